@@ -1,0 +1,97 @@
+# Build helpers shared by every folder of the tree.
+
+find_program(COMEX_CCACHE ccache)
+if(COMEX_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    # Precompiled headers and ccache only get along with these sloppiness settings.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${COMEX_CCACHE}"
+        CACHE STRING "" FORCE)
+endif()
+
+option(COMEX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(COMEX_PCH "Use precompiled Qt headers" ON)
+
+add_library(comex_warnings INTERFACE)
+target_compile_options(comex_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
+                       -Wno-missing-field-initializers)
+target_compile_definitions(comex_warnings INTERFACE QT_NO_KEYWORDS QT_NO_FOREACH
+                           QT_DISABLE_DEPRECATED_BEFORE=0x060000)
+if(COMEX_SANITIZE)
+    target_compile_options(comex_warnings INTERFACE -fsanitize=address,undefined
+                           -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(comex_warnings INTERFACE -fsanitize=address,undefined)
+endif()
+
+set(COMEX_SOURCE_DATA_DIR "${CMAKE_SOURCE_DIR}/data")
+
+# Adds every folder under the given trees that holds a CMakeLists.txt, in path order.
+function(comex_add_units)
+    foreach(tree IN LISTS ARGN)
+        file(GLOB_RECURSE lists CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${tree}/*/CMakeLists.txt")
+        list(SORT lists)
+        foreach(file IN LISTS lists)
+            get_filename_component(dir "${file}" DIRECTORY)
+            if(NOT dir STREQUAL "${CMAKE_SOURCE_DIR}/tests/support")
+                add_subdirectory("${dir}")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
+
+function(comex_pch target)
+    if(NOT COMEX_PCH)
+        return()
+    endif()
+    get_target_property(libs ${target} LINK_LIBRARIES)
+    set(headers <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant>
+                <QtCore/QList> <QtCore/QHash> <QtCore/QMap> <QtCore/QDateTime> <QtCore/QDir>
+                <QtCore/QFile> <QtCore/QFileInfo> <memory> <vector> <string> <functional>)
+    if("Qt6::Widgets" IN_LIST libs)
+        list(APPEND headers <QtWidgets/QWidget> <QtWidgets/QApplication> <QtGui/QKeyEvent>)
+    endif()
+    if("Qt6::Test" IN_LIST libs)
+        list(APPEND headers <QtTest/QTest>)
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+# comex_library(<name> SOURCES ... [LIBS ...])
+# A static library; its folder is the include root for its users.
+function(comex_library name)
+    cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} STATIC ${A_SOURCES})
+    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/..")
+    target_link_libraries(${name} PUBLIC ${A_LIBS} PRIVATE comex_warnings)
+    comex_pch(${name})
+endfunction()
+
+# comex_test(<name> SOURCES ... [LIBS ...])
+# A Qt Test executable registered with CTest; GUI tests run on the offscreen platform.
+function(comex_test name)
+    cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${A_SOURCES})
+    target_link_libraries(${name} PRIVATE comex_test_support Qt6::Test ${A_LIBS} comex_warnings)
+    comex_pch(${name})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;COMEX_PLUGIN_DIR=${COMEX_PLUGIN_DIR};ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1"
+        TIMEOUT 300)
+endfunction()
+
+# comex_component(<name> SOURCES ... [LIBS ...])
+# A component plugin: a Qt plugin wrapping the component's static library, written to the
+# plugin folder so that registration can find it.
+function(comex_component name)
+    cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} MODULE ${A_SOURCES})
+    target_link_libraries(${name} PRIVATE ${A_LIBS} comex_warnings)
+    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${COMEX_PLUGIN_DIR}" PREFIX "")
+endfunction()
+
+# comex_program(<name> SOURCES ... [LIBS ...])
+function(comex_program name)
+    cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${A_SOURCES})
+    target_link_libraries(${name} PRIVATE ${A_LIBS} comex_warnings)
+    comex_pch(${name})
+endfunction()

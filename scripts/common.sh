@@ -1,0 +1,50 @@
+# Shared by the set-up commands: installs what is missing and builds a preset.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+PACKAGES=(
+    build-essential cmake ninja-build ccache pkg-config
+    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc libgl-dev
+    unixodbc unixodbc-dev odbcinst libsqliteodbc sqlite3
+    cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+    fonts-liberation fonts-dejavu-core
+    python3 python3-aiosmtpd
+    xvfb xauth
+)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_packages() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        as_root apt-get update -q
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+    fi
+}
+
+build_preset() {
+    local preset="$1"
+    cd "$ROOT"
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$(nproc)"
+}
+
+# A local print server with a PDF queue, for the printing tests. Leaves it alone when one runs.
+start_print_server() {
+    command -v cupsd >/dev/null || return 0
+    if ! lpstat -r 2>/dev/null | grep -q "is running"; then
+        as_root cupsd 2>/dev/null || { echo "cupsd could not start; printer-queue tests will skip"; return 0; }
+        for _ in $(seq 1 20); do lpstat -r 2>/dev/null | grep -q "is running" && break; sleep 0.5; done
+    fi
+    if ! lpstat -p PDF 2>/dev/null | grep -q PDF; then
+        as_root lpadmin -p PDF -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null ||
+            as_root lpadmin -p PDF -E -v cups-pdf:/ -m raw 2>/dev/null || true
+    fi
+}

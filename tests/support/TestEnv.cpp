@@ -1,0 +1,52 @@
+#include "TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest/QTest>
+
+TestEnv::TestEnv(QChar decimalSeparator) {
+    QVERIFY2(dir_.isValid(), "cannot create a temporary folder");
+    QDir(dir_.path()).mkpath(QStringLiteral("home"));
+    QDir(dir_.path()).mkpath(QStringLiteral("settings"));
+    QDir(dir_.path()).mkpath(QStringLiteral("pdf"));
+    qputenv("COMEX_HOME", home().toUtf8());
+    qputenv("COMEX_SETTINGS_DIR", settingsDir().toUtf8());
+    qputenv("COMEX_PRINT_TO_PDF", pdfDir().toUtf8());
+    qputenv("COMEX_DATA_DIR", COMEX_TEST_DATA_DIR);
+    if (qEnvironmentVariableIsEmpty("COMEX_PLUGIN_DIR"))
+        qputenv("COMEX_PLUGIN_DIR", COMEX_TEST_PLUGIN_DIR);
+    setDecimalSeparator(decimalSeparator);
+}
+
+TestEnv::~TestEnv() {
+    qunsetenv("COMEX_DECIMAL_SEPARATOR");
+}
+
+QString TestEnv::home() const { return dir_.path() + QStringLiteral("/home"); }
+QString TestEnv::settingsDir() const { return dir_.path() + QStringLiteral("/settings"); }
+QString TestEnv::pdfDir() const { return dir_.path() + QStringLiteral("/pdf"); }
+QString TestEnv::path(const QString& relative) const {
+    return home() + QLatin1Char('/') + relative;
+}
+
+void TestEnv::setDecimalSeparator(QChar separator) {
+    if (separator.isNull())
+        qunsetenv("COMEX_DECIMAL_SEPARATOR");
+    else
+        qputenv("COMEX_DECIMAL_SEPARATOR", QString(separator).toUtf8());
+}
+
+void TestEnv::writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    f.write(bytes);
+}
+
+QByteArray TestEnv::readFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
