@@ -8,6 +8,10 @@ Error::Error(long number, const QString& description, const QString& source)
       description_(description),
       source_(source) {}
 
+Error Error::standard(long number, const QString& source) {
+    return Error(number, standardDescription(number), source);
+}
+
 Error Error::chained(const QString& place) const {
     return Error(number_, description_, place + QStringLiteral("::") + source_);
 }
@@ -18,27 +22,44 @@ Error Error::withSource(const QString& source) const {
 
 QString standardDescription(long number) {
     switch (number) {
-        case kInvalidProcedureCall: return QStringLiteral("Invalid procedure call or argument");
-        case kOverflow: return QStringLiteral("Overflow");
-        case kOutOfMemory: return QStringLiteral("Out of memory");
-        case kSubscriptOutOfRange: return QStringLiteral("Subscript out of range");
-        case kDivisionByZero: return QStringLiteral("Division by zero");
-        case kTypeMismatch: return QStringLiteral("Type mismatch");
-        case kBadFileName: return QStringLiteral("Bad file name or number");
-        case kFileNotFound: return QStringLiteral("File not found");
-        case kFileAlreadyOpen: return QStringLiteral("File already open");
-        case kFileAlreadyExists: return QStringLiteral("File already exists");
-        case kPermissionDenied: return QStringLiteral("Permission denied");
-        case kPathNotFound: return QStringLiteral("Path not found");
+        case kInvalidProcedureCall:
+            return QStringLiteral("Invalid procedure call or argument");
+        case kOverflow:
+            return QStringLiteral("Overflow");
+        case kOutOfMemory:
+            return QStringLiteral("Out of memory");
+        case kSubscriptOutOfRange:
+            return QStringLiteral("Subscript out of range");
+        case kDivisionByZero:
+            return QStringLiteral("Division by zero");
+        case kTypeMismatch:
+            return QStringLiteral("Type mismatch");
+        case kBadFileName:
+            return QStringLiteral("Bad file name or number");
+        case kFileNotFound:
+            return QStringLiteral("File not found");
+        case kFileAlreadyOpen:
+            return QStringLiteral("File already open");
+        case kFileAlreadyExists:
+            return QStringLiteral("File already exists");
+        case kPermissionDenied:
+            return QStringLiteral("Permission denied");
+        case kPathNotFound:
+            return QStringLiteral("Path not found");
         case kObjectVariableNotSet:
             return QStringLiteral("Object variable or With block variable not set");
-        case kInvalidUseOfNull: return QStringLiteral("Invalid use of Null");
-        case kObjectRequired: return QStringLiteral("Object required");
-        case kCannotCreateObject: return QStringLiteral("ActiveX component can't create object");
+        case kInvalidUseOfNull:
+            return QStringLiteral("Invalid use of Null");
+        case kObjectRequired:
+            return QStringLiteral("Object required");
+        case kCannotCreateObject:
+            return QStringLiteral("ActiveX component can't create object");
         case kObjectDoesNotSupport:
             return QStringLiteral("Object doesn't support this property or method");
-        case kArgumentNotOptional: return QStringLiteral("Argument not optional");
-        default: return QStringLiteral("Application-defined or object-defined error");
+        case kArgumentNotOptional:
+            return QStringLiteral("Argument not optional");
+        default:
+            return QStringLiteral("Application-defined or object-defined error");
     }
 }
 

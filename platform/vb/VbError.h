@@ -16,6 +16,9 @@ public:
     const QString& description() const { return description_; }
     const QString& source() const { return source_; }
 
+    // VB's own error `number` with its standard description ("Type mismatch", ...).
+    static Error standard(long number, const QString& source = QString());
+
     // The same error re-raised from `place`: its source becomes place + "::" + source.
     Error chained(const QString& place) const;
     // The same error with a new source (the fixed sources some components give).
