@@ -58,6 +58,10 @@ QString standardDescription(long number) {
             return QStringLiteral("Object doesn't support this property or method");
         case kArgumentNotOptional:
             return QStringLiteral("Argument not optional");
+        case kWrongNumberOfArguments:
+            return QStringLiteral("Wrong number of arguments or invalid property assignment");
+        case kPathFileAccessError:
+            return QStringLiteral("Path/File access error");
         default:
             return QStringLiteral("Application-defined or object-defined error");
     }

@@ -49,6 +49,8 @@ enum ErrorNumber : long {
     kObjectDoesNotSupport = 438,
     kInvalidUseOfNull = 94,
     kArgumentNotOptional = 449,
+    kWrongNumberOfArguments = 450,
+    kPathFileAccessError = 75,
     kObjectVariableNotSet = 91,
 };
 

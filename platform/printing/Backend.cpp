@@ -1,0 +1,201 @@
+#include "printing/Backend.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include "printing/FontMap.h"
+#include "printing/Recorder.h"
+#include "vb/VbError.h"
+
+namespace printing {
+
+namespace {
+
+constexpr long kPrinterError = 482;
+
+vb::Error printerError(const QString& what) {
+    return vb::Error(kPrinterError, QStringLiteral("Printer error: ") + what,
+                     QStringLiteral("printing"));
+}
+
+QPageLayout layoutOf(const PrintedPage& page) {
+    const QPageSize size = page.pageSize.isValid() ? page.pageSize : QPageSize(QPageSize::A4);
+    return QPageLayout(size, page.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+void paintItem(QPainter& painter, const PrintedItem& item, double dotsPerMm) {
+    const QRectF rect(item.rect.x() * dotsPerMm, item.rect.y() * dotsPerMm,
+                      item.rect.width() * dotsPerMm, item.rect.height() * dotsPerMm);
+    if (item.kind == PrintedItem::Picture) {
+        painter.drawImage(rect, item.image);
+        return;
+    }
+    const QFont font =
+        makeFont(item.fontName, item.fontSize, item.bold, item.italic, item.underline);
+    painter.setFont(font);
+    if (!item.transparent)
+        painter.fillRect(rect, Qt::white);
+    const QFontMetricsF metrics(font, painter.device());
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(rect.x(), rect.y() + metrics.ascent()), item.text);
+}
+
+// Sets up the sheet of `page`: the whole sheet printable (a file), or the device's own
+// margins kept (a printer, whose painter origin is then its printable area).
+void setUpSheet(QPrinter& printer, const PrintedPage& page, bool edgeToEdge) {
+    if (edgeToEdge) {
+        printer.setPageLayout(layoutOf(page));
+    } else {
+        printer.setPageSize(layoutOf(page).pageSize());
+        printer.setPageOrientation(page.orientation);
+    }
+}
+
+// Paints every page `repeat` times (all pages, then all pages again).
+void paintDocument(QPrinter& printer, const PrintedDocument& document, int repeat,
+                   bool edgeToEdge) {
+    setUpSheet(printer, document.pages.first(), edgeToEdge);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw printerError(QStringLiteral("cannot start the job on \"%1\"")
+                               .arg(printer.outputFileName().isEmpty() ? printer.printerName()
+                                                                       : printer.outputFileName()));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double dotsPerMm = printer.resolution() / 25.4;
+    bool first = true;
+    for (int copy = 0; copy < repeat; ++copy) {
+        for (const PrintedPage& page : document.pages) {
+            if (!first) {
+                setUpSheet(printer, page, edgeToEdge);
+                if (!printer.newPage())
+                    throw printerError(QStringLiteral("cannot start a new page"));
+            }
+            first = false;
+            for (const PrintedItem& item : page.items)
+                paintItem(painter, item, dotsPerMm);
+        }
+    }
+    if (!painter.end())
+        throw printerError(QStringLiteral("cannot finish the job"));
+}
+
+class CupsBackend final : public Backend {
+public:
+    explicit CupsBackend(QString queue) : queue_(std::move(queue)) {}
+
+    QRectF printableAreaMm(const QPageSize& size,
+                           QPageLayout::Orientation orientation) const override {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPrinterName(queue_);
+        printer.setPageSize(size);
+        printer.setPageOrientation(orientation);
+        return printer.pageLayout().paintRect(QPageLayout::Millimeter);
+    }
+
+    void print(const PrintedDocument& document) override {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(queue_);
+        if (!printer.isValid() || printer.printerName() != queue_)
+            throw printerError(QStringLiteral("no printer \"%1\"").arg(queue_));
+        printer.setDocName(document.name);
+        printer.setFullPage(false);
+        printer.setCopyCount(document.copies);
+        printer.setCollateCopies(true);
+        paintDocument(printer, document, 1, false);
+    }
+
+private:
+    QString queue_;
+};
+
+class PdfBackend final : public Backend {
+public:
+    explicit PdfBackend(QString folder) : folder_(std::move(folder)) {}
+
+    void print(const PrintedDocument& document) override {
+        const QString path = reservePdfPath(folder_, document.name);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setDocName(document.name);
+        printer.setCreator(QStringLiteral("comex"));
+        printer.setFullPage(true);
+        try {
+            paintDocument(printer, document, qMax(1, document.copies), true);
+        } catch (...) {
+            QFile::remove(path);
+            throw;
+        }
+        output_ = path;
+    }
+
+    QString outputFile() const override { return output_; }
+
+private:
+    QString folder_;
+    QString output_;
+};
+
+class RecordingBackend final : public Backend {
+public:
+    explicit RecordingBackend(Recorder* recorder) : recorder_(recorder) {}
+    void print(const PrintedDocument& document) override { recorder_->record(document); }
+
+private:
+    Recorder* recorder_;
+};
+
+}  // namespace
+
+QRectF Backend::printableAreaMm(const QPageSize& size, QPageLayout::Orientation orientation) const {
+    const QPageSize valid = size.isValid() ? size : QPageSize(QPageSize::A4);
+    return QPageLayout(valid, orientation, QMarginsF()).fullRect(QPageLayout::Millimeter);
+}
+
+std::unique_ptr<Backend> makeCupsBackend(const QString& queue) {
+    return std::make_unique<CupsBackend>(queue);
+}
+
+std::unique_ptr<Backend> makePdfBackend(const QString& folder) {
+    return std::make_unique<PdfBackend>(folder);
+}
+
+std::unique_ptr<Backend> backendFor(const PrinterInfo& device) {
+    if (Recorder* recorder = Recorder::installed())
+        return std::make_unique<RecordingBackend>(recorder);
+    if (printingToPdfFolder() || device.isPdf)
+        return makePdfBackend(pdfFolder());
+    return makeCupsBackend(device.deviceName);
+}
+
+QString reservePdfPath(const QString& folder, const QString& documentName) {
+    if (!QDir().mkpath(folder))
+        throw printerError(QStringLiteral("cannot create the folder \"%1\"").arg(folder));
+    // A job title may hold anything; only a plain file name may reach the folder.
+    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    QString name = documentName.trimmed();
+    name.replace(unsafe, QStringLiteral("_"));
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    if (name.isEmpty())
+        name = QStringLiteral("Documento");
+    name.truncate(80);
+    const QString stamp =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
+    for (int n = 1; n < 10000; ++n) {
+        const QString path =
+            QDir(folder).filePath(QStringLiteral("%1-%2-%3.pdf").arg(name, stamp).arg(n));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return path;
+    }
+    throw printerError(QStringLiteral("cannot create a file in \"%1\"").arg(folder));
+}
+
+}  // namespace printing

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+
+#include "printing/PrintedDocument.h"
+
+namespace printing {
+
+// The recording back end: while a Recorder exists, every job that ends is kept here instead
+// of reaching a printer or a file, with each text and picture, its page, its position in
+// millimetres and its font. For tests; one at a time.
+class Recorder {
+public:
+    Recorder();
+    ~Recorder();
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    // The installed recorder, or null.
+    static Recorder* installed();
+
+    const QList<PrintedDocument>& documents() const { return documents_; }
+    const PrintedDocument& last() const { return documents_.last(); }
+    void clear() { documents_.clear(); }
+
+    // The texts of a page of a document, in the order they were printed.
+    static QStringList texts(const PrintedPage& page);
+    // The first text item of `page` whose text is `text`, or null.
+    static const PrintedItem* find(const PrintedPage& page, const QString& text);
+
+    void record(const PrintedDocument& document) { documents_.append(document); }
+
+private:
+    QList<PrintedDocument> documents_;
+    Recorder* previous_ = nullptr;
+};
+
+}  // namespace printing

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QMap>
+#include <QSqlDatabase>
+#include <QString>
+
+#include "printing/Printers.h"
+
+namespace report {
+
+// The report control's stand-in. The caller names a template (ReportFileName), the record to
+// print (SelectionFormula), the values of named formulas (Formulas[slot] = "NAME = 'value'"),
+// the printer, copies and margins, and prints; every PrintReport is one print job of the
+// template's page(s) in CopiesToPrinter copies. Settings stay until changed, as on the
+// control. Failures raise vb::Error (numbers in ReportErrors.h) naming what is at fault.
+//
+// Record source: setDatabase() names either an open QSqlDatabase connection (by connection
+// name) or a database file: an SQLite path, or a Jet-style connection string
+// "...;Data Source=<file>" whose file is opened as SQLite, read-only.
+class ReportJob {
+public:
+    ReportJob();
+    ~ReportJob();
+    ReportJob(const ReportJob&) = delete;
+    ReportJob& operator=(const ReportJob&) = delete;
+
+    // Full path of the template; "\" separators and the letter case of every part are
+    // forgiven. When the folder lacks it, the default template of the same name (data/reports
+    // of the installation) is used.
+    void setReportFileName(const QString& path) { reportFileName_ = path; }
+    QString reportFileName() const { return reportFileName_; }
+
+    void setSelectionFormula(const QString& formula) { selection_ = formula; }
+    QString selectionFormula() const { return selection_; }
+
+    // Formulas(slot): "NAME = 'value'", or empty text to clear the slot.
+    void setFormula(int slot, const QString& text);
+    QString formula(int slot) const { return formulas_.value(slot); }
+    void clearFormulas() { formulas_.clear(); }
+
+    // The printer by driver, device and port; the device name chooses it. A name no printer
+    // has, or none, prints on the program's current printer (printing::CurrentPrinter()).
+    void setPrinterDriver(const QString& driver) { printerDriver_ = driver; }
+    void setPrinterName(const QString& device) { printerName_ = device; }
+    void setPrinterPort(const QString& port) { printerPort_ = port; }
+    QString printerDriver() const { return printerDriver_; }
+    QString printerName() const { return printerName_; }
+    QString printerPort() const { return printerPort_; }
+
+    void setCopiesToPrinter(int copies);  // 1 or more (error 380 otherwise)
+    int copiesToPrinter() const { return copies_; }
+
+    // Margins in twips. Left and top move the whole print right and down, so a clerk can
+    // nudge it onto the pre-printed form; right and bottom are kept for the caller's sake
+    // (positions on a pre-printed form are fixed, nothing is squeezed).
+    void setLeftMargin(int twips) { left_ = twips; }
+    void setTopMargin(int twips) { top_ = twips; }
+    void setRightMargin(int twips) { right_ = twips; }
+    void setBottomMargin(int twips) { bottom_ = twips; }
+    int leftMargin() const { return left_; }
+    int topMargin() const { return top_; }
+    int rightMargin() const { return right_; }
+    int bottomMargin() const { return bottom_; }
+
+    // 1: the printer. Every destination prints on the printer: there is no preview window.
+    void setDestination(int destination) { destination_ = destination; }
+    int destination() const { return destination_; }
+
+    void setDatabase(const QString& connectionNameOrFile);
+    QString database() const { return database_; }
+
+    // Prints one job. Action = 1 does the same.
+    void printReport();
+    void setAction(int action);
+
+    // The template file the last job used, the device it went to and, for a PDF, its file.
+    QString lastTemplateFile() const { return lastTemplate_; }
+    QString lastDeviceName() const { return lastDevice_; }
+    QString lastOutputFile() const { return lastOutput_; }
+
+private:
+    QString resolveTemplate() const;
+    QSqlDatabase openDatabase();
+    printing::PrinterInfo chooseDevice() const;
+
+    QString reportFileName_;
+    QString selection_;
+    QMap<int, QString> formulas_;
+    QString printerDriver_;
+    QString printerName_;
+    QString printerPort_;
+    int copies_ = 1;
+    int left_ = 0;
+    int top_ = 0;
+    int right_ = 0;
+    int bottom_ = 0;
+    int destination_ = 1;
+    QString database_;
+    QString ownConnection_;
+    QString lastTemplate_;
+    QString lastDevice_;
+    QString lastOutput_;
+};
+
+}  // namespace report

@@ -1,0 +1,534 @@
+#include <QDir>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest/QTest>
+
+#include "TestEnv.h"
+#include "printing/Printer.h"
+#include "printing/Recorder.h"
+#include "report/Formula.h"
+#include "report/ReportErrors.h"
+#include "report/ReportJob.h"
+
+using namespace report;
+using printing::PrintedItem;
+using printing::PrintedPage;
+using printing::Recorder;
+
+namespace {
+
+constexpr double kTwip = 25.4 / 1440;
+
+long errorOf(const std::function<void()>& action, QString* description = nullptr) {
+    try {
+        action();
+    } catch (const vb::Error& e) {
+        if (description)
+            *description = e.description();
+        return e.number();
+    }
+    return 0;
+}
+
+// A certificates database with one certificate and its Form B items.
+QString makeDatabase(const QString& path) {
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(path);
+        if (!db.open())
+            return db.lastError().text();
+        QSqlQuery q(db);
+        const QStringList statements{
+            "CREATE TABLE CERTIFICADOS (NRO_CERTIFICADO TEXT, COD_TIPO INTEGER, DESCRIPCION TEXT, "
+            "FECHA DATE, CAMPO_1 TEXT, CAMPO_2 TEXT, OBSERVACIONES TEXT, PAIS_DECLARACION TEXT, "
+            "FECHA_DECLARACION TEXT, VALOR REAL)",
+            "CREATE TABLE FORMULARIOB_DETALLE (INGRESO INTEGER PRIMARY KEY AUTOINCREMENT, "
+            "NRO_CERTIFICADO TEXT, NRO_ORDEN INTEGER, DESCRIPCION TEXT, PESO REAL)",
+        };
+        for (const QString& s : statements)
+            if (!q.exec(s))
+                return q.lastError().text();
+        q.prepare(QStringLiteral("INSERT INTO CERTIFICADOS VALUES (?,?,?,?,?,?,?,?,?,?)"));
+        const QVariantList row{"1/125",
+                               1,
+                               "Prueba",
+                               QDate(2026, 12, 17),
+                               "EXPORTADORA O'HIGGINS SA\r\nAv. Siempreviva 742\r\nArgentina",
+                               "IMPORTADORA LTDA",
+                               "",
+                               "Argentina",
+                               "17/12/2026",
+                               1234.5};
+        for (const QVariant& v : row)
+            q.addBindValue(v);
+        if (!q.exec())
+            return q.lastError().text();
+        q.prepare(
+            QStringLiteral("INSERT INTO FORMULARIOB_DETALLE (NRO_CERTIFICADO, NRO_ORDEN, "
+                           "DESCRIPCION, PESO) VALUES (?,?,?,?)"));
+        const QList<QVariantList> items{{"5/3", 1, "Primero", 10.5},
+                                        {"5/3", QVariant(), "continuacion", 0},
+                                        {"5/3", 2, "Segundo", 3},
+                                        {"5/4", 1, "Otro certificado", 1},
+                                        {"5/3", 3, "Tercero", 7}};
+        for (const QVariantList& item : items) {
+            for (const QVariant& v : item)
+                q.addBindValue(v);
+            if (!q.exec())
+                return q.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+    return {};
+}
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+const PrintedItem* findText(const PrintedPage& page, const QString& text) {
+    return Recorder::find(page, text);
+}
+
+}  // namespace
+
+class ReportJobTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void formulasAndLiteralsAtTheirPlaces();
+    void alignmentAndWidth_data();
+    void alignmentAndWidth();
+    void marginsMoveThePrint();
+    void recordColumnsFromTheSelection();
+    void continuationSheetNeedsNoRecord();
+    void selectionValuesAreBoundNotWritten();
+    void selectionErrorsNameTheTemplate_data();
+    void selectionErrorsNameTheTemplate();
+    void detailBandOverTheSelectedRows();
+    void detailBandPagesWhenRowsOverflow();
+    void printerChoice();
+    void copies();
+    void missingOrBrokenTemplate();
+    void malformedFormulaSlot();
+    void defaultTemplateToPdf();
+
+private:
+    QString writeTemplate(const QString& name, const QString& text);
+    std::unique_ptr<TestEnv> env_;
+    QString database_;
+};
+
+void ReportJobTest::init() {
+    env_ = std::make_unique<TestEnv>(QLatin1Char(','));
+    database_ = env_->path(QStringLiteral("db/certificados.db"));
+    QDir().mkpath(QFileInfo(database_).absolutePath());
+    QCOMPARE(makeDatabase(database_), QString());
+}
+
+void ReportJobTest::cleanup() {
+    env_.reset();
+}
+
+QString ReportJobTest::writeTemplate(const QString& name, const QString& text) {
+    const QString path = env_->path(QStringLiteral("rpt/") + name);
+    TestEnv::writeFile(path, text.toUtf8());
+    return path;
+}
+
+void ReportJobTest::formulasAndLiteralsAtTheirPlaces() {
+    const QString path = writeTemplate(QStringLiteral("A.RPT"),
+                                       "page A4\n"
+                                       "font \"Courier New\" 9\n"
+                                       "text 10 12 \"TITULO\" font=\"Arial\" size=14 bold\n"
+                                       "field 20 30 @CAMPO1_1\n"
+                                       "field 20 34 @CAMPO1_2\n"
+                                       "field 20 38 @NOT_SET\n"
+                                       "field 20 60 @MULTI\n");
+    Recorder recorder;
+    ReportJob job;
+    job.setReportFileName(path);
+    job.setFormula(0, formulaText(QStringLiteral("CAMPO1_1"), QStringLiteral("O'Higgins")));
+    job.setFormula(1, QStringLiteral("CAMPO1_2 = 'temporal'"));
+    job.setFormula(2, QStringLiteral("campo1_2 = 'the later slot wins'"));
+    job.setFormula(3, QStringLiteral("MULTI = 'one\r\ntwo'"));
+    job.setFormula(1, QString());  // an emptied slot passes nothing
+    job.printReport();
+    QCOMPARE(recorder.documents().size(), 1);
+    QCOMPARE(recorder.last().name, QStringLiteral("A"));
+    const PrintedPage& page = recorder.last().pages.first();
+    QCOMPARE(Recorder::texts(page),
+             (QStringList{"TITULO", "O'Higgins", "the later slot wins", "one", "two"}));
+    const PrintedItem* title = findText(page, QStringLiteral("TITULO"));
+    QCOMPARE(title->rect.topLeft(), QPointF(10, 12));
+    QCOMPARE(title->fontFamily, QStringLiteral("Liberation Sans"));
+    QCOMPARE(title->fontSize, 14.0);
+    QVERIFY(title->bold);
+    const PrintedItem* value = findText(page, QStringLiteral("O'Higgins"));
+    QCOMPARE(value->rect.topLeft(), QPointF(20, 30));
+    QCOMPARE(value->fontName, QStringLiteral("Courier New"));
+    QCOMPARE(value->fontSize, 9.0);
+    const PrintedItem* second = findText(page, QStringLiteral("two"));
+    QCOMPARE(second->rect.x(), 20.0);
+    QVERIFY(qAbs(second->rect.y() - (60 + value->rect.height())) < 1e-9);
+}
+
+void ReportJobTest::alignmentAndWidth_data() {
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<double>("firstX");  // -1: not checked
+    // Courier New 10 pt: 6 * 25.4 / 72 = 2.1167 mm a character.
+    const double ch = 6 * 25.4 / 72;
+    QTest::newRow("left") << ""
+                          << "1234" << QStringList{"1234"} << 50.0;
+    QTest::newRow("right ends at X") << "align=right"
+                                     << "1234" << QStringList{"1234"} << 50 - 4 * ch;
+    QTest::newRow("right inside the width") << "align=right width=30"
+                                            << "12,5 KG" << QStringList{"12,5 KG"} << 80 - 7 * ch;
+    QTest::newRow("centred inside the width") << "align=center width=20"
+                                              << "ab" << QStringList{"ab"} << 60 - ch;
+    QTest::newRow("cut to the width") << "width=10"
+                                      << "ABCDEFGHIJ" << QStringList{"ABCD"} << 50.0;
+    QTest::newRow("wrapped at blanks")
+        << "width=20 wrap"
+        << "uno dos tres cuatro" << QStringList{"uno dos", "tres", "cuatro"} << 50.0;
+    QTest::newRow("wrapped and limited")
+        << "width=20 wrap lines=2"
+        << "uno dos tres cuatro" << QStringList{"uno dos", "tres"} << 50.0;
+    QTest::newRow("long word broken") << "width=10 wrap"
+                                      << "ABCDEFGHIJ" << QStringList{"ABCD", "EFGH", "IJ"} << 50.0;
+    QTest::newRow("line breaks and a limit") << "lines=2"
+                                             << "a\r\nb\r\nc" << QStringList{"a", "b"} << 50.0;
+    QTest::newRow("blank value prints nothing") << ""
+                                                << " " << QStringList{} << -1.0;
+}
+
+void ReportJobTest::alignmentAndWidth() {
+    QFETCH(QString, options);
+    QFETCH(QString, value);
+    QFETCH(QStringList, lines);
+    QFETCH(double, firstX);
+    const QString path = writeTemplate(
+        QStringLiteral("B.RPT"),
+        QStringLiteral("page A4\nfont \"Courier New\" 10\nfield 50 20 @V %1\n").arg(options));
+    Recorder recorder;
+    ReportJob job;
+    job.setReportFileName(path);
+    job.setFormula(0, formulaText(QStringLiteral("V"), value));
+    job.printReport();
+    if (lines.isEmpty()) {
+        QVERIFY(recorder.documents().isEmpty() ||
+                Recorder::texts(recorder.last().pages.first()).isEmpty());
+        return;
+    }
+    const PrintedPage& page = recorder.last().pages.first();
+    QCOMPARE(Recorder::texts(page), lines);
+    QVERIFY2(qAbs(page.items.first().rect.x() - firstX) < 0.05,
+             qPrintable(QString::number(page.items.first().rect.x())));
+}
+
+void ReportJobTest::marginsMoveThePrint() {
+    const QString path = writeTemplate(QStringLiteral("C.RPT"), "page A4\nfield 20 30 @V\n");
+    Recorder recorder;
+    ReportJob job;
+    job.setReportFileName(path);
+    job.setFormula(0, QStringLiteral("V = 'x'"));
+    job.setLeftMargin(200);
+    job.setTopMargin(900);
+    job.setRightMargin(300);
+    job.setBottomMargin(100);
+    job.printReport();
+    const PrintedItem& item = recorder.last().pages.first().items.first();
+    QVERIFY(qAbs(item.rect.x() - (20 + 200 * kTwip)) < 1e-9);
+    QVERIFY(qAbs(item.rect.y() - (30 + 900 * kTwip)) < 1e-9);
+}
+
+void ReportJobTest::recordColumnsFromTheSelection() {
+    const QString path = writeTemplate(QStringLiteral("D.RPT"),
+                                       "page A4\n"
+                                       "field 10 10 {CERTIFICADOS.NRO_CERTIFICADO}\n"
+                                       "field 10 20 {Certificados.Campo_1} lines=3\n"
+                                       "field 10 40 {CERTIFICADOS.FECHA}\n"
+                                       "field 10 50 {CERTIFICADOS.VALOR}\n"
+                                       "field 10 60 {CERTIFICADOS.OBSERVACIONES}\n"
+                                       "field 10 70 {CERTIFICADOS.NO_SUCH_COLUMN}\n"
+                                       "field 10 80 {OTRA_TABLA.X}\n");
+    Recorder recorder;
+    ReportJob job;
+    job.setDatabase(database_);
+    job.setReportFileName(path);
+    // Table and column names are matched to the database's without regard to case.
+    job.setSelectionFormula(QStringLiteral("{certificados.Nro_Certificado} = '1/125'"));
+    job.printReport();
+    QCOMPARE(Recorder::texts(recorder.last().pages.first()),
+             (QStringList{"1/125", "EXPORTADORA O'HIGGINS SA", "Av. Siempreviva 742", "Argentina",
+                          "17/12/2026", "1234,5"}));
+}
+
+void ReportJobTest::continuationSheetNeedsNoRecord() {
+    const QString path = writeTemplate(QStringLiteral("E.RPT"),
+                                       "page A4\n"
+                                       "field 10 10 {CERTIFICADOS.NRO_CERTIFICADO}\n"
+                                       "field 10 20 @ORDNOR1\n");
+    Recorder recorder;
+    ReportJob job;  // no database at all: "= ''" selects nothing without asking one
+    job.setReportFileName(path);
+    job.setSelectionFormula(QStringLiteral("{Certificados.NRO_CERTIFICADO} = ''"));
+    job.setFormula(150, QStringLiteral("ORDNOR1 = '11'"));
+    job.printReport();
+    QCOMPARE(Recorder::texts(recorder.last().pages.first()), QStringList{"11"});
+}
+
+void ReportJobTest::selectionValuesAreBoundNotWritten() {
+    const QString path = writeTemplate(QStringLiteral("F.RPT"),
+                                       "page A4\ntext 5 5 \"x\"\n"
+                                       "field 10 10 {CERTIFICADOS.NRO_CERTIFICADO}\n");
+    Recorder recorder;
+    ReportJob job;
+    job.setDatabase(database_);
+    job.setReportFileName(path);
+    job.setSelectionFormula(
+        QStringLiteral("{CERTIFICADOS.NRO_CERTIFICADO} = '1/125'' OR ''1''=''1'"));
+    job.printReport();
+    QCOMPARE(Recorder::texts(recorder.last().pages.first()), QStringList{"x"});
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+    db.setDatabaseName(database_);
+    QVERIFY(db.open());
+    QVERIFY(QSqlQuery(QStringLiteral("SELECT COUNT(*) FROM CERTIFICADOS"), db).next());
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+}
+
+void ReportJobTest::selectionErrorsNameTheTemplate_data() {
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<long>("error");
+    QTest::addColumn<QString>("mentions");
+    QTest::newRow("not understood")
+        << "{Certificados.NRO_CERTIFICADO} LIKE '1%'" << long(kSelectionInvalid) << "LIKE";
+    QTest::newRow("unknown table")
+        << "{Certificadoz.NRO_CERTIFICADO} = '1/125'" << long(kSelectionInvalid) << "Certificadoz";
+    QTest::newRow("unknown column")
+        << "{Certificados.NUMERO} = '1/125'" << long(kSelectionInvalid) << "NUMERO";
+}
+
+void ReportJobTest::selectionErrorsNameTheTemplate() {
+    QFETCH(QString, selection);
+    QFETCH(long, error);
+    QFETCH(QString, mentions);
+    const QString path = writeTemplate(QStringLiteral("G.RPT"),
+                                       "page A4\nfield 10 10 {CERTIFICADOS.NRO_CERTIFICADO}\n");
+    Recorder recorder;
+    ReportJob job;
+    job.setDatabase(database_);
+    job.setReportFileName(path);
+    job.setSelectionFormula(selection);
+    QString why;
+    QCOMPARE(errorOf([&] { job.printReport(); }, &why), error);
+    QVERIFY2(why.contains(mentions) && why.contains(QStringLiteral("G.RPT")), qPrintable(why));
+    QVERIFY(recorder.documents().isEmpty());
+}
+
+void ReportJobTest::detailBandOverTheSelectedRows() {
+    const QString path =
+        writeTemplate(QStringLiteral("FORMULARIOBSCN.RPT"),
+                      "page A4\n"
+                      "field 10 10 {FormularioB_Detalle.NRO_CERTIFICADO}\n"
+                      "detail FORMULARIOB_DETALLE top=50 height=5 rows=10 order=INGRESO\n"
+                      "  column 10 {FORMULARIOB_DETALLE.NRO_ORDEN} align=right width=8\n"
+                      "  column 25 {FORMULARIOB_DETALLE.DESCRIPCION}\n"
+                      "  column 80 {FORMULARIOB_DETALLE.PESO}\n"
+                      "end\n");
+    Recorder recorder;
+    ReportJob job;
+    job.setDatabase(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + database_);
+    job.setReportFileName(path);
+    job.setSelectionFormula(QStringLiteral(
+        "{FormularioB_Detalle.NRO_CERTIFICADO} = '5/3'  AND {FormularioB_Detalle.NRO_ORDEN} > 0"));
+    job.printReport();
+    QCOMPARE(recorder.last().pages.size(), 1);
+    const PrintedPage& page = recorder.last().pages.first();
+    QCOMPARE(Recorder::texts(page), (QStringList{"5/3", "1", "Primero", "10,5", "2", "Segundo", "3",
+                                                 "3", "Tercero", "7"}));
+    QCOMPARE(findText(page, QStringLiteral("Segundo"))->rect.topLeft(), QPointF(25, 55));
+    QCOMPARE(findText(page, QStringLiteral("Tercero"))->rect.y(), 60.0);
+}
+
+void ReportJobTest::detailBandPagesWhenRowsOverflow() {
+    const QString path = writeTemplate(QStringLiteral("H.RPT"),
+                                       "page A4\n"
+                                       "text 10 10 \"CABECERA\"\n"
+                                       "field 10 20 {CERTIFICADOS.NRO_CERTIFICADO}\n"
+                                       "detail FORMULARIOB_DETALLE top=50 height=5 rows=2 "
+                                       "link=NRO_CERTIFICADO order=INGRESO\n"
+                                       "  column 25 {FORMULARIOB_DETALLE.DESCRIPCION}\n"
+                                       "end\n");
+    // Link the detail rows to the selected header through a shared column.
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("edit"));
+        db.setDatabaseName(database_);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(QStringLiteral("UPDATE FORMULARIOB_DETALLE SET NRO_CERTIFICADO = '1/125' "
+                                         "WHERE NRO_CERTIFICADO = '5/3'"),
+                          db)
+                    .isActive());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("edit"));
+    Recorder recorder;
+    ReportJob job;
+    job.setDatabase(database_);
+    job.setReportFileName(path);
+    job.setSelectionFormula(QStringLiteral("{CERTIFICADOS.NRO_CERTIFICADO} = '1/125'"));
+    job.printReport();
+    const QList<PrintedPage>& pages = recorder.last().pages;
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(Recorder::texts(pages[0]),
+             (QStringList{"CABECERA", "1/125", "Primero", "continuacion"}));
+    QCOMPARE(Recorder::texts(pages[1]), (QStringList{"CABECERA", "1/125", "Segundo", "Tercero"}));
+    QCOMPARE(findText(pages[1], QStringLiteral("Segundo"))->rect.y(), 50.0);
+}
+
+void ReportJobTest::printerChoice() {
+    const QString path = writeTemplate(QStringLiteral("I.RPT"), "page A4\ntext 1 1 \"x\"\n");
+    Recorder recorder;
+    ReportJob job;
+    job.setReportFileName(path);
+    QVERIFY(printing::SetCurrentPrinter(printing::pdfPrinterName()));
+    job.setPrinterDriver(QStringLiteral("winspool"));
+    job.setPrinterName(QStringLiteral("HP LaserJet en otra oficina"));
+    job.setPrinterPort(QStringLiteral("LPT1:"));
+    job.printReport();  // no such printer: the program's current printer
+    QCOMPARE(recorder.last().deviceName, printing::pdfPrinterName());
+    const QList<printing::PrinterInfo> printers = printing::Printers();
+    job.setPrinterName(printers.first().deviceName);
+    job.printReport();
+    QCOMPARE(recorder.last().deviceName, printers.first().deviceName);
+}
+
+void ReportJobTest::copies() {
+    const QString path = writeTemplate(QStringLiteral("J.RPT"), "page A4\ntext 1 1 \"x\"\n");
+    Recorder recorder;
+    ReportJob job;
+    job.setReportFileName(path);
+    job.setCopiesToPrinter(3);
+    job.setAction(1);
+    QCOMPARE(recorder.documents().size(), 1);  // one job of three copies
+    QCOMPARE(recorder.last().copies, 3);
+    QCOMPARE(recorder.last().pages.size(), 1);
+    QCOMPARE(errorOf([&] { job.setCopiesToPrinter(0); }), 380L);
+}
+
+void ReportJobTest::missingOrBrokenTemplate() {
+    Recorder recorder;
+    ReportJob job;
+    QString why;
+    job.setReportFileName(env_->path(QStringLiteral("rpt/NO_EXISTE.RPT")));
+    QCOMPARE(errorOf([&] { job.printReport(); }, &why), long(kTemplateNotFound));
+    QVERIFY2(why.contains(QStringLiteral("NO_EXISTE.RPT")), qPrintable(why));
+    const QString broken = writeTemplate(QStringLiteral("ROTO.RPT"), "page A4\nfield 1 2\n");
+    job.setReportFileName(broken);
+    QCOMPARE(errorOf([&] { job.printReport(); }, &why), long(kTemplateInvalid));
+    QVERIFY2(why.contains(broken) && why.contains(QStringLiteral("line 2")), qPrintable(why));
+    QVERIFY(recorder.documents().isEmpty());
+}
+
+void ReportJobTest::malformedFormulaSlot() {
+    const QString path = writeTemplate(QStringLiteral("K.RPT"), "page A4\nfield 1 1 @A\n");
+    Recorder recorder;
+    ReportJob job;
+    job.setReportFileName(path);
+    job.setFormula(7, QStringLiteral("A = sin comillas"));
+    QString why;
+    QCOMPARE(errorOf([&] { job.printReport(); }, &why), long(kFormulaInvalid));
+    QVERIFY2(why.contains(QStringLiteral("Formula 7")) && why.contains(QStringLiteral("K.RPT")),
+             qPrintable(why));
+}
+
+void ReportJobTest::defaultTemplateToPdf() {
+    // The report folder holds the template under another letter case; the caller writes the
+    // path the Windows way.
+    const QString folder = env_->path(QStringLiteral("Certificados"));
+    QDir().mkpath(folder);
+    QVERIFY(QFile::copy(QStringLiteral(COMEX_TEST_DATA_DIR "/reports/CERTIFICADOMERCOSUR.RPT"),
+                        folder + QStringLiteral("/certificadomercosur.rpt")));
+    ReportJob job;
+    job.setDatabase(database_);
+    job.setReportFileName(QString(folder).replace('/', '\\') +
+                          QStringLiteral("\\CERTIFICADOMERCOSUR.RPT"));
+    job.setSelectionFormula(QStringLiteral("{Certificados.NRO_CERTIFICADO} = '1/125'"));
+    const QStringList header{"EXPORTADORA O'HIGGINS SA",
+                             "Av. Siempreviva 742",
+                             "Argentina",
+                             "IMPORTADORA LTDA",
+                             "Rua Augusta 100",
+                             "Sao Paulo - Brasil",
+                             "A LA ORDEN",
+                             "",
+                             "Brasil",
+                             "Buenos Aires",
+                             "",
+                             "",
+                             "Brasil",
+                             "",
+                             "",
+                             "Camion",
+                             "",
+                             "",
+                             "Factura A-0001-00001234",
+                             "Fecha 15/12/2026",
+                             ""};
+    int slot = 0;
+    for (int f = 1; f <= 7; ++f)
+        for (int l = 1; l <= 3; ++l, ++slot)
+            job.setFormula(slot,
+                           formulaText(QStringLiteral("CAMPO%1_%2").arg(f).arg(l), header[slot]));
+    job.setFormula(21, formulaText(QStringLiteral("OBS1"), QStringLiteral("Sin observaciones")));
+    for (int k = 1; k <= 25; ++k) {
+        job.setFormula(24 + k, formulaText(QStringLiteral("ORDEN%1").arg(k), QString::number(k)));
+        job.setFormula(49 + k,
+                       formulaText(QStringLiteral("COD%1").arg(k), QStringLiteral("8418.10.00")));
+        job.setFormula(74 + k, formulaText(QStringLiteral("DEN%1").arg(k),
+                                           QStringLiteral("HELADERA CON FREEZER FILA %1").arg(k)));
+        job.setFormula(99 + k,
+                       formulaText(QStringLiteral("PESO%1").arg(k), QStringLiteral("12,5 KG")));
+        job.setFormula(124 + k,
+                       formulaText(QStringLiteral("VALOR%1").arg(k), QStringLiteral("1500,75")));
+    }
+    for (int n = 1; n <= 10; ++n) {
+        job.setFormula(149 + n, formulaText(QStringLiteral("ORDNOR%1").arg(n), QString::number(n)));
+        job.setFormula(
+            199 + n,
+            formulaText(QStringLiteral("NORMA%1").arg(n),
+                        QStringLiteral("Art. 3 inc. a) Anexo I ACE 18 - norma %1").arg(n)));
+    }
+    job.printReport();
+    const QString pdf = job.lastOutputFile();
+    QVERIFY2(QFileInfo(pdf).isFile(), qPrintable(pdf));
+    QCOMPARE(QFileInfo(pdf).absolutePath(), QDir(env_->pdfDir()).absolutePath());
+    QVERIFY(QFileInfo(pdf).fileName().startsWith(QStringLiteral("certificadomercosur-")));
+    const QString text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    for (const QString& expected :
+         {QStringLiteral("1/125"), QStringLiteral("EXPORTADORA O'HIGGINS SA"),
+          QStringLiteral("IMPORTADORA LTDA"), QStringLiteral("Factura A-0001-00001234"),
+          QStringLiteral("HELADERA CON FREEZER FILA 25"), QStringLiteral("12,5 KG"),
+          QStringLiteral("norma 10"), QStringLiteral("Sin observaciones"),
+          QStringLiteral("Argentina"), QStringLiteral("17/12/2026")})
+        QVERIFY2(text.contains(expected), qPrintable(expected + "\n" + text));
+    if (!qEnvironmentVariableIsEmpty("COMEX_KEEP_REPORT_PDF"))
+        QFile::copy(pdf, qEnvironmentVariable("COMEX_KEEP_REPORT_PDF"));
+}
+
+QTEST_MAIN(ReportJobTest)
+#include "tst_ReportJob.moc"

@@ -1,0 +1,286 @@
+#include <QtTest/QTest>
+
+#include "TestEnv.h"
+#include "report/Formula.h"
+#include "report/ReportErrors.h"
+#include "report/Selection.h"
+#include "report/Template.h"
+
+using namespace report;
+
+namespace {
+
+long errorOf(const std::function<void()>& action, QString* description = nullptr) {
+    try {
+        action();
+    } catch (const vb::Error& e) {
+        if (description)
+            *description = e.description();
+        return e.number();
+    }
+    return 0;
+}
+
+QStringList numbered(const QString& stem, int count) {
+    QStringList list;
+    for (int i = 1; i <= count; ++i)
+        list << stem + QString::number(i);
+    return list;
+}
+
+}  // namespace
+
+class ReportParsingTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void formula_data();
+    void formula();
+    void formulaRoundTrip();
+    void selection_data();
+    void selection();
+    void invalidSelection_data();
+    void invalidSelection();
+    void templateItems();
+    void invalidTemplate_data();
+    void invalidTemplate();
+    void defaultTemplates_data();
+    void defaultTemplates();
+};
+
+void ReportParsingTest::formula_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");  // empty: refused
+    QTest::addColumn<QString>("value");
+    QTest::newRow("plain") << "CAMPO1_1 = 'EXPORTADORA SA'"
+                           << "CAMPO1_1"
+                           << "EXPORTADORA SA";
+    QTest::newRow("doubled apostrophes") << "DEN1 = 'O''Higgins ''99'''"
+                                         << "DEN1"
+                                         << "O'Higgins '99'";
+    QTest::newRow("empty value") << "PESO3 = ''"
+                                 << "PESO3"
+                                 << "";
+    QTest::newRow("single blank") << "PESO4 = ' '"
+                                  << "PESO4"
+                                  << " ";
+    QTest::newRow("no blanks") << "OBS1='x'"
+                               << "OBS1"
+                               << "x";
+    QTest::newRow("double quotes") << "X = \"say \"\"hi\"\"\""
+                                   << "X"
+                                   << "say \"hi\"";
+    QTest::newRow("line break kept") << "CAMPO7_1 = 'a\r\nb'"
+                                     << "CAMPO7_1"
+                                     << "a\r\nb";
+    QTest::newRow("unquoted value") << "X = abc"
+                                    << ""
+                                    << "";
+    QTest::newRow("no name") << "= 'a'"
+                             << ""
+                             << "";
+    QTest::newRow("unclosed") << "X = 'a"
+                              << ""
+                              << "";
+    QTest::newRow("lone apostrophe inside") << "X = 'a'b'"
+                                            << ""
+                                            << "";
+    QTest::newRow("text after the value") << "X = 'a' + 'b'"
+                                          << ""
+                                          << "";
+    QTest::newRow("name starting with a digit") << "1X = 'a'"
+                                                << ""
+                                                << "";
+}
+
+void ReportParsingTest::formula() {
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    if (name.isEmpty()) {
+        QString why;
+        QCOMPARE(errorOf([&] { parseFormula(text); }, &why), long(kFormulaInvalid));
+        QVERIFY(why.contains(text));
+        return;
+    }
+    const Formula f = parseFormula(text);
+    QCOMPARE(f.name, name);
+    QCOMPARE(f.value, value);
+}
+
+void ReportParsingTest::formulaRoundTrip() {
+    const QString value = QStringLiteral("It's 'quoted' ''twice''");
+    const Formula f = parseFormula(formulaText(QStringLiteral("NORMA1"), value));
+    QCOMPARE(f.value, value);
+}
+
+void ReportParsingTest::selection_data() {
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("conditions");  // column op value(type)
+    QTest::addColumn<bool>("nothing");
+    QTest::newRow("certificate") << "{Certificados.NRO_CERTIFICADO} = '1/125'"
+                                 << "Certificados"
+                                 << QStringList{"NRO_CERTIFICADO = 1/125 (QString)"} << false;
+    QTest::newRow("continuation sheet")
+        << "{Certificados.NRO_CERTIFICADO} = ''"
+        << "Certificados" << QStringList{"NRO_CERTIFICADO =  (QString)"} << true;
+    QTest::newRow("items of Form B")
+        << "{FormularioB_Detalle.NRO_CERTIFICADO} = '5/3'  AND {FormularioB_Detalle.NRO_ORDEN} > 0"
+        << "FormularioB_Detalle"
+        << QStringList{"NRO_CERTIFICADO = 5/3 (QString)", "NRO_ORDEN > 0 (qlonglong)"} << false;
+    QTest::newRow("number, and in lower case")
+        << "{T.A} = 5 and {t.B} <= -2.5"
+        << "T" << QStringList{"A = 5 (qlonglong)", "B <= -2.5 (double)"} << false;
+    QTest::newRow("apostrophe in the value")
+        << "{T.A} <> 'O''Higgins'"
+        << "T" << QStringList{"A <> O'Higgins (QString)"} << false;
+    QTest::newRow("empty formula") << "  "
+                                   << "" << QStringList{} << false;
+}
+
+void ReportParsingTest::selection() {
+    QFETCH(QString, formula);
+    QFETCH(QString, table);
+    QFETCH(QStringList, conditions);
+    QFETCH(bool, nothing);
+    const Selection s = parseSelection(formula);
+    QCOMPARE(s.table, table);
+    QStringList got;
+    for (const Condition& c : s.conditions)
+        got << QStringLiteral("%1 %2 %3 (%4)")
+                   .arg(c.column, c.op, c.value.toString(),
+                        QString::fromLatin1(c.value.typeName()));
+    QCOMPARE(got, conditions);
+    QCOMPARE(s.selectsNothing, nothing);
+}
+
+void ReportParsingTest::invalidSelection_data() {
+    QTest::addColumn<QString>("formula");
+    QTest::newRow("OR") << "{T.C} = 'x' OR {T.C} = 'y'";
+    QTest::newRow("LIKE") << "{T.C} LIKE 'x'";
+    QTest::newRow("statement in a name") << "{T.C; DROP TABLE T} = 'x'";
+    QTest::newRow("statement after the value") << "{T.C} = 'x'; DROP TABLE T";
+    QTest::newRow("two tables") << "{A.C} = 'x' AND {B.C} = 'y'";
+    QTest::newRow("unquoted text") << "{T.C} = x";
+    QTest::newRow("unterminated text") << "{T.C} = 'x";
+    QTest::newRow("no braces") << "T.C = 'x'";
+    QTest::newRow("dangling AND") << "{T.C} = 'x' AND";
+    QTest::newRow("function") << "{T.C} = Date(2001,1,1)";
+}
+
+void ReportParsingTest::invalidSelection() {
+    QFETCH(QString, formula);
+    QString why;
+    QCOMPARE(errorOf([&] { parseSelection(formula); }, &why), long(kSelectionInvalid));
+    QVERIFY2(why.contains(formula), qPrintable(why));
+}
+
+void ReportParsingTest::templateItems() {
+    const Template t = Template::parse(
+        QStringLiteral("# comment\r\n"
+                       "page legal landscape\r\n"
+                       "font \"Arial\" 10 bold\r\n"
+                       "text 10 12.5 \"A \"\"quoted\"\" title\" size=14 align=center width=100\r\n"
+                       "field 20 30 @ROW# repeat=3 dy=4 align=right width=15\r\n"
+                       "font \"Courier New\" 8\r\n"
+                       "field 5 6 {Certificados.CAMPO_1} wrap width=80 lines=3 italic font=\"Times "
+                       "New Roman\"\r\n"
+                       "detail FORMULARIOB_DETALLE top=100 height=5 rows=2 order=INGRESO\r\n"
+                       "  column 15 {FormularioB_Detalle.DESCRIPCION} width=90\r\n"
+                       "end\r\n"),
+        QStringLiteral("t.rpt"));
+    QCOMPARE(t.paperSize, 5);
+    QCOMPARE(t.orientation, 2);
+    QCOMPARE(t.items.size(), 5);
+    const TemplateItem& title = t.items[0];
+    QCOMPARE(title.source, TemplateItem::Literal);
+    QCOMPARE(title.text, QStringLiteral("A \"quoted\" title"));
+    QCOMPARE(title.fontName, QStringLiteral("Arial"));
+    QCOMPARE(title.fontSize, 14.0);
+    QVERIFY(title.bold);
+    QCOMPARE(title.align, TemplateItem::Center);
+    QCOMPARE(title.y, 12.5);
+    QCOMPARE(t.formulaNames(), (QStringList{"ROW1", "ROW2", "ROW3"}));
+    QCOMPARE(t.items[3].y, 38.0);
+    QCOMPARE(t.items[3].align, TemplateItem::Right);
+    const TemplateItem& column = t.items[4];
+    QCOMPARE(column.source, TemplateItem::Column);
+    QCOMPARE(column.table, QStringLiteral("Certificados"));
+    QCOMPARE(column.text, QStringLiteral("CAMPO_1"));
+    QCOMPARE(column.fontName, QStringLiteral("Times New Roman"));
+    QVERIFY(column.wrap && column.italic && !column.bold);
+    QCOMPARE(column.lines, 3);
+    QVERIFY(t.detail);
+    QCOMPARE(t.detail->rows, 2);
+    QCOMPARE(t.detail->order, QStringLiteral("INGRESO"));
+    QCOMPARE(t.detail->columns.size(), 1);
+}
+
+void ReportParsingTest::invalidTemplate_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    QTest::newRow("no page line") << "field 1 2 @A" << 1;
+    QTest::newRow("unknown keyword") << "page A4\nbox 1 2 3" << 2;
+    QTest::newRow("unknown paper") << "page B7" << 1;
+    QTest::newRow("position not a number") << "page A4\nfield 1,5 2 @A" << 2;
+    QTest::newRow("unknown option") << "page A4\n\nfield 1 2 @A colour=red" << 3;
+    QTest::newRow("text without quotes") << "page A4\ntext 1 2 hello" << 2;
+    QTest::newRow("field with a literal") << "page A4\nfield 1 2 \"hello\"" << 2;
+    QTest::newRow("bad source") << "page A4\nfield 1 2 NAME" << 2;
+    QTest::newRow("unclosed quote") << "page A4\ntext 1 2 \"hello" << 2;
+    QTest::newRow("bad alignment") << "page A4\nfield 1 2 @A align=justify" << 2;
+    QTest::newRow("column outside a band") << "page A4\ncolumn 1 {T.C}" << 2;
+    QTest::newRow("band without end") << "page A4\ndetail T top=5\ncolumn 1 {T.C}" << 3;
+    QTest::newRow("column of another table") << "page A4\ndetail T top=5\ncolumn 1 {U.C}\nend" << 3;
+    QTest::newRow("band without top") << "page A4\ndetail T rows=3\nend" << 2;
+    QTest::newRow("repeat without a step") << "page A4\nfield 1 2 @A repeat=3" << 2;
+    QTest::newRow("binary file") << QString::fromLatin1("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1\x00\x00")
+                                 << 1;
+}
+
+void ReportParsingTest::invalidTemplate() {
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    QString why;
+    QCOMPARE(errorOf([&] { Template::parse(text, QStringLiteral("/x/BAD.RPT")); }, &why),
+             long(kTemplateInvalid));
+    QVERIFY2(why.contains(QStringLiteral("\"/x/BAD.RPT\", line %1").arg(line)), qPrintable(why));
+}
+
+void ReportParsingTest::defaultTemplates_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("names");
+    QStringList common;
+    for (int f = 1; f <= 7; ++f)
+        for (int l = 1; l <= 3; ++l)
+            common << QStringLiteral("CAMPO%1_%2").arg(f).arg(l);
+    common << numbered(QStringLiteral("OBS"), 4) << numbered(QStringLiteral("ORDEN"), 25)
+           << numbered(QStringLiteral("COD"), 25) << numbered(QStringLiteral("DEN"), 25)
+           << numbered(QStringLiteral("PESO"), 25) << numbered(QStringLiteral("VALOR"), 25)
+           << numbered(QStringLiteral("ORDNOR"), 10) << numbered(QStringLiteral("NORMA"), 10);
+    QTest::newRow("Mercosur") << "CERTIFICADOMERCOSUR.RPT" << common;
+    QTest::newRow("Bolivia and Chile") << "CERTIFICADO.RPT"
+                                       << (QStringList(common) << "PaisDeclaracion"
+                                                               << "FechaDeclaracion");
+    QTest::newRow("chamber of commerce") << "CERTIFICADOCOMERCIO.RPT" << common;
+}
+
+void ReportParsingTest::defaultTemplates() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, names);
+    const Template t = Template::load(QStringLiteral(COMEX_TEST_DATA_DIR "/reports/") + file);
+    QCOMPARE(t.paperSize, 9);
+    QCOMPARE(t.orientation, 1);
+    QStringList defined = t.formulaNames();
+    for (const QString& name : names)
+        QVERIFY2(defined.removeOne(name), qPrintable(name + " is not printed"));
+    QVERIFY2(defined.isEmpty(), qPrintable(defined.join(',')));
+    for (const TemplateItem& item : t.items) {  // everything lands on the A4 sheet
+        QVERIFY2(item.x >= 5 && item.x + item.width <= 205 && item.y >= 5 && item.y <= 290,
+                 qPrintable(QString::number(item.line)));
+    }
+}
+
+QTEST_MAIN(ReportParsingTest)
+#include "tst_ReportParsing.moc"
