@@ -134,7 +134,7 @@ RegistrationResult update(const PluginInfo& info, Change change) {
 }  // namespace
 
 QString registryFile() {
-    return paths::home() + QStringLiteral("/registry/components.txt");
+    return paths::componentRegistryFile();
 }
 
 RegistrationResult registerComponent(const QString& pluginPath) {

@@ -5,6 +5,21 @@
 #include <QFileInfo>
 #include <QtTest/QTest>
 
+namespace {
+
+// ODBC data sources live in files shared by every program of the machine; a test gets its
+// own, with the machine's installed drivers copied in so they can still be found.
+void isolateOdbc(const QString& folder) {
+    QDir().mkpath(folder);
+    const QString drivers = folder + QStringLiteral("/odbcinst.ini");
+    QFile::remove(drivers);
+    QFile::copy(QStringLiteral("/etc/odbcinst.ini"), drivers);
+    qputenv("ODBCSYSINI", folder.toUtf8());
+    qputenv("ODBCINI", (folder + QStringLiteral("/odbc.ini")).toUtf8());
+}
+
+}  // namespace
+
 TestEnv::TestEnv(QChar decimalSeparator) {
     QVERIFY2(dir_.isValid(), "cannot create a temporary folder");
     QDir(dir_.path()).mkpath(QStringLiteral("home"));
@@ -14,6 +29,7 @@ TestEnv::TestEnv(QChar decimalSeparator) {
     qputenv("COMEX_SETTINGS_DIR", settingsDir().toUtf8());
     qputenv("COMEX_PRINT_TO_PDF", pdfDir().toUtf8());
     qputenv("COMEX_DATA_DIR", COMEX_TEST_DATA_DIR);
+    isolateOdbc(dir_.path() + QStringLiteral("/odbc"));
     if (qEnvironmentVariableIsEmpty("COMEX_PLUGIN_DIR"))
         qputenv("COMEX_PLUGIN_DIR", COMEX_TEST_PLUGIN_DIR);
     setDecimalSeparator(decimalSeparator);

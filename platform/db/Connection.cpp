@@ -1,0 +1,503 @@
+#include "db/Connection.h"
+
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <atomic>
+
+#include "db/ConnectionString.h"
+#include "db/DbErrors.h"
+#include "db/JetSql.h"
+#include "db/Maintenance.h"
+#include "db/SqliteFunctions.h"
+#include "paths/Paths.h"
+
+namespace db {
+
+namespace {
+
+const QString kOpen = QStringLiteral("db.Connection.Open");
+const QString kExecute = QStringLiteral("db.Connection.Execute");
+const QString kRecordset = QStringLiteral("db.Connection.OpenRecordset");
+const QString kTransaction = QStringLiteral("db.Connection.Transaction");
+
+QString uniqueName(const void* owner) {
+    static std::atomic<quint64> counter{0};
+    return QStringLiteral("comex.db.%1.%2")
+        .arg(quintptr(owner), 0, 16)
+        .arg(counter.fetch_add(1, std::memory_order_relaxed));
+}
+
+// What kind of file this is, from its first bytes.
+enum class FileKind { Empty, Sqlite, Access, Other };
+
+FileKind fileKind(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return FileKind::Other;
+    const QByteArray head = f.read(32);
+    if (head.isEmpty())
+        return FileKind::Empty;
+    if (head.startsWith(QByteArray("SQLite format 3\0", 16)))
+        return FileKind::Sqlite;
+    static const QByteArray jet("\0\x01\0\0Standard Jet DB", 19);
+    static const QByteArray ace("\0\x01\0\0Standard ACE DB", 19);
+    if (head.startsWith(jet) || head.startsWith(ace))
+        return FileKind::Access;
+    return FileKind::Other;
+}
+
+bool isDateType(const char* declared) {
+    if (!declared)
+        return false;
+    const QByteArray t = QByteArray(declared).toUpper();
+    return t.contains("DATE") || t.contains("TIME");
+}
+
+// ODBC's connection string for Qt's driver, which puts "DSN=" in front of a string that names
+// neither a driver nor a server: give it the data source's name followed by the other keys.
+QString qtOdbcName(const QString& odbc) {
+    const ConnectionString cs = ConnectionString::parse(odbc);
+    if (cs.contains(QStringLiteral("Driver")) || cs.contains(QStringLiteral("Server")) ||
+        !cs.contains(QStringLiteral("DSN")))
+        return odbc;
+    QStringList rest;
+    QString dsn;
+    const QStringList parts = odbc.split(QLatin1Char(';'));
+    for (const QString& part : parts) {
+        const QString key = part.section(QLatin1Char('='), 0, 0).trimmed();
+        if (key.compare(QLatin1String("DSN"), Qt::CaseInsensitive) == 0 && dsn.isEmpty())
+            dsn = part.section(QLatin1Char('='), 1).trimmed();
+        else if (!part.trimmed().isEmpty())
+            rest << part.trimmed();
+    }
+    rest.prepend(dsn);
+    return rest.join(QLatin1Char(';'));
+}
+
+}  // namespace
+
+Connection::~Connection() {
+    close();
+}
+
+void Connection::fail(const QString& source, const QString& description) const {
+    throw vb::Error(kProviderError, description, source);
+}
+
+QString Connection::driverMessage(const QSqlError& error) const {
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty())
+        text = error.driverText().trimmed();
+    if (text.isEmpty())
+        text = QStringLiteral("Unspecified error");
+    for (const QString& secret : secrets_)
+        text.replace(secret, QStringLiteral("***"));
+    return text;
+}
+
+void Connection::open(const QString& connectionString, Mode mode) {
+    close();
+    const ConnectionString cs = ConnectionString::parse(connectionString);
+    switch (cs.kind()) {
+        case ConnectionString::Kind::Empty:
+            fail(kOpen, QStringLiteral("The connection string is empty."));
+        case ConnectionString::Kind::File:
+            openFile(cs.dataSource(), mode);
+            break;
+        case ConnectionString::Kind::Odbc:
+            openOdbc(cs.odbcString(), mode, cs.secrets());
+            break;
+    }
+}
+
+void Connection::openFile(const QString& dataSource, Mode mode) {
+    if (dataSource.trimmed().isEmpty())
+        fail(kOpen, QStringLiteral("The connection string names no database file."));
+    const QString path = QFileInfo(paths::resolve(dataSource.trimmed())).absoluteFilePath();
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        fail(kOpen, QStringLiteral("Could not find file '%1'.").arg(path));
+    switch (fileKind(path)) {
+        case FileKind::Access:
+            fail(kOpen, QStringLiteral("'%1' is an Access database. This system keeps its "
+                                       "databases in SQLite files: convert it to SQLite first.")
+                            .arg(path));
+        case FileKind::Other:
+            fail(kOpen, QStringLiteral("Unrecognized database format '%1'.").arg(path));
+        case FileKind::Empty:
+        case FileKind::Sqlite:
+            break;
+    }
+
+    const QString name = uniqueName(this);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        if (!db.isValid()) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            fail(kOpen, QStringLiteral("The SQLite driver of Qt SQL is not installed."));
+        }
+        readOnly_ = mode == Mode::Read || !info.isWritable();
+        db.setDatabaseName(path);
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+        if (readOnly_)
+            options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        db.setConnectOptions(options);
+        QString error;
+        if (!db.open()) {
+            error =
+                QStringLiteral("Could not open '%1': %2").arg(path, driverMessage(db.lastError()));
+        } else {
+            const QVariant handle = db.driver()->handle();
+            if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+                sqlite_ = *static_cast<sqlite3* const*>(handle.constData());
+            if (!registerJetFunctions(sqlite_))
+                error = QStringLiteral("Could not prepare '%1' for use.").arg(path);
+        }
+        if (!error.isEmpty()) {
+            sqlite_ = nullptr;
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            fail(kOpen, error);
+        }
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    }
+    name_ = name;
+    filePath_ = path;
+    backend_ = Backend::Sqlite;
+    attachLinkedTables(*this);
+}
+
+void Connection::openOdbc(const QString& odbcString, Mode mode, const QStringList& secrets) {
+    const QString name = uniqueName(this);
+    secrets_ = secrets;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
+        if (!db.isValid()) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            secrets_.clear();
+            fail(kOpen, QStringLiteral("The ODBC driver of Qt SQL is not installed."));
+        }
+        db.setDatabaseName(qtOdbcName(odbcString));
+        readOnly_ = mode == Mode::Read;
+        if (readOnly_)
+            db.setConnectOptions(QStringLiteral("SQL_ATTR_ACCESS_MODE=SQL_MODE_READ_ONLY"));
+        if (!db.open()) {
+            const QString error = QStringLiteral("ODBC: %1").arg(driverMessage(db.lastError()));
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            secrets_.clear();
+            fail(kOpen, error);
+        }
+    }
+    name_ = name;
+    backend_ = Backend::Odbc;
+}
+
+void Connection::close() {
+    if (name_.isEmpty())
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(name_, false);
+        if (inTransaction_ && db.isOpen()) {
+            if (backend_ == Backend::Sqlite)
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            else
+                db.rollback();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name_);
+    name_.clear();
+    filePath_.clear();
+    secrets_.clear();
+    sqlite_ = nullptr;
+    backend_ = Backend::None;
+    readOnly_ = false;
+    inTransaction_ = false;
+    lastInsertId_ = QVariant();
+}
+
+QSqlDatabase Connection::database() const {
+    if (name_.isEmpty())
+        return QSqlDatabase();
+    return QSqlDatabase::database(name_, false);
+}
+
+QVariant Connection::bound(const Param& param) const {
+    const QVariant& v = param.value();
+    switch (param.kind()) {
+        case Param::Kind::Null:
+            return QVariant(QMetaType::fromType<QString>());
+        case Param::Kind::Text:
+        case Param::Kind::Integer:
+        case Param::Kind::Double:
+            return v;
+        case Param::Kind::Date:
+            if (backend_ == Backend::Sqlite)
+                return v.toDate().toString(Qt::ISODate);
+            return v;
+        case Param::Kind::DateTime:
+            if (backend_ == Backend::Sqlite)
+                return sqliteDateText(v.toDateTime());
+            return v;
+    }
+    return v;
+}
+
+QSqlQuery Connection::prepared(const QString& sql, const Params& params, const QString& source) {
+    if (!isOpen())
+        throw connectionClosed(source);
+    if (sql.trimmed().isEmpty())
+        fail(source, QStringLiteral("Command text was not set for the command object."));
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    if (!query.prepare(translateJetSql(sql)))
+        fail(source, driverMessage(query.lastError()));
+    for (const Param& p : params)
+        query.addBindValue(bound(p));
+    if (!query.exec())
+        fail(source, driverMessage(query.lastError()));
+    return query;
+}
+
+qint64 Connection::execute(const QString& sql, const Params& params) {
+    const sqlite3_int64 before = sqlite_ ? sqlite3_total_changes64(sqlite_) : 0;
+    QSqlQuery query = prepared(sql, params, kExecute);
+    qint64 rows = 0;
+    if (sqlite_) {
+        // sqlite3_changes keeps the count of the last insert, update or delete: only trust it
+        // when this statement changed something.
+        if (sqlite3_total_changes64(sqlite_) != before)
+            rows = sqlite3_changes64(sqlite_);
+        lastInsertId_ = qint64(sqlite3_last_insert_rowid(sqlite_));
+    } else {
+        rows = qMax(0, query.numRowsAffected());
+        lastInsertId_ = database().driver()->hasFeature(QSqlDriver::LastInsertId)
+                            ? query.lastInsertId()
+                            : QVariant();
+    }
+    return rows;
+}
+
+Recordset Connection::openRecordset(const QString& sql, const Params& params,
+                                    Recordset::Kind kind) {
+    if (backend_ == Backend::Sqlite && sqlite_)
+        return sqliteRecordset(sql, params, kind);
+
+    QSqlQuery query = prepared(sql, params, kRecordset);
+    const QSqlRecord record = query.record();
+    const int columns = record.count();
+    QStringList names;
+    names.reserve(columns);
+    for (int i = 0; i < columns; ++i)
+        names << record.fieldName(i);
+
+    std::vector<QVariant> values;
+    values.reserve(size_t(columns) * 64);
+    while (query.next()) {
+        for (int i = 0; i < columns; ++i) {
+            QVariant v = query.value(i);
+            if (v.isNull()) {
+                values.emplace_back();
+                continue;
+            }
+            switch (v.typeId()) {
+                case QMetaType::Int:
+                case QMetaType::UInt:
+                case QMetaType::Short:
+                case QMetaType::UShort:
+                case QMetaType::Long:
+                    v = v.toLongLong();
+                    break;
+                case QMetaType::Float:
+                    v = v.toDouble();
+                    break;
+                default:
+                    break;
+            }
+            values.push_back(std::move(v));
+        }
+    }
+    if (query.lastError().isValid())
+        fail(kRecordset, driverMessage(query.lastError()));
+    return Recordset(kind, std::move(names), std::move(values));
+}
+
+// Reads SQLite rows straight from the library: Qt's row cache would double the time a clerk
+// waits for a long list.
+Recordset Connection::sqliteRecordset(const QString& sql, const Params& params,
+                                      Recordset::Kind kind) {
+    if (sql.trimmed().isEmpty())
+        fail(kRecordset, QStringLiteral("Command text was not set for the command object."));
+    const QString text = translateJetSql(sql);
+    sqlite3_stmt* stmt = nullptr;
+    const void* tail = nullptr;
+    if (sqlite3_prepare16_v2(sqlite_, text.utf16(), int(text.size() * sizeof(char16_t)), &stmt,
+                             &tail) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        fail(kRecordset, QString::fromUtf8(sqlite3_errmsg(sqlite_)));
+    }
+    struct Finalizer {
+        sqlite3_stmt* s;
+        ~Finalizer() { sqlite3_finalize(s); }
+    } finalizer{stmt};
+    if (!stmt)  // only blanks or a comment
+        fail(kRecordset, QStringLiteral("Command text was not set for the command object."));
+    const auto* rest = static_cast<const QChar*>(tail);
+    const auto* end = reinterpret_cast<const QChar*>(text.utf16()) + text.size();
+    if (rest && !QStringView(rest, end).trimmed().isEmpty() &&
+        QStringView(rest, end).trimmed() != QLatin1String(";"))
+        fail(kRecordset, QStringLiteral("Unable to run several statements at a time."));
+
+    if (sqlite3_bind_parameter_count(stmt) != int(params.size()))
+        fail(kRecordset, QStringLiteral("Parameter count mismatch"));
+    for (int i = 0; i < int(params.size()); ++i) {
+        const QVariant v = bound(params[i]);
+        int rc = SQLITE_OK;
+        if (v.isNull()) {
+            rc = sqlite3_bind_null(stmt, i + 1);
+        } else if (v.typeId() == QMetaType::LongLong) {
+            rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+        } else if (v.typeId() == QMetaType::Double) {
+            rc = sqlite3_bind_double(stmt, i + 1, v.toDouble());
+        } else {
+            const QString t = v.toString();
+            rc = sqlite3_bind_text16(stmt, i + 1, t.utf16(), int(t.size() * sizeof(char16_t)),
+                                     SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK)
+            fail(kRecordset, QString::fromUtf8(sqlite3_errmsg(sqlite_)));
+    }
+
+    const int columns = sqlite3_column_count(stmt);
+    QStringList names;
+    names.reserve(columns);
+    std::vector<bool> dateColumn(size_t(columns), false);
+    for (int i = 0; i < columns; ++i) {
+        names << QString::fromUtf8(sqlite3_column_name(stmt, i));
+        dateColumn[size_t(i)] = isDateType(sqlite3_column_decltype(stmt, i));
+    }
+
+    std::vector<QVariant> values;
+    values.reserve(size_t(columns) * 64);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        for (int i = 0; i < columns; ++i) {
+            switch (sqlite3_column_type(stmt, i)) {
+                case SQLITE_NULL:
+                    values.emplace_back();
+                    break;
+                case SQLITE_INTEGER:
+                    values.emplace_back(qlonglong(sqlite3_column_int64(stmt, i)));
+                    break;
+                case SQLITE_FLOAT:
+                    values.emplace_back(sqlite3_column_double(stmt, i));
+                    break;
+                case SQLITE_BLOB: {
+                    const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt, i));
+                    values.emplace_back(QByteArray(p, sqlite3_column_bytes(stmt, i)));
+                    break;
+                }
+                default: {
+                    const auto* p = static_cast<const char16_t*>(sqlite3_column_text16(stmt, i));
+                    QString t = p ? QString(reinterpret_cast<const QChar*>(p),
+                                            sqlite3_column_bytes16(stmt, i) / 2)
+                                  : QString(0, QChar());
+                    if (dateColumn[size_t(i)]) {
+                        QVariant date = fromSqliteDateText(t);
+                        if (date.isValid()) {
+                            values.push_back(std::move(date));
+                            break;
+                        }
+                    }
+                    values.emplace_back(std::move(t));
+                    break;
+                }
+            }
+        }
+    }
+    if (rc != SQLITE_DONE)
+        fail(kRecordset, QString::fromUtf8(sqlite3_errmsg(sqlite_)));
+    return Recordset(kind, std::move(names), std::move(values));
+}
+
+void Connection::beginTransaction() {
+    if (!isOpen())
+        throw connectionClosed(kTransaction);
+    if (inTransaction_)
+        throw vb::Error(kTransactionError, QStringLiteral("A transaction is already in progress."),
+                        kTransaction);
+    QSqlDatabase db = database();
+    if (backend_ == Backend::Sqlite) {
+        QSqlQuery q(db);
+        if (!q.exec(readOnly_ ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE")))
+            fail(kTransaction, driverMessage(q.lastError()));
+    } else if (!db.transaction()) {
+        fail(kTransaction, driverMessage(db.lastError()));
+    }
+    inTransaction_ = true;
+}
+
+void Connection::commitTransaction() {
+    if (!inTransaction_)
+        throw vb::Error(kTransactionError,
+                        QStringLiteral("You tried to commit or rollback a transaction without "
+                                       "first beginning a transaction."),
+                        kTransaction);
+    QSqlDatabase db = database();
+    if (backend_ == Backend::Sqlite) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("COMMIT")))
+            fail(kTransaction, driverMessage(q.lastError()));
+    } else if (!db.commit()) {
+        fail(kTransaction, driverMessage(db.lastError()));
+    }
+    inTransaction_ = false;
+}
+
+void Connection::rollbackTransaction() {
+    if (!inTransaction_)
+        throw vb::Error(kTransactionError,
+                        QStringLiteral("You tried to commit or rollback a transaction without "
+                                       "first beginning a transaction."),
+                        kTransaction);
+    inTransaction_ = false;
+    QSqlDatabase db = database();
+    if (backend_ == Backend::Sqlite) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("ROLLBACK")) && sqlite3_get_autocommit(sqlite_) == 0)
+            fail(kTransaction, driverMessage(q.lastError()));
+    } else if (!db.rollback()) {
+        fail(kTransaction, driverMessage(db.lastError()));
+    }
+}
+
+Transaction::Transaction(Connection& connection) : connection_(connection) {
+    connection_.beginTransaction();
+}
+
+Transaction::~Transaction() {
+    if (done_ || !connection_.inTransaction())
+        return;
+    try {
+        connection_.rollbackTransaction();
+    } catch (const vb::Error&) {
+        // Nothing sensible to do while unwinding; SQLite has dropped the transaction anyway.
+    }
+}
+
+void Transaction::commit() {
+    connection_.commitTransaction();
+    done_ = true;
+}
+
+}  // namespace db

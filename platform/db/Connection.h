@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include "db/Param.h"
+#include "db/Recordset.h"
+#include "vb/VbError.h"
+
+struct sqlite3;
+
+namespace db {
+
+// The connection modes of the system's code (1 read only, 2 write only, 3 read and write);
+// Default leaves the database's own. SQLite has no write-only mode: Write opens read-write.
+enum class Mode : int { Default = 0, Read = 1, Write = 2, ReadWrite = 3 };
+
+// One database connection, opened from a connection string:
+//  - the Jet form "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=<file>" opens that file as an
+//    SQLite database (the path may use "\" and is matched without regard to case); a missing
+//    file is an error (nothing is created), and so is a real Access file;
+//  - any other string goes to ODBC through unixODBC ("DSN=NAME", "Driver=...;Database=...").
+// Errors are vb::Error; their texts name the file, or "ODBC", and never the connection string.
+//
+// On SQLite files the connection behaves as the system expects of Jet: VAL() and MID() in SQL,
+// "DELETE * FROM" and #date# literals in statement text, a 5-second wait when another program
+// holds the file locked, foreign keys enforced. Text comparison without regard to case comes
+// from the schema: declare text key and code columns COLLATE NOCASE (ASCII letters only);
+// autonumber columns are INTEGER PRIMARY KEY AUTOINCREMENT. Dates are stored as ISO texts
+// (see sqliteDateText) and read back as dates (QDate, or QDateTime with a time of day) from
+// columns declared DATE, DATETIME or TIMESTAMP.
+class Connection {
+public:
+    enum class Backend { None, Sqlite, Odbc };
+
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens (closing what was open). Raises on failure, leaving the connection closed.
+    void open(const QString& connectionString, Mode mode = Mode::Default);
+    void close();
+    bool isOpen() const { return backend_ != Backend::None; }
+    Backend backend() const { return backend_; }
+    bool isReadOnly() const { return readOnly_; }
+    // The database file of an SQLite connection; empty for ODBC.
+    const QString& filePath() const { return filePath_; }
+
+    // Runs a statement that returns no rows; gives the number of rows it inserted, changed or
+    // deleted (0 for other statements). Values go only through "?" placeholders.
+    qint64 execute(const QString& sql, const Params& params = {});
+    // Runs a query and holds all its rows.
+    Recordset openRecordset(const QString& sql, const Params& params = {},
+                            Recordset::Kind kind = Recordset::Kind::Static);
+    // The key the last INSERT gave its autonumber column (SQLite); invalid when unknown.
+    QVariant lastInsertId() const { return lastInsertId_; }
+
+    // One level of transaction, as Jet's BeginTrans/CommitTrans/Rollback. On SQLite the write
+    // lock is taken at the start, so two programs never deadlock half-way.
+    void beginTransaction();
+    void commitTransaction();
+    void rollbackTransaction();
+    bool inTransaction() const { return inTransaction_; }
+
+    // The Qt connection behind this one (unique name, removed on close), for code that needs
+    // Qt SQL directly (report data). Invalid when closed.
+    QSqlDatabase database() const;
+    const QString& qtConnectionName() const { return name_; }
+
+private:
+    void openFile(const QString& dataSource, Mode mode);
+    void openOdbc(const QString& odbcString, Mode mode, const QStringList& secrets);
+    [[noreturn]] void fail(const QString& source, const QString& description) const;
+    QString driverMessage(const class QSqlError& error) const;
+    class QSqlQuery prepared(const QString& sql, const Params& params, const QString& source);
+    QVariant bound(const Param& param) const;
+    Recordset sqliteRecordset(const QString& sql, const Params& params, Recordset::Kind kind);
+
+    Backend backend_ = Backend::None;
+    bool readOnly_ = false;
+    bool inTransaction_ = false;
+    QString name_;
+    QString filePath_;
+    QStringList secrets_;
+    sqlite3* sqlite_ = nullptr;
+    QVariant lastInsertId_;
+};
+
+// Rolls its transaction back when it goes out of scope without commit().
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+
+private:
+    Connection& connection_;
+    bool done_ = false;
+};
+
+}  // namespace db

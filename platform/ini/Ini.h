@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// INI files with the semantics of the Windows private-profile functions. Every INI reader
+// and writer of the suite goes through here, so all of them see the same values.
+//
+// - Section and key names compare without regard to case and to surrounding blanks.
+// - A value is trimmed of blanks and of one pair of matching surrounding quotes (" or ');
+//   "=" inside a value belongs to it. Comment lines (";"), lines without "=", and
+//   everything before the first section header are ignored; of repeated sections or keys
+//   the first counts.
+// - A missing file, section or key reads as the default; reading never creates anything.
+// - Files are read as UTF-8, or as Windows-1252 when they are not valid UTF-8, and written
+//   back in their own encoding and line ends; a new file is UTF-8 with CR LF line ends.
+//   Characters a Windows-1252 file cannot hold are written as "?".
+// - A write changes only the line of its key (or adds it at the end of its section, or the
+//   section at the end of the file) and keeps every other line, comment, blank line and
+//   order byte for byte. Writes go to a temporary file that replaces the old one, so a
+//   crash never leaves half a file.
+// - File names go through paths::resolve (Windows or Linux spelling, drive letters mapped
+//   into the data tree, names found without regard to case); a relative name is taken in
+//   the Windows folder, as the profile functions do.
+// - A file replaced or changed by another process is read afresh.
+namespace ini {
+
+// bufferSize: the size of the buffer the caller hands the Windows function, in
+// characters; the value (or the default) comes back cut to bufferSize - 1 characters.
+// The system's callers state 255 (at most 254 characters), 750 (749) and 1000 (999).
+// NoLimit (any negative size) cuts nothing. A value is also cut at a NUL character.
+inline constexpr int NoLimit = -1;
+
+QString readString(const QString& file, const QString& section, const QString& key,
+                   const QString& defaultValue = QString(), int bufferSize = 255);
+
+// Stores the value, creating the file (not its folder), the section and the key as needed.
+// A value with surrounding blanks or quotes is stored quoted, so it reads back unchanged.
+// False, and the file untouched, when the file cannot be read or written, its folder is
+// missing, or a name or value cannot be held by an INI line (empty name, line break or NUL,
+// a key with "=" or starting with ";" or "[", a value with a line break or NUL).
+bool writeString(const QString& file, const QString& section, const QString& key,
+                 const QString& value);
+
+// Remove a key (every repetition of it in the section) or a whole section with its lines.
+// True when it is gone afterwards (a missing file, section or key included, and then the
+// file is not created); false when the file could not be read or written.
+bool deleteKey(const QString& file, const QString& section, const QString& key);
+bool deleteSection(const QString& file, const QString& section);
+
+// Section names in file order, and a section's key names in file order, spelled as in the
+// file; empty when missing.
+QStringList readSectionNames(const QString& file);
+QStringList readKeys(const QString& file, const QString& section);
+
+// The file on disk that the functions above use for `file`.
+QString localPath(const QString& file);
+
+}  // namespace ini

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace ini {
+
+// One INI file as its lines, each kept with its own line end, so that changing one value
+// gives back every other byte of the file as it was. Parsing follows the Windows profile
+// functions: "[name]" opens a section (name up to the last "]", blanks trimmed), a line
+// whose first non-blank character is ";" is a comment, "name=value" is a key (split at the
+// first "="), anything else and everything before the first section is ignored. Section
+// and key names compare without regard to case; of repeated sections or keys the first
+// counts.
+class IniDocument {
+public:
+    enum class Encoding { Utf8, Utf8Bom, Windows1252 };
+
+    // UTF-8 when the bytes are valid UTF-8 (a byte-order mark is kept), else Windows-1252.
+    static IniDocument fromBytes(const QByteArray& bytes);
+    QByteArray toBytes() const;
+    Encoding encoding() const { return encoding_; }
+
+    // The value as the profile functions give it: blanks trimmed, then one pair of
+    // matching surrounding quotes (" or ') removed. False when section or key is missing.
+    bool value(const QString& section, const QString& key, QString* out) const;
+    QStringList sectionNames() const;
+    QStringList keys(const QString& section) const;
+
+    // Sets the value, adding the key at the end of its section, or the section at the end
+    // of the file. A value whose blanks or quotes reading would strip is written between
+    // double quotes so that it reads back unchanged. The names and value must pass
+    // validName()/validValue().
+    void set(const QString& section, const QString& key, const QString& value);
+    // True when something was removed.
+    bool removeKey(const QString& section, const QString& key);
+    bool removeSection(const QString& section);
+
+    // Names that a line of the file can hold and give back: not blank, no line break or
+    // NUL; a key also holds no "=" and does not start with ";" or "[".
+    static bool validSection(const QString& name);
+    static bool validKey(const QString& name);
+    // A value must not hold a line break or NUL: the rest would become lines of their own.
+    static bool validValue(const QString& value);
+
+private:
+    struct Line {
+        QString text;
+        QString end;  // "\r\n", "\n", "\r", or "" for a last line without one
+    };
+    struct Section {
+        QString name;
+        QStringList keys;                // first spelling, file order
+        QHash<QString, QString> values;  // folded key -> value
+    };
+
+    void index();
+    int findHeader(const QString& section) const;
+    int sectionEnd(int header) const;
+    int findKey(int header, const QString& key) const;
+    QString newline() const;
+
+    QList<Line> lines_;
+    Encoding encoding_ = Encoding::Utf8;
+    // Read view, rebuilt after every change.
+    QList<Section> sections_;
+    QHash<QString, int> sectionIndex_;  // folded name -> position in sections_
+};
+
+}  // namespace ini
