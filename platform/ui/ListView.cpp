@@ -1,0 +1,153 @@
+#include "ui/ListView.h"
+
+#include <QHeaderView>
+
+#include "ui/Twips.h"
+
+namespace ui {
+
+namespace {
+
+// An item that sorts by text without regard to case and aligns its cells as their columns.
+class ListItem : public QTreeWidgetItem {
+public:
+    ListItem() : QTreeWidgetItem(QTreeWidgetItem::UserType) {}
+
+    bool operator<(const QTreeWidgetItem& other) const override {
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        return text(column).compare(other.text(column), Qt::CaseInsensitive) < 0;
+    }
+
+    QVariant data(int column, int role) const override {
+        if (role == Qt::TextAlignmentRole) {
+            if (const auto* list = qobject_cast<const ListView*>(treeWidget())) {
+                return QVariant::fromValue(list->columnAlignment(column) | Qt::AlignVCenter);
+            }
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+};
+
+}  // namespace
+
+ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setColumnCount(0);
+    header()->setStretchLastSection(false);
+    header()->setSectionsClickable(true);
+    header()->setSortIndicatorShown(false);
+    connect(header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        Q_EMIT ColumnClick(column);
+        if (sortOnHeaderClick_) {
+            const Qt::SortOrder order = (column == sortColumn_ && sortOrder_ == Qt::AscendingOrder)
+                                            ? Qt::DescendingOrder
+                                            : Qt::AscendingOrder;
+            sortBy(column, order);
+        }
+    });
+    connect(this, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { Q_EMIT ItemClick(item); });
+    connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { Q_EMIT DblClick(); });
+}
+
+int ListView::addColumn(const QString& caption, int widthTwips, Qt::Alignment alignment) {
+    const int column = columnCount();
+    setColumnCount(column + 1);
+    headerItem()->setText(column, caption);
+    headerItem()->setTextAlignment(column, alignment | Qt::AlignVCenter);
+    alignments_.append(alignment);
+    setColumnWidthTwips(column, widthTwips);
+    return column;
+}
+
+int ListView::columnWidthTwips(int column) const {
+    return isColumnHidden(column) ? 0 : pxToTwips(columnWidth(column));
+}
+
+void ListView::setColumnWidthTwips(int column, int twips) {
+    setColumnHidden(column, twips <= 0);
+    if (twips > 0) {
+        setColumnWidth(column, twipsToPx(twips));
+    }
+}
+
+Qt::Alignment ListView::columnAlignment(int column) const {
+    return column >= 0 && column < alignments_.size() ? alignments_.at(column) : Qt::AlignLeft;
+}
+
+QTreeWidgetItem* ListView::addItem(const QString& text, int position, const QIcon& icon,
+                                   const QStringList& subItems) {
+    auto* item = new ListItem;
+    item->setText(0, text);
+    if (!icon.isNull()) {
+        item->setIcon(0, icon);
+    }
+    for (int i = 0; i < subItems.size(); ++i) {
+        item->setText(i + 1, subItems.at(i));
+    }
+    if (position < 0 || position >= topLevelItemCount()) {
+        addTopLevelItem(item);
+    } else {
+        insertTopLevelItem(position, item);
+    }
+    return item;
+}
+
+QTreeWidgetItem* ListView::listItem(int number) const {
+    return number >= 1 && number <= topLevelItemCount() ? topLevelItem(number - 1) : nullptr;
+}
+
+void ListView::removeListItem(int number) {
+    if (number >= 1 && number <= topLevelItemCount()) {
+        delete takeTopLevelItem(number - 1);
+    }
+}
+
+QTreeWidgetItem* ListView::selectedItem() const {
+    QTreeWidgetItem* item = currentItem();
+    if (!item) {
+        const auto selected = selectedItems();
+        item = selected.isEmpty() ? nullptr : selected.first();
+    }
+    return item;
+}
+
+void ListView::setSelectedItem(QTreeWidgetItem* item) {
+    setCurrentItem(item);
+    if (item) {
+        scrollToItem(item);
+    }
+}
+
+QTreeWidgetItem* ListView::findItem(const QString& prefix, int column) const {
+    const int count = topLevelItemCount();
+    for (int i = 0; i < count; ++i) {
+        QTreeWidgetItem* item = topLevelItem(i);
+        if (item->text(column).startsWith(prefix, Qt::CaseInsensitive)) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+void ListView::setItemColor(QTreeWidgetItem* item, quint32 bgr) {
+    const QBrush brush(vbColor(bgr));
+    const int columns =
+        item->treeWidget() ? item->treeWidget()->columnCount() : item->columnCount();
+    for (int c = 0; c < columns; ++c) {
+        item->setForeground(c, brush);
+    }
+}
+
+void ListView::sortBy(int column, Qt::SortOrder order) {
+    sortColumn_ = column;
+    sortOrder_ = order;
+    sortItems(column, order);
+}
+
+}  // namespace ui

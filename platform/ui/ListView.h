@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QIcon>
+#include <QTreeWidget>
+
+namespace ui {
+
+// The report-style list of the windows: column headers with widths in twips (0 hides a
+// column, as the lists that keep a code in a hidden column need) and alignments; items with
+// their sub-items in the following columns, an optional picture and colour; a case-insensitive
+// prefix search; sorting by a column (case-insensitive text order), on header clicks when asked.
+class ListView : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit ListView(QWidget* parent = nullptr);
+
+    // ColumnHeaders.Add: appends a column; returns its 0-based index.
+    int addColumn(const QString& caption, int widthTwips, Qt::Alignment alignment = Qt::AlignLeft);
+    int columnWidthTwips(int column) const;
+    void setColumnWidthTwips(int column, int twips);
+    Qt::Alignment columnAlignment(int column) const;
+
+    // ListItems.Add: an item at a 0-based position (-1: at the end) with its text, picture and
+    // sub-items (columns 1, 2, ...).
+    QTreeWidgetItem* addItem(const QString& text, int position = -1, const QIcon& icon = QIcon(),
+                             const QStringList& subItems = {});
+    int itemCount() const { return topLevelItemCount(); }
+    // ListItems(i), from 1 as the system's code counts them; null out of range.
+    QTreeWidgetItem* listItem(int number) const;
+    void removeListItem(int number);
+    void clearItems() { clear(); }
+
+    QTreeWidgetItem* selectedItem() const;
+    void setSelectedItem(QTreeWidgetItem* item);
+
+    // FindItem with a partial match: the first item (in the order shown) whose text in the
+    // column begins with `prefix`, ignoring case; null when none.
+    QTreeWidgetItem* findItem(const QString& prefix, int column = 0) const;
+
+    // Fore colour of every column of an item (&HBBGGRR).
+    static void setItemColor(QTreeWidgetItem* item, quint32 bgr);
+
+    void sortBy(int column, Qt::SortOrder order = Qt::AscendingOrder);
+    // A click on a header sorts by that column, reversing the order on a second click.
+    void setSortOnHeaderClick(bool sort) { sortOnHeaderClick_ = sort; }
+
+Q_SIGNALS:
+    void ColumnClick(int column);
+    void ItemClick(QTreeWidgetItem* item);
+    void DblClick();
+
+private:
+    QList<Qt::Alignment> alignments_;
+    bool sortOnHeaderClick_ = false;
+    int sortColumn_ = -1;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+};
+
+}  // namespace ui

@@ -1,0 +1,271 @@
+#include "ui/SendKeys.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include "ui/InputRouter.h"
+#include "vb/VbError.h"
+
+namespace ui {
+
+namespace {
+
+struct Stroke {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+
+[[noreturn]] void invalid(const QString& keys) {
+    throw vb::Error(5,
+                    QStringLiteral("Invalid procedure call or argument: SendKeys \"%1\"").arg(keys),
+                    QStringLiteral("SendKeys"));
+}
+
+const QHash<QString, int>& namedKeys() {
+    static const QHash<QString, int> keys = [] {
+        QHash<QString, int> k{
+            {QStringLiteral("BACKSPACE"), Qt::Key_Backspace},
+            {QStringLiteral("BS"), Qt::Key_Backspace},
+            {QStringLiteral("BKSP"), Qt::Key_Backspace},
+            {QStringLiteral("BREAK"), Qt::Key_Pause},
+            {QStringLiteral("CAPSLOCK"), Qt::Key_CapsLock},
+            {QStringLiteral("DELETE"), Qt::Key_Delete},
+            {QStringLiteral("DEL"), Qt::Key_Delete},
+            {QStringLiteral("DOWN"), Qt::Key_Down},
+            {QStringLiteral("END"), Qt::Key_End},
+            {QStringLiteral("ENTER"), Qt::Key_Return},
+            {QStringLiteral("ESC"), Qt::Key_Escape},
+            {QStringLiteral("HELP"), Qt::Key_Help},
+            {QStringLiteral("HOME"), Qt::Key_Home},
+            {QStringLiteral("INSERT"), Qt::Key_Insert},
+            {QStringLiteral("INS"), Qt::Key_Insert},
+            {QStringLiteral("LEFT"), Qt::Key_Left},
+            {QStringLiteral("NUMLOCK"), Qt::Key_NumLock},
+            {QStringLiteral("PGDN"), Qt::Key_PageDown},
+            {QStringLiteral("PGUP"), Qt::Key_PageUp},
+            {QStringLiteral("PRTSC"), Qt::Key_Print},
+            {QStringLiteral("RIGHT"), Qt::Key_Right},
+            {QStringLiteral("SCROLLLOCK"), Qt::Key_ScrollLock},
+            {QStringLiteral("TAB"), Qt::Key_Tab},
+            {QStringLiteral("UP"), Qt::Key_Up},
+        };
+        for (int i = 1; i <= 16; ++i) {
+            k.insert(QStringLiteral("F%1").arg(i), Qt::Key_F1 + i - 1);
+        }
+        return k;
+    }();
+    return keys;
+}
+
+QString textOf(int key) {
+    switch (key) {
+        case Qt::Key_Return:
+            return QStringLiteral("\r");
+        case Qt::Key_Escape:
+            return QStringLiteral("\x1b");
+        case Qt::Key_Backspace:
+            return QStringLiteral("\b");
+        case Qt::Key_Tab:
+            return QStringLiteral("\t");
+        default:
+            return QString();
+    }
+}
+
+Stroke namedStroke(int key, Qt::KeyboardModifiers modifiers) {
+    if (key == Qt::Key_Tab && modifiers.testFlag(Qt::ShiftModifier)) {
+        return {Qt::Key_Backtab, modifiers, QString()};
+    }
+    return {key, modifiers,
+            modifiers & (Qt::ControlModifier | Qt::AltModifier) ? QString() : textOf(key)};
+}
+
+Stroke charStroke(QChar c, Qt::KeyboardModifiers modifiers) {
+    const bool chord = modifiers & (Qt::ControlModifier | Qt::AltModifier);
+    if (c.isLetter() && c.unicode() < 128) {
+        const int key = c.toUpper().unicode();
+        if (chord) {
+            // Access keys and control chords ignore the case of the letter.
+            const QString text = modifiers.testFlag(Qt::ControlModifier)
+                                     ? QString(QChar(static_cast<char16_t>(key - 64)))
+                                     : QString(c.toLower());
+            return {key, modifiers, text};
+        }
+        if (c.isUpper()) {
+            modifiers |= Qt::ShiftModifier;
+        }
+        return {key, modifiers,
+                modifiers.testFlag(Qt::ShiftModifier) ? QString(c.toUpper()) : QString(c)};
+    }
+    return {c.toUpper().unicode(), modifiers, QString(c)};
+}
+
+QList<Stroke> parse(const QString& keys) {
+    QList<Stroke> strokes;
+    Qt::KeyboardModifiers pending;
+    Qt::KeyboardModifiers group;
+    bool inGroup = false;
+    auto current = [&] { return pending | group; };
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QChar c = keys.at(i);
+        if (c == u'+' || c == u'^' || c == u'%') {
+            pending |=
+                c == u'+' ? Qt::ShiftModifier : (c == u'^' ? Qt::ControlModifier : Qt::AltModifier);
+            continue;
+        }
+        if (c == u'(') {
+            if (inGroup) {
+                invalid(keys);
+            }
+            inGroup = true;
+            group = pending;
+            pending = {};
+            continue;
+        }
+        if (c == u')') {
+            if (!inGroup) {
+                invalid(keys);
+            }
+            inGroup = false;
+            group = {};
+            pending = {};
+            continue;
+        }
+        if (c == u'~') {
+            strokes.append(namedStroke(Qt::Key_Return, current()));
+        } else if (c == u'{') {
+            // "{}}" and "{{}" name the braces themselves.
+            qsizetype close = keys.indexOf(u'}', i + 2);
+            if (close < 0) {
+                invalid(keys);
+            }
+            const QString inside = keys.mid(i + 1, close - i - 1);
+            i = close;
+            QString name = inside;
+            int repeat = 1;
+            const qsizetype space = inside.lastIndexOf(u' ');
+            if (space > 0) {
+                bool ok = false;
+                repeat = inside.mid(space + 1).toInt(&ok);
+                if (!ok || repeat < 0) {
+                    invalid(keys);
+                }
+                name = inside.left(space);
+            }
+            Stroke stroke;
+            if (name.size() == 1) {
+                stroke = charStroke(name.at(0), current());
+            } else if (auto found = namedKeys().find(name.toUpper()); found != namedKeys().end()) {
+                stroke = namedStroke(found.value(), current());
+            } else {
+                invalid(keys);
+            }
+            for (int n = 0; n < repeat; ++n) {
+                strokes.append(stroke);
+            }
+        } else if (c == u'}' || c == u'[' || c == u']') {
+            invalid(keys);
+        } else {
+            strokes.append(charStroke(c, current()));
+        }
+        pending = {};
+    }
+    if (inGroup) {
+        invalid(keys);
+    }
+    return strokes;
+}
+
+// Where a typed key would go now: the focused control of our active window, or the window.
+QWidget* keyTarget() {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    }
+    if (QWidget* focus = QApplication::focusWidget()) {
+        return focus;
+    }
+    return QApplication::activeWindow();
+}
+
+void deliverAll(const QList<Stroke>& strokes) {
+    for (const Stroke& stroke : strokes) {
+        QWidget* target = keyTarget();
+        if (!target) {
+            return;
+        }
+        detail::deliverKeystroke(target, stroke.key, stroke.modifiers, stroke.text);
+    }
+}
+
+class KeyQueueEvent : public QEvent {
+public:
+    explicit KeyQueueEvent(QList<Stroke> strokes) : QEvent(type()), strokes_(std::move(strokes)) {}
+    static QEvent::Type type() {
+        static const auto t = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return t;
+    }
+    const QList<Stroke>& strokes() const { return strokes_; }
+
+private:
+    QList<Stroke> strokes_;
+};
+
+class KeyQueue : public QObject {
+public:
+    using QObject::QObject;
+    bool event(QEvent* event) override {
+        if (event->type() == KeyQueueEvent::type()) {
+            deliverAll(static_cast<KeyQueueEvent*>(event)->strokes());
+            return true;
+        }
+        return QObject::event(event);
+    }
+};
+
+KeyQueue* keyQueue() {
+    static QPointer<KeyQueue> queue;
+    if (!queue) {
+        queue = new KeyQueue(qApp);
+    }
+    return queue;
+}
+
+}  // namespace
+
+void sendKeys(const QString& keys, bool wait) {
+    detail::InputRouter::ensureInstalled();
+    QList<Stroke> strokes = parse(keys);
+    if (strokes.isEmpty()) {
+        return;
+    }
+    if (wait) {
+        deliverAll(strokes);
+    } else {
+        QCoreApplication::postEvent(keyQueue(), new KeyQueueEvent(std::move(strokes)));
+    }
+}
+
+namespace detail {
+
+void deliverKeystroke(QWidget* target, int qtKey, Qt::KeyboardModifiers modifiers,
+                      const QString& text) {
+    QPointer<QWidget> pressed(target);
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+    QCoreApplication::sendEvent(target, &press);
+    // The key comes up wherever the focus is now (a Tab has moved it), as on a real keyboard.
+    QWidget* releaseTarget = keyTarget();
+    if (!releaseTarget) {
+        releaseTarget = pressed;
+    }
+    if (releaseTarget) {
+        QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
+        QCoreApplication::sendEvent(releaseTarget, &release);
+    }
+}
+
+}  // namespace detail
+}  // namespace ui

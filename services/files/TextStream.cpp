@@ -1,0 +1,130 @@
+#include "files/TextStream.h"
+
+#include <QFileInfo>
+
+#include "files/TextEncoding.h"
+#include "vb/VbError.h"
+
+namespace murrowin {
+
+namespace {
+
+[[noreturn]] void raise(long number, const QString& description = QString()) {
+    throw vb::Error(number, description.isEmpty() ? vb::standardDescription(number) : description);
+}
+
+constexpr long kBadFileMode = 54;
+constexpr long kInputPastEnd = 62;
+constexpr long kDeviceIoError = 57;
+
+// Why a file could not be opened, in the runtime's numbers.
+[[noreturn]] void raiseOpenFailure(const QString& path) {
+    const QFileInfo info(path);
+    if (path.isEmpty())
+        raise(vb::kBadFileName);
+    if (info.isDir())
+        raise(vb::kPermissionDenied);
+    if (!QFileInfo(info.absolutePath()).isDir())
+        raise(vb::kPathNotFound);
+    raise(vb::kPermissionDenied);
+}
+
+}  // namespace
+
+TextStream::TextStream(const QString& path, int mode) : file_(path), mode_(mode) {}
+
+TextStream::~TextStream() = default;
+
+std::unique_ptr<TextStream> TextStream::open(const QString& path, int mode) {
+    if (mode != Reading && mode != Writing && mode != Appending)
+        raise(vb::kInvalidProcedureCall);
+    std::unique_ptr<TextStream> stream(new TextStream(path, mode));
+    if (path.isEmpty() || QFileInfo(path).isDir())
+        raiseOpenFailure(path);
+    if (mode == Reading) {
+        // Create when missing, then read it whole.
+        if (!QFileInfo::exists(path)) {
+            QFile created(path);
+            if (!created.open(QIODevice::WriteOnly))
+                raiseOpenFailure(path);
+        }
+        if (!stream->file_.open(QIODevice::ReadOnly))
+            raiseOpenFailure(path);
+        encoding::Decoded decoded = encoding::decode(stream->file_.readAll());
+        stream->text_ = std::move(decoded.text);
+        stream->utf8_ = decoded.utf8;
+        return stream;
+    }
+    if (mode == Appending && QFileInfo::exists(path)) {
+        QFile existing(path);
+        if (existing.open(QIODevice::ReadOnly))
+            stream->utf8_ = encoding::decode(existing.readAll()).utf8;
+    }
+    const QIODevice::OpenMode how = mode == Writing ? QIODevice::WriteOnly | QIODevice::Truncate
+                                                    : QIODevice::WriteOnly | QIODevice::Append;
+    if (!stream->file_.open(how))
+        raiseOpenFailure(path);
+    return stream;
+}
+
+std::unique_ptr<TextStream> TextStream::create(const QString& path) {
+    std::unique_ptr<TextStream> stream(new TextStream(path, Writing));
+    if (path.isEmpty() || QFileInfo(path).isDir())
+        raiseOpenFailure(path);
+    if (!stream->file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        raiseOpenFailure(path);
+    return stream;
+}
+
+void TextStream::requireMode(bool reading) const {
+    if (reading != (mode_ == Reading))
+        raise(kBadFileMode, QStringLiteral("Bad file mode"));
+}
+
+bool TextStream::atEndOfLine() const {
+    requireMode(true);
+    if (pos_ >= text_.size())
+        return true;
+    const QChar c = text_.at(pos_);
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+QString TextStream::readLine() {
+    requireMode(true);
+    if (pos_ >= text_.size())
+        raise(kInputPastEnd, QStringLiteral("Input past end of file"));
+    qsizetype end = pos_;
+    while (end < text_.size() && text_.at(end) != QLatin1Char('\n') &&
+           text_.at(end) != QLatin1Char('\r'))
+        ++end;
+    const QString line = text_.mid(pos_, end - pos_);
+    pos_ = end;
+    if (pos_ < text_.size() && text_.at(pos_) == QLatin1Char('\r'))
+        ++pos_;
+    if (pos_ < text_.size() && text_.at(pos_) == QLatin1Char('\n'))
+        ++pos_;
+    return line;
+}
+
+QString TextStream::readAll() {
+    requireMode(true);
+    const QString rest = text_.mid(pos_);
+    pos_ = text_.size();
+    return rest;
+}
+
+void TextStream::write(const QString& text) {
+    requireMode(false);
+    const QByteArray bytes = encoding::encode(text, utf8_);
+    if (file_.write(bytes) != bytes.size())
+        raise(kDeviceIoError, QStringLiteral("Device I/O error"));
+}
+
+void TextStream::close() {
+    if (file_.isOpen()) {
+        file_.flush();
+        file_.close();
+    }
+}
+
+}  // namespace murrowin

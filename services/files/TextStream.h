@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <memory>
+
+namespace murrowin {
+
+// One open text file, read or written the way the scripting runtime's text streams behave
+// for the system's code: a reading stream takes the whole file at once (the files are
+// small, and a clerk waits on each line otherwise); a writing stream writes through.
+// Errors: vb::Error with the runtime's numbers (54 wrong mode, 62 past the end, ...) and no
+// source; the caller names itself.
+class TextStream {
+public:
+    enum Mode { Reading = 1, Writing = 2, Appending = 8 };
+
+    // Opens `path` (already resolved) in `mode`, creating an empty file when it is missing.
+    // Writing empties the file; appending keeps it and writes after it in its own encoding.
+    static std::unique_ptr<TextStream> open(const QString& path, int mode);
+    // Creates `path`, replacing an existing file, and opens it for writing.
+    static std::unique_ptr<TextStream> create(const QString& path);
+
+    ~TextStream();
+    TextStream(const TextStream&) = delete;
+    TextStream& operator=(const TextStream&) = delete;
+
+    // True when the next character is a line break, or nothing is left to read.
+    bool atEndOfLine() const;
+    // The next line without its break (CR LF, LF or CR); raises 62 at the end.
+    QString readLine();
+    // The rest of the file; "" at the end.
+    QString readAll();
+    void write(const QString& text);
+    void close();
+
+private:
+    TextStream(const QString& path, int mode);
+    void requireMode(bool reading) const;
+
+    QFile file_;
+    int mode_;
+    bool utf8_ = true;
+    QString text_;  // what a reading stream has left to give
+    qsizetype pos_ = 0;
+};
+
+}  // namespace murrowin
