@@ -7,6 +7,7 @@
 
 #include "ui/DialogScript.h"
 #include "ui/MsgBox.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -131,6 +132,21 @@ private Q_SLOTS:
             QStringLiteral("3"));
         whenBoxShows<QInputDialog>([](QInputDialog* box) { box->reject(); });
         QCOMPARE(ui::InputBox(QStringLiteral("Copias"), QString(), QStringLiteral("1")), QString());
+    }
+
+    void buttonsSpeakSpanish() {
+        ui::installSpanishTranslations();
+        if (QCoreApplication::translate("QPlatformTheme", "Cancel") == QLatin1String("Cancel"))
+            QSKIP("Qt's Spanish translations are not installed");
+        QStringList captions;
+        whenBoxShows<QMessageBox>([&](QMessageBox* box) {
+            for (QAbstractButton* b : box->buttons())
+                captions << b->text().remove(QLatin1Char('&'));
+            box->button(QMessageBox::No)->click();
+        });
+        QCOMPARE(ui::MsgBox(QStringLiteral("¿Desea salir?"), ui::vbYesNo), int(ui::vbNo));
+        captions.sort();
+        QCOMPARE(captions, QStringList({QStringLiteral("No"), QStringLiteral("Sí")}));
     }
 };
 
