@@ -52,6 +52,9 @@ bool isObjectHandleType(QMetaType t) {
 // Plugins carry their own copy of this library and so of Object's metatype; a handle coming
 // back from one is the same class, so it is read as ours.
 QVariant normalised(const QVariant& v) {
+    // A member declared as Variant hands back a QVariant holding the value itself.
+    if (v.metaType().id() == QMetaType::QVariant)
+        return normalised(*static_cast<const QVariant*>(v.constData()));
     const QMetaType t = v.metaType();
     if (t == QMetaType::fromType<Object>())
         return v;
@@ -201,10 +204,7 @@ Value invokeMethod(const Target& t, const QString& name, QList<Arg> args) {
             // A value parameter leaves the caller's variable alone, as ByVal does.
             if (!args[i].isByRef() || !declared.value(i).endsWith('&'))
                 continue;
-            QVariant left = values[i];
-            if (left.metaType().id() == QMetaType::QVariant)
-                left = *static_cast<const QVariant*>(values[i].constData());
-            args[i].writeBack(Value(normalised(left)));
+            args[i].writeBack(Value(normalised(values[i])));
         }
         return hasResult ? Value(normalised(result)) : Value();
     }

@@ -19,6 +19,7 @@ inline int& sampleTerminations() {
 class Muestra : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString Nombre READ nombre WRITE setNombre)
+    Q_PROPERTY(QVariant Variante READ variante WRITE setVariante)
     Q_PROPERTY(qint16 Cantidad READ cantidad WRITE setCantidad)
     Q_PROPERTY(double Importe READ importe WRITE setImporte)
     Q_PROPERTY(bool Activo READ activo WRITE setActivo)
@@ -65,6 +66,10 @@ public:
     }
 
     Q_INVOKABLE void Duplicar(QVariant& v) const { v = v.toInt() * 2; }
+    // A Variant result, as a recordset field's value is: whatever the member holds.
+    Q_INVOKABLE QVariant Guardado() const { return variante_; }
+    QVariant variante() const { return variante_; }
+    void setVariante(const QVariant& v) { variante_ = v; }
     Q_INVOKABLE void Marcar(bool& hecho, qint32& veces) const {
         hecho = true;
         ++veces;
@@ -105,6 +110,7 @@ private:
     bool activo_ = false;
     QDate fecha_;
     int tamano_ = 8;
+    QVariant variante_;
     automation::Object conexion_;
     QHash<QString, QString> valores_;
 };

@@ -138,6 +138,17 @@ private Q_SLOTS:
         QCOMPARE(no.toVbNumber(), 0.0);
     }
 
+    void variantMembersGiveTheirValue() {
+        const Object o = muestra();
+        o.let(QStringLiteral("Variante"), QStringLiteral("CERT 1/5"));
+        QCOMPARE(o.get(QStringLiteral("Variante")).toString(), QStringLiteral("CERT 1/5"));
+        QCOMPARE(o.call(QStringLiteral("Guardado")).toString(), QStringLiteral("CERT 1/5"));
+        o.let(QStringLiteral("Variante"), 42);
+        QCOMPARE(o.call(QStringLiteral("Guardado")).toLong(), 42);
+        o.let(QStringLiteral("Variante"), Arg::null());
+        QVERIFY(o.call(QStringLiteral("Guardado")).isNull());
+    }
+
     void optionalArgumentsAreNotZero() {
         const Object o = muestra();
         QCOMPARE(o.call(QStringLiteral("Describir")).toString(), "missing");
