@@ -18,7 +18,9 @@ add_library(comex_warnings INTERFACE)
 target_compile_options(comex_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
                        -Wno-missing-field-initializers)
 target_compile_definitions(comex_warnings INTERFACE QT_NO_KEYWORDS QT_NO_FOREACH
-                           QT_DISABLE_DEPRECATED_BEFORE=0x060000)
+                           QT_DISABLE_DEPRECATED_BEFORE=0x060000
+                           QT_CORE_LIB QT_GUI_LIB QT_WIDGETS_LIB QT_SQL_LIB
+                           QT_PRINTSUPPORT_LIB QT_NETWORK_LIB QT_TESTLIB_LIB)
 if(COMEX_SANITIZE)
     target_compile_options(comex_warnings INTERFACE -fsanitize=address,undefined
                            -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -55,21 +57,39 @@ function(comex_add_units)
     endforeach()
 endfunction()
 
+# One precompiled header serves the whole tree: building one per target cost more than it
+# saved. Libraries and plugins (-fPIC) and executables (-fPIE) need one each. Every target
+# sees the same Qt module macros (comex_warnings) so the compiler accepts the shared header.
+set(COMEX_PCH_HEADERS
+    <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QList>
+    <QtCore/QHash> <QtCore/QMap> <QtCore/QDateTime> <QtCore/QDir> <QtCore/QFile>
+    <QtCore/QFileInfo> <QtGui/QKeyEvent> <QtWidgets/QWidget> <QtWidgets/QApplication>
+    <memory> <vector> <string> <functional>)
+
+function(comex_pch_holders)
+    if(NOT COMEX_PCH)
+        return()
+    endif()
+    file(WRITE "${CMAKE_BINARY_DIR}/comex_pch_lib.cpp" "int comex_pch_anchor = 0;\n")
+    file(WRITE "${CMAKE_BINARY_DIR}/comex_pch_exe.cpp" "int main() { return 0; }\n")
+    add_library(comex_pch_lib STATIC "${CMAKE_BINARY_DIR}/comex_pch_lib.cpp")
+    add_executable(comex_pch_exe "${CMAKE_BINARY_DIR}/comex_pch_exe.cpp")
+    foreach(holder comex_pch_lib comex_pch_exe)
+        target_link_libraries(${holder} PRIVATE Qt6::Widgets comex_warnings)
+        target_precompile_headers(${holder} PRIVATE ${COMEX_PCH_HEADERS})
+    endforeach()
+endfunction()
+
 function(comex_pch target)
     if(NOT COMEX_PCH)
         return()
     endif()
-    get_target_property(libs ${target} LINK_LIBRARIES)
-    set(headers <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant>
-                <QtCore/QList> <QtCore/QHash> <QtCore/QMap> <QtCore/QDateTime> <QtCore/QDir>
-                <QtCore/QFile> <QtCore/QFileInfo> <memory> <vector> <string> <functional>)
-    if("Qt6::Widgets" IN_LIST libs)
-        list(APPEND headers <QtWidgets/QWidget> <QtWidgets/QApplication> <QtGui/QKeyEvent>)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+        target_precompile_headers(${target} REUSE_FROM comex_pch_exe)
+    else()
+        target_precompile_headers(${target} REUSE_FROM comex_pch_lib)
     endif()
-    if("Qt6::Test" IN_LIST libs)
-        list(APPEND headers <QtTest/QTest>)
-    endif()
-    target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
 # comex_library(<name> SOURCES ... [LIBS ...])
@@ -103,6 +123,7 @@ function(comex_component name)
     add_library(${name} MODULE ${A_SOURCES})
     target_link_libraries(${name} PRIVATE ${A_LIBS} comex_warnings)
     set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${COMEX_PLUGIN_DIR}" PREFIX "")
+    comex_pch(${name})
 endfunction()
 
 # comex_program(<name> SOURCES ... [LIBS ...])
