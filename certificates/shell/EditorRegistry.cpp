@@ -1,0 +1,84 @@
+#include "shell/EditorRegistry.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "shell/Certificado_ALADI.h"
+#include "shell/Certificado_CAN.h"
+#include "shell/Certificado_Extrazona.h"
+#include "shell/Certificado_SGP_A.h"
+#include "shell/Certificados.h"
+#include "shell/CertificadosComercio.h"
+#include "shell/SCO_Formulario_B.h"
+#include "ui/MultiLineBox.h"
+
+namespace shell {
+
+namespace {
+
+QHash<QString, AccesoEditor>& registrados() {
+    static QHash<QString, AccesoEditor> editors;
+    return editors;
+}
+
+const QHash<QString, AccesoEditor>& suplentes() {
+    static const QHash<QString, AccesoEditor> standIns = {
+        {QStringLiteral("Certificados"), accesoDe<Certificados>()},
+        {QStringLiteral("CertificadosComercio"), accesoDe<CertificadosComercio>()},
+        {QStringLiteral("Certificado_SGP_A"), accesoDe<Certificado_SGP_A>()},
+        {QStringLiteral("SCO_Formulario_B"), accesoDe<SCO_Formulario_B>()},
+        {QStringLiteral("Certificado_Extrazona"), accesoDe<Certificado_Extrazona>()},
+        {QStringLiteral("Certificado_ALADI"), accesoDe<Certificado_ALADI>()},
+        {QStringLiteral("Certificado_CAN"), accesoDe<Certificado_CAN>()},
+    };
+    return standIns;
+}
+
+}  // namespace
+
+void registrarEditor(const QString& ventana, const AccesoEditor& acceso) {
+    registrados().insert(ventana, acceso);
+}
+
+AccesoEditor accesoEditor(const QString& ventana) {
+    if (auto found = registrados().constFind(ventana); found != registrados().constEnd()) {
+        return found.value();
+    }
+    return suplentes().value(ventana);
+}
+
+QWidget* controlDe(ui::Form* ventana, const QString& nombre) {
+    return ventana ? ventana->findChild<QWidget*>(nombre) : nullptr;
+}
+
+QString textoDe(const QWidget* box) {
+    if (auto* line = qobject_cast<const QLineEdit*>(box)) {
+        return line->text();
+    }
+    if (auto* multi = qobject_cast<const ui::MultiLineBox*>(box)) {
+        return multi->Text();
+    }
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(box)) {
+        return plain->toPlainText();
+    }
+    if (auto* label = qobject_cast<const QLabel*>(box)) {
+        return label->text();
+    }
+    return QString();
+}
+
+void setTextoDe(QWidget* box, const QString& text) {
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        line->setText(text);
+    } else if (auto* multi = qobject_cast<ui::MultiLineBox*>(box)) {
+        multi->setText(text);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
+        plain->setPlainText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(box)) {
+        label->setText(text);
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,139 @@
+#include "shell/frmPeticionDatos.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "shell/EditorRegistry.h"
+#include "ui/ControlEvents.h"
+#include "ui/Twips.h"
+#include "ui/VbKeys.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Box `box` of the window `ventana` receives the text; the box after it gets the focus.
+void escribir(const QString& ventana, int box, const QString& text) {
+    ui::Form* editor = shell::accesoEditor(ventana).instancia();
+    shell::setTextoDe(shell::controlDe(editor, QStringLiteral("Campo%1").arg(box)), text);
+    if (QWidget* next = shell::controlDe(editor, QStringLiteral("Campo%1").arg(box + 1))) {
+        // The box lies in another window: that window becomes the active one.
+        next->window()->activateWindow();
+        next->setFocus();
+    }
+}
+
+}  // namespace
+
+frmPeticionDatos::frmPeticionDatos() {
+    setObjectName(QStringLiteral("frmPeticionDatos"));
+    setBorderStyle(BorderNone);
+    setControlBox(false);
+    setStartUpPosition(CenterScreen);
+    ui::setBackColor(this, 0xE0E0E0);
+    setClientSizeTwips(6300, 3090);
+    const auto band = [this](int l, int t, int w, int h) {
+        auto* f = new QFrame(this);
+        f->setAutoFillBackground(true);
+        ui::setBackColor(f, 0xC0C0C0);
+        ui::setGeometryTwips(f, l, t, w, h);
+    };
+    band(0, 0, 6375, 255);
+    band(0, 240, 375, 2895);
+    band(360, 2760, 6135, 375);
+    band(6000, 240, 375, 2535);
+
+    Label1 = new QLabel(QStringLiteral("Nombre comercial :"), this);
+    ui::setGeometryTwips(Label1, 600, 720, 1575, 375);
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    ui::setGeometryTwips(Text1, 2160, 600, 3255, 375);
+    Label2 = new QLabel(QStringLiteral("Direccion :"), this);
+    ui::setGeometryTwips(Label2, 600, 1440, 1500, 375);
+    Text2 = new QLineEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    ui::setGeometryTwips(Text2, 2160, 1320, 3255, 375);
+    Label3 = new QLabel(QStringLiteral("Signatario :"), this);
+    ui::setGeometryTwips(Label3, 600, 2160, 1500, 375);
+    Text3 = new QLineEdit(this);
+    Text3->setObjectName(QStringLiteral("Text3"));
+    ui::setGeometryTwips(Text3, 2160, 2040, 3255, 375);
+    setTabOrder(Text1, Text2);
+    setTabOrder(Text2, Text3);
+    ui::setBackColor(Text1, ui::kFocusColor);
+
+    for (QLineEdit* box : {Text1, Text2, Text3}) {
+        connect(ui::events(box), &ui::ControlEvents::GotFocus, this,
+                [this, box] { colorear(box); });
+    }
+    connect(ui::events(Text1), &ui::ControlEvents::KeyPress, this, [this](int& keyAscii) {
+        if (keyAscii == ui::vbKeyReturn) {
+            keyAscii = 0;
+            enterEnText1();
+        }
+    });
+    connect(ui::events(Text2), &ui::ControlEvents::KeyPress, this, [this](int& keyAscii) {
+        if (keyAscii == ui::vbKeyReturn) {
+            keyAscii = 0;
+            enterEnText2();
+        }
+    });
+    connect(ui::events(Text3), &ui::ControlEvents::KeyPress, this, [this](int& keyAscii) {
+        if (keyAscii == ui::vbKeyReturn) {
+            keyAscii = 0;
+            enterEnText3();
+        }
+    });
+}
+
+bool frmPeticionDatos::tresLineas() const {
+    return !Text3->isHidden();
+}
+
+void frmPeticionDatos::colorear(QLineEdit* focused) {
+    for (QLineEdit* box : {Text1, Text2, Text3}) {
+        ui::setBackColor(box, box == focused ? ui::kFocusColor : ui::kWhite);
+    }
+}
+
+void frmPeticionDatos::enterEnText1() {
+    Text2->setFocus(Qt::TabFocusReason);
+    colorear(Text2);
+}
+
+void frmPeticionDatos::enterEnText2() {
+    ui::setBackColor(Text2, ui::kWhite);
+    if (tresLineas()) {
+        Text3->setFocus(Qt::TabFocusReason);
+        colorear(Text3);
+        return;
+    }
+    const QString text = Text1->text() + kCrLf + Text2->text();
+    if (formularioAbierto == QLatin1String("Certificados") ||
+        formularioAbierto == QLatin1String("CertificadosComercio")) {
+        escribir(formularioAbierto, 3, text);
+    }
+    Unload();
+}
+
+void frmPeticionDatos::enterEnText3() {
+    ui::setBackColor(Text3, ui::kWhite);
+    const QString text = Text1->text() + kCrLf + Text2->text() + kCrLf + Text3->text();
+    if (formularioAbierto == QLatin1String("Certificados") ||
+        formularioAbierto == QLatin1String("CertificadosComercio")) {
+        ui::Form* editor = shell::accesoEditor(formularioAbierto).instancia();
+        escribir(formularioAbierto, editor->property("modificarCampo").toInt(), text);
+    } else if (formularioAbierto == QLatin1String("Certificado_SGP_A")) {
+        int box = 2;
+        if (Label3->text() == QLatin1String("Signatario")) {
+            box = 1;
+        } else if (Label1->text() == QLatin1String("Exporter's")) {
+            box = 6;
+        } else if (Label1->text() == QLatin1String("Consignee's name")) {
+            box = 7;
+        }
+        escribir(formularioAbierto, box, text);
+    }
+    Unload();
+}

@@ -1,0 +1,36 @@
+#include <QApplication>
+#include <QTextStream>
+
+#include "shell/ErrorBox.h"
+#include "shell/FirstRun.h"
+#include "shell/ModIni.h"
+#include "shell/Startup.h"
+#include "ui/MsgBox.h"
+#include "vb/VbError.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(shell::programTitle());
+    const shell::ProgramVersion v = shell::programVersion();
+    QApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
+    ui::setAppTitle(shell::programTitle());
+
+    QString problem;
+    if (!shell::PrepararInstalacion(&problem)) {
+        QTextStream(stderr) << "Certificados: " << problem << '\n';
+    }
+    try {
+        if (!ModIni::Main()) {
+            return 1;
+        }
+    } catch (const vb::Error& e) {
+        // A failed start-up ends the program after telling why.
+        ui::MsgBox(QStringLiteral("Error %1: %2").arg(e.number()).arg(e.description()),
+                   ui::vbCritical);
+        return 1;
+    }
+    const int rc = app.exec();
+    ModIni::Reiniciar();
+    return rc;
+}

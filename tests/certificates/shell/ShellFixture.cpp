@@ -1,0 +1,162 @@
+#include "ShellFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QtTest/QTest>
+
+#include "paths/Paths.h"
+#include "shell/FirstRun.h"
+#include "shell/MDI.h"
+#include "shell/ModIni.h"
+#include "shell/Startup.h"
+#include "ui/Timer.h"
+
+namespace {
+
+template <class F>
+auto withDatabase(const QString& file, F&& f) {
+    const QString name = QStringLiteral("outside-") + QUuid::createUuid().toString();
+    struct Remove {
+        QString name;
+        ~Remove() { QSqlDatabase::removeDatabase(name); }
+    } remove{name};
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(file);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open()) {
+        qFatal("cannot open %s", qPrintable(file));
+    }
+    auto result = f(db);
+    db.close();
+    return result;
+}
+
+QSqlQuery run(QSqlDatabase& db, const QString& sql, const QVariantList& params) {
+    QSqlQuery q(db);
+    q.prepare(sql);
+    for (const QVariant& p : params) {
+        q.addBindValue(p);
+    }
+    if (!q.exec()) {
+        qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+    }
+    return q;
+}
+
+// The process's ODBC folder, set before any ODBC call of the process.
+const QString& odbcFolder() {
+    static QTemporaryDir* dir = [] {
+        auto* d = new QTemporaryDir;
+        qputenv("ODBCSYSINI", d->path().toUtf8());
+        qputenv("ODBCINI", (d->path() + "/user-odbc.ini").toUtf8());
+        return d;
+    }();
+    static const QString path = dir->path();
+    return path;
+}
+
+}  // namespace
+
+ShellFixture::ShellFixture(bool withDriver) {
+    env_ = std::make_unique<TestEnv>();
+    const QString drivers = odbcFolder() + "/odbcinst.ini";
+    QFile::remove(odbcSysIni());
+    QFile::remove(odbcUserIni());
+    QFile::remove(drivers);
+    if (withDriver) {
+        QFile::copy(QStringLiteral("/etc/odbcinst.ini"), drivers);
+    }
+}
+
+ShellFixture::~ShellFixture() {
+    stop();
+    env_.reset();
+}
+
+QString ShellFixture::odbcSysIni() const {
+    return odbcFolder() + "/odbc.ini";
+}
+QString ShellFixture::odbcUserIni() const {
+    return odbcFolder() + "/user-odbc.ini";
+}
+
+bool ShellFixture::start(bool prepare) {
+    if (prepare) {
+        QString error;
+        if (!shell::PrepararInstalacion(&error)) {
+            qWarning("%s", qPrintable(error));
+            return false;
+        }
+    }
+    if (!ModIni::Main()) {
+        return false;
+    }
+    mdi().Timer1->setEnabled(false);
+    QTest::qWait(10);
+    return true;
+}
+
+void ShellFixture::stop() {
+    ModIni::CerrarPrograma();
+    QTest::qWait(1);
+}
+
+MDI& ShellFixture::mdi() {
+    return ui::defaultInstance<MDI>();
+}
+
+QString ShellFixture::programFolder() const {
+    return paths::certificatesFolder();
+}
+QString ShellFixture::configFile() const {
+    return programFolder() + "/Config.ini";
+}
+QString ShellFixture::databaseFile() const {
+    return programFolder() + "/Datos/Certificados.mdb";
+}
+
+QVariant ShellFixture::scalar(const QString& sql, const QVariantList& params) const {
+    return withDatabase(databaseFile(), [&](QSqlDatabase& db) {
+        QSqlQuery q = run(db, sql, params);
+        return q.next() ? q.value(0) : QVariant();
+    });
+}
+
+int ShellFixture::count(const QString& sql, const QVariantList& params) const {
+    return scalar(sql, params).toInt();
+}
+
+void ShellFixture::exec(const QString& sql, const QVariantList& params) const {
+    withDatabase(databaseFile(), [&](QSqlDatabase& db) {
+        run(db, sql, params);
+        return 0;
+    });
+}
+
+void ShellFixture::inboxHeader(int tipo, const QString& nombre, const QVariant& fecha,
+                               const QString& campo1, const QString& campo2) const {
+    QVariant stored = fecha;
+    if (fecha.typeId() == QMetaType::QDate) {
+        stored = fecha.toDate().toString(Qt::ISODate);
+    }
+    exec(QStringLiteral("INSERT INTO AUX_CERTIFICADOS (COD_TIPO, DESCRIPCION, FECHA, Campo_1, "
+                        "Campo_2, Campo_3, Campo_4, Campo_5, Campo_6, Campo_7, OBSERVACIONES, "
+                        "PAIS_DECLARACION, FECHA_DECLARACION) "
+                        "VALUES (?, ?, ?, ?, ?, 'c3', 'c4', 'c5', 'c6', 'c7', 'obs', 'Argentina', "
+                        "'05/03/2026')"),
+         {tipo, nombre, stored, campo1, campo2});
+}
+
+void ShellFixture::inboxItem(int tipo, const QString& nombre, const QVariant& orden,
+                             const QString& codigo, const QString& denominacion,
+                             const QVariant& peso, const QVariant& valor,
+                             const QString& unidad) const {
+    exec(QStringLiteral("INSERT INTO AUX_DENOMINACION (COD_TIPO, DESCRIPCION, NRO_ORDEN, CODIGO, "
+                        "Denominacion, Peso, Valor, UNIDAD) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+         {tipo, nombre, orden, codigo, denominacion, peso, valor, unidad});
+}

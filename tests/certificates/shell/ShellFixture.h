@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <memory>
+
+#include "TestEnv.h"
+
+class MDI;
+
+// A fresh data tree with the certificates program started on it, as a clerk's first start:
+// the installation prepared from the defaults, Main run, the main window shown. ODBC data
+// sources go to temporary files (ODBCINI, ODBCSYSINI), never the machine's. unixODBC reads
+// ODBCSYSINI once per process, so one temporary ODBC folder serves the whole test program.
+class ShellFixture {
+public:
+    // withDriver: the temporary ODBC set-up knows the SQLite driver (copied from the system's
+    // odbcinst.ini), so the data source can be registered.
+    explicit ShellFixture(bool withDriver = true);
+    ~ShellFixture();
+    ShellFixture(const ShellFixture&) = delete;
+    ShellFixture& operator=(const ShellFixture&) = delete;
+
+    // Prepares the installation (unless told not to) and runs Main; the key timer is stopped
+    // so tests drive the poll themselves. False when Main ended the program.
+    bool start(bool prepare = true);
+    void stop();
+
+    TestEnv& env() { return *env_; }
+    QString programFolder() const;
+    QString configFile() const;
+    QString databaseFile() const;
+    QString odbcSysIni() const;
+    QString odbcUserIni() const;
+    MDI& mdi();
+
+    // A second connection to the database, as another program would open it.
+    QVariant scalar(const QString& sql, const QVariantList& params = {}) const;
+    void exec(const QString& sql, const QVariantList& params = {}) const;
+    int count(const QString& sql, const QVariantList& params = {}) const;
+
+    // What the outside program writes into the inbox.
+    void inboxHeader(int tipo, const QString& nombre, const QVariant& fecha = QDate(2026, 3, 5),
+                     const QString& campo1 = QStringLiteral("Exportadora SA"),
+                     const QString& campo2 = QStringLiteral("Importadora Ltda")) const;
+    void inboxItem(int tipo, const QString& nombre, const QVariant& orden, const QString& codigo,
+                   const QString& denominacion, const QVariant& peso, const QVariant& valor,
+                   const QString& unidad) const;
+
+private:
+    std::unique_ptr<TestEnv> env_;
+};

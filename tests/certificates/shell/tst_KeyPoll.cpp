@@ -1,0 +1,213 @@
+// The main window's key poll beside the windows' own key handling: one action per key press.
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+#include "ShellFixture.h"
+#include "shell/Certificado_SGP_A.h"
+#include "shell/Certificados.h"
+#include "shell/CertificadosComercio.h"
+#include "shell/ConsultaFormularios.h"
+#include "shell/Gestion.h"
+#include "shell/MDI.h"
+#include "shell/ModIni.h"
+#include "shell/Numbering.h"
+#include "shell/SCO_Formulario_B.h"
+#include "shell/Windows.h"
+#include "ui/DialogScript.h"
+#include "ui/FlexGrid.h"
+#include "ui/ListView.h"
+#include "ui/MsgBox.h"
+#include "ui/TabStrip.h"
+#include "ui/Timer.h"
+
+class TestKeyPoll : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void f11SavesOnce();
+    void f12SelectsTheFormBPrintTab();
+    void escapeAsksOnce_data();
+    void escapeAsksOnce();
+    void insertSavesAndStartsTheNextCertificate();
+    void insertBeforeAnyTypeOnlyCloses();
+    void insertInTheListAsksTheNameOnce();
+    void f6TogglesTheNormListOfItsType();
+    void keysTypedIntoAModalWindowAreLeftToIt();
+    void theTimerPollsByItself();
+
+private:
+    // Opens a new certificate of `tipo` in its editor and gives it the focus.
+    shell::EditorBase& openNew(int tipo, const QString& name);
+    int saves() const { return f_->count("SELECT COUNT(*) FROM GUARDADOS"); }
+    void press(Qt::Key key);
+    std::unique_ptr<ShellFixture> f_;
+};
+
+void TestKeyPoll::init() {
+    f_ = std::make_unique<ShellFixture>();
+    QVERIFY(f_->start());
+    // Every header row written is counted, whoever writes it.
+    for (const char* table : {"CERTIFICADOS", "FORMULARIOB"}) {
+        f_->exec("CREATE TABLE IF NOT EXISTS GUARDADOS (NRO TEXT)");
+        f_->exec(QStringLiteral("CREATE TRIGGER CUENTA_%1 AFTER INSERT ON %1 BEGIN INSERT INTO "
+                                "GUARDADOS VALUES (NEW.NRO_CERTIFICADO); END")
+                     .arg(table));
+    }
+    QVERIFY(QTest::qWaitForWindowActive(&f_->mdi()));
+}
+
+void TestKeyPoll::cleanup() {
+    f_.reset();
+}
+
+shell::EditorBase& TestKeyPoll::openNew(int tipo, const QString& name) {
+    ModIni::gTipo = tipo;
+    ModIni::IniciarCertificado(name);
+    QTest::qWait(5);
+    auto* editor = qobject_cast<shell::EditorBase*>(shell::ventanaConFoco());
+    Q_ASSERT(editor);
+    editor->Campo(1)->setFocus();
+    return *editor;
+}
+
+void TestKeyPoll::press(Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, key);
+    f_->mdi().Timer1_Timer();
+    QTest::qWait(1);
+}
+
+void TestKeyPoll::f11SavesOnce() {
+    shell::EditorBase& editor = openNew(1, "Uno");
+    QVERIFY(editor.Campo(1)->hasFocus());
+    press(Qt::Key_F11);
+    QCOMPARE(saves(), 1);
+    press(Qt::Key_F11);
+    QCOMPARE(saves(), 2);
+}
+
+void TestKeyPoll::f12SelectsTheFormBPrintTab() {
+    shell::EditorBase& editor = openNew(5, "Solicitud");
+    QCOMPARE(editor.TabCarga->Tab(), 0);
+    editor.TabCarga->currentWidget()->setFocus();
+    editor.Campo(1)->setFocus();
+    press(Qt::Key_F12);
+    QCOMPARE(editor.TabCarga->Tab(), 2);
+    QCOMPARE(saves(), 0);
+}
+
+void TestKeyPoll::escapeAsksOnce_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("no") << int(ui::vbNo);
+    QTest::newRow("yes") << int(ui::vbYes);
+}
+
+void TestKeyPoll::escapeAsksOnce() {
+    QFETCH(int, answer);
+    openNew(2, "Dos");
+    ui::DialogScript script;
+    script.answer(answer);
+    press(Qt::Key_Escape);
+    QCOMPARE(script.shown().size(), 1);
+    QCOMPARE(script.last().prompt, QStringLiteral("¿Está seguro que desea cancelar la operación?"));
+    QCOMPARE(script.last().title, QStringLiteral("Cancelar carga"));
+    QCOMPARE(saves(), 0);
+    if (answer == ui::vbNo) {
+        QVERIFY(ui::isLoaded<Certificados>());
+    } else {
+        QVERIFY(!ui::isLoaded<Certificados>());
+        QVERIFY(ui::defaultInstance<ConsultaFormularios>().isVisible());
+    }
+}
+
+void TestKeyPoll::insertSavesAndStartsTheNextCertificate() {
+    shell::EditorBase& first = openNew(10, "Primero");
+    QCOMPARE(ModIni::gNroCertificado, QStringLiteral("10/1"));
+    press(Qt::Key_Insert);
+    QCOMPARE(f_->scalar("SELECT DESCRIPCION FROM CERTIFICADOS WHERE NRO_CERTIFICADO = '10/1'")
+                 .toString(),
+             QStringLiteral("Primero"));
+    QCOMPARE(saves(), 1);
+    QCOMPARE(ModIni::gNroCertificado, QStringLiteral("10/2"));
+    QVERIFY(ui::isLoaded<CertificadosComercio>());
+    CertificadosComercio& next = ui::defaultInstance<CertificadosComercio>();
+    QVERIFY(&next != static_cast<shell::EditorBase*>(&first));
+    QVERIFY(next.isVisible());
+    QCOMPARE(next.lblTitulo->text(),
+             QStringLiteral("Cámara de Comercio - Certificado de Origen República de Bolivia"));
+    QCOMPARE(next.campoTexto(0), QString());
+    QCOMPARE(next.campoTag(0), QString());
+}
+
+void TestKeyPoll::insertBeforeAnyTypeOnlyCloses() {
+    Gestion& menu = ui::defaultInstance<Gestion>();
+    menu.gridCamaras->setFocus();
+    press(Qt::Key_Insert);
+    QCOMPARE(ModIni::gNroCertificado, QString());
+    QCOMPARE(f_->count("SELECT SUM(ULTIMO_NRO_EMITIDO) FROM TIPO_CERTIFICADOS"), 0);
+    QVERIFY(!ui::isLoaded<Certificados>());
+}
+
+void TestKeyPoll::insertInTheListAsksTheNameOnce() {
+    ModIni::gTipo = 1;
+    ConsultaFormularios& list = ui::defaultInstance<ConsultaFormularios>();
+    list.Show();
+    list.Cancela->setFocus();
+    press(Qt::Key_Insert);
+    // The list's own Insert asked the name; the poll took no number behind its back.
+    QVERIFY(ui::isLoaded<ConsultaFormularios>());
+    QVERIFY(!ui::isLoaded<Certificados>());
+    QCOMPARE(f_->count("SELECT SUM(ULTIMO_NRO_EMITIDO) FROM TIPO_CERTIFICADOS"), 0);
+}
+
+void TestKeyPoll::f6TogglesTheNormListOfItsType() {
+    Certificados& editor = static_cast<Certificados&>(openNew(1, "Con normas"));
+    QVERIFY(editor.lvDescrip->isHidden());
+    press(Qt::Key_F6);
+    QVERIFY(!editor.lvDescrip->isHidden());
+    press(Qt::Key_F6);
+    QVERIFY(editor.lvDescrip->isHidden());
+
+    openNew(4, "Formulario A");
+    press(Qt::Key_F6);
+    QVERIFY(!ui::isLoaded<Certificados>() ||
+            ui::defaultInstance<Certificados>().lvDescrip->isHidden());
+}
+
+void TestKeyPoll::keysTypedIntoAModalWindowAreLeftToIt() {
+    openNew(3, "Tres");
+    QDialog dialog(&f_->mdi());
+    auto* box = new QLineEdit(&dialog);
+    dialog.setModal(true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Insert);
+    QTest::keyClick(box, Qt::Key_F11);
+    f_->mdi().Timer1_Timer();
+    f_->mdi().Timer1_Timer();
+    dialog.close();
+    QTest::qWait(1);
+    f_->mdi().Timer1_Timer();
+    QCOMPARE(ModIni::gNroCertificado, QStringLiteral("3/1"));
+    QCOMPARE(saves(), 0);
+}
+
+void TestKeyPoll::theTimerPollsByItself() {
+    ModIni::gTipo = 9;
+    ui::defaultInstance<Gestion>().gridCamaras->setFocus();
+    f_->mdi().Timer1->setEnabled(true);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+    QTRY_VERIFY(ui::isLoaded<CertificadosComercio>());
+    QCOMPARE(ModIni::gNroCertificado, QStringLiteral("9/1"));
+}
+
+QTEST_MAIN(TestKeyPoll)
+#include "tst_KeyPoll.moc"

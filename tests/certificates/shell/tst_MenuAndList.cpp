@@ -1,0 +1,494 @@
+// The menu of certificate types, the list of saved certificates and the numbering, driven as a
+// clerk drives them: by keys, on a freshly installed program.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTreeWidgetItem>
+#include <QtTest/QTest>
+#include <thread>
+
+#include "ShellFixture.h"
+#include "shell/Certificado_ALADI.h"
+#include "shell/Certificado_CAN.h"
+#include "shell/Certificado_Extrazona.h"
+#include "shell/Certificados.h"
+#include "shell/CertificadosComercio.h"
+#include "shell/CertificateTypes.h"
+#include "shell/ConsultaFormularios.h"
+#include "shell/EditorRegistry.h"
+#include "shell/Gestion.h"
+#include "shell/MDI.h"
+#include "shell/ModIni.h"
+#include "shell/Numbering.h"
+#include "shell/Windows.h"
+#include "shell/frmPeticionInterno.h"
+#include "ui/DialogScript.h"
+#include "ui/FlexGrid.h"
+#include "ui/ListView.h"
+#include "ui/MsgBox.h"
+#include "ui/TabStrip.h"
+#include "ui/Twips.h"
+
+namespace {
+
+void key(QWidget* target, Qt::Key k) {
+    QTest::keyClick(target, k);
+}
+
+// In the menu: a chamber row, then the type's row, chosen with arrows and Enter.
+void chooseByKeys(int chamberRow, int typeRow) {
+    Gestion& menu = ui::defaultInstance<Gestion>();
+    menu.gridCamaras->setFocus();
+    menu.gridCamaras->setRow(0);
+    for (int i = 0; i < chamberRow; ++i) {
+        key(menu.gridCamaras, Qt::Key_Down);
+    }
+    key(menu.gridCamaras, Qt::Key_Return);
+    ui::FlexGrid* types = chamberRow == 0 ? menu.gridComercio : menu.gridExportadores;
+    QVERIFY(types->isVisible());
+    types->setRow(0);
+    for (int i = 0; i < typeRow; ++i) {
+        key(types, Qt::Key_Down);
+    }
+    key(types, Qt::Key_Return);
+    QTest::qWait(1);
+}
+
+QString editorTitle(shell::EditorBase& editor) {
+    return editor.lblTitulo->text();
+}
+
+// An editor window built elsewhere, known to the shell only by its registration.
+class OtroCAN : public ui::Form {
+public:
+    OtroCAN() {
+        setMdiChild(true);
+        titulo = new QLabel(this);
+        titulo->setObjectName(QStringLiteral("lblTitulo"));
+        nombre = new QLineEdit(this);
+        nombre->setObjectName(QStringLiteral("Campo0"));
+    }
+    QLabel* titulo;
+    QLineEdit* nombre;
+};
+
+}  // namespace
+
+class TestMenuAndList : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void chamberRowsShowTheirTypes();
+    void choosingATypeOpensItsList_data();
+    void choosingATypeOpensItsList();
+    void emptyRowDoesNothing();
+    void newCertificateThroughTheNameDialog();
+    void newCertificatesOfSeveralTypes();
+    void openSavedCertificate_data();
+    void openSavedCertificate();
+    void deleteByNumberNotByName();
+    void deleteAnsweredNoKeepsEverything();
+    void deletingTheLastEmptiesAndDisablesTheList();
+    void twoProgramsNeverShareANumber();
+    void typeWithoutCounterRowReportsTheError();
+    void escapeBackToTheMenu();
+    void escapeInTheMenuEndsTheProgram();
+    void registeredEditorReplacesTheStandIn();
+
+private:
+    std::unique_ptr<ShellFixture> f_;
+};
+
+void TestMenuAndList::init() {
+    f_ = std::make_unique<ShellFixture>();
+    QVERIFY(f_->start());
+}
+
+void TestMenuAndList::cleanup() {
+    f_.reset();
+}
+
+void TestMenuAndList::chamberRowsShowTheirTypes() {
+    Gestion& menu = ui::defaultInstance<Gestion>();
+    menu.gridCamaras->setFocus();
+    menu.gridCamaras->setRow(1);
+    QVERIFY(menu.gridExportadores->isVisible());
+    QVERIFY(!menu.gridComercio->isVisible());
+    key(menu.gridCamaras, Qt::Key_Up);
+    QVERIFY(menu.gridComercio->isVisible());
+    QVERIFY(!menu.gridExportadores->isVisible());
+    QCOMPARE(menu.Line2->geometry().bottom() + 1, ui::twipsToPx(3480));
+    key(menu.gridCamaras, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), menu.gridComercio);
+    key(menu.gridComercio, Qt::Key_Backspace);
+    QCOMPARE(QApplication::focusWidget(), menu.gridCamaras);
+}
+
+void TestMenuAndList::choosingATypeOpensItsList_data() {
+    QTest::addColumn<int>("chamber");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Chile") << 1 << 2 << 3 << "Certificado de Origen de la República de Chile";
+    QTest::newRow("Form A") << 1 << 3 << 4 << "Sistema Generalizado de Preferencias - Formulario A";
+    QTest::newRow("CAN") << 1 << 7 << 8 << "Certificado de Origen - CAN";
+    QTest::newRow("chamber Bolivia")
+        << 0 << 1 << 10 << "Cámara de Comercio - Certificado de Origen República de Bolivia";
+    QTest::newRow("chamber ALADI") << 0 << 3 << 12 << "Cámara de Comercio - ALADI";
+}
+
+void TestMenuAndList::choosingATypeOpensItsList() {
+    QFETCH(int, chamber);
+    QFETCH(int, row);
+    QFETCH(int, tipo);
+    QFETCH(QString, title);
+    chooseByKeys(chamber, row);
+    QCOMPARE(ModIni::gTipo, tipo);
+    QVERIFY(ui::isLoaded<ConsultaFormularios>());
+    ConsultaFormularios& list = ui::defaultInstance<ConsultaFormularios>();
+    QVERIFY(list.isVisible());
+    QCOMPARE(list.Label1(1)->text(), title);
+    QCOMPARE(list.lvFormularios->itemCount(), 0);
+    QVERIFY(!list.lvFormularios->isEnabled());
+}
+
+void TestMenuAndList::emptyRowDoesNothing() {
+    Gestion& menu = ui::defaultInstance<Gestion>();
+    menu.gridCamaras->setRow(1);
+    menu.gridExportadores->setFocus();
+    menu.gridExportadores->setRow(8);  // the empty last row
+    key(menu.gridExportadores, Qt::Key_Return);
+    QCOMPARE(ModIni::gTipo, 0);
+    QVERIFY(!ui::isLoaded<ConsultaFormularios>());
+}
+
+void TestMenuAndList::newCertificateThroughTheNameDialog() {
+    f_->exec("UPDATE TIPO_CERTIFICADOS SET ULTIMO_NRO_EMITIDO = 41 WHERE COD_TIPO = 3");
+    chooseByKeys(1, 2);
+    ConsultaFormularios& list = ui::defaultInstance<ConsultaFormularios>();
+    // The list is empty and disabled: Insert on a button asks the name all the same.
+    QVERIFY(!list.lvFormularios->isEnabled());
+    list.Cancela->setFocus();
+    key(list.Cancela, Qt::Key_Insert);
+    QVERIFY(ui::isLoaded<frmPeticionInterno>());
+    frmPeticionInterno& dialog = ui::defaultInstance<frmPeticionInterno>();
+    QVERIFY(dialog.isVisible());
+    QVERIFY(list.isVisible());  // stays open behind the dialog
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.txtInterno->setFocus();
+    QTest::keyClicks(dialog.txtInterno, QStringLiteral("Lote O'Brien"));
+    key(dialog.txtInterno, Qt::Key_Return);
+    QTest::qWait(1);
+
+    QCOMPARE(ModIni::gNroCertificado, QStringLiteral("3/42"));
+    QCOMPARE(
+        f_->scalar("SELECT ULTIMO_NRO_EMITIDO FROM TIPO_CERTIFICADOS WHERE COD_TIPO = 3").toInt(),
+        42);
+    QVERIFY(!ui::isLoaded<ConsultaFormularios>());
+    QVERIFY(!ui::isLoaded<frmPeticionInterno>());
+    Certificados& editor = ui::defaultInstance<Certificados>();
+    QVERIFY(editor.isVisible());
+    QCOMPARE(editorTitle(editor), QStringLiteral("Certificado de Origen de la República de Chile"));
+    QCOMPARE(editor.labTitDen->text(), shell::encabezadoNALADISA());
+    QCOMPARE(editor.campoTexto(0), QStringLiteral("Lote O'Brien"));
+    QCOMPARE(editor.campoTag(0), QString());
+
+    // Saved, it is in the list of its type.
+    editor.Ok->click();
+    QCOMPARE(f_->scalar("SELECT DESCRIPCION FROM CERTIFICADOS WHERE NRO_CERTIFICADO = '3/42'")
+                 .toString(),
+             QStringLiteral("Lote O'Brien"));
+    editor.Cancela->click();
+    QTest::qWait(1);
+    chooseByKeys(1, 2);
+    ConsultaFormularios& again = ui::defaultInstance<ConsultaFormularios>();
+    QCOMPARE(again.lvFormularios->itemCount(), 1);
+    QCOMPARE(again.lvFormularios->listItem(1)->text(4), QStringLiteral("3/42"));
+    QCOMPARE(again.lvFormularios->listItem(1)->text(3),
+             QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void TestMenuAndList::newCertificatesOfSeveralTypes() {
+    struct Case {
+        int chamber, row, tipo;
+        QString number, title;
+    };
+    const QList<Case> cases = {
+        {1, 0, 1, "1/1", "Certificado de Origen del Mercosur"},
+        {1, 5, 6, "6/1", "Certificado Extrazona"},
+        {1, 6, 7, "7/1", "Certificado ALADI"},
+        {0, 0, 9, "9/1", "Cámara de Comercio - Certificado de Origen Mercosur"},
+        {1, 0, 1, "1/2", "Certificado de Origen del Mercosur"},
+    };
+    for (const Case& c : cases) {
+        chooseByKeys(c.chamber, c.row);
+        QCOMPARE(ModIni::gTipo, c.tipo);
+        ui::defaultInstance<ConsultaFormularios>().Ok->click();
+        QTest::qWait(1);
+        QCOMPARE(ModIni::gNroCertificado, c.number);
+        QVERIFY(!ui::isLoaded<ConsultaFormularios>());
+        switch (c.tipo) {
+            case 6:
+                QCOMPARE(editorTitle(ui::defaultInstance<Certificado_Extrazona>()), c.title);
+                ui::defaultInstance<Certificado_Extrazona>().Cancela->click();
+                break;
+            case 7: {
+                Certificado_ALADI& aladi = ui::defaultInstance<Certificado_ALADI>();
+                QCOMPARE(editorTitle(aladi), c.title);
+                QVERIFY(!aladi.Picture1->isHidden());
+                QVERIFY(aladi.Picture2->isHidden());
+                aladi.Cancela->click();
+                break;
+            }
+            case 9:
+                QCOMPARE(editorTitle(ui::defaultInstance<CertificadosComercio>()), c.title);
+                QCOMPARE(ui::defaultInstance<CertificadosComercio>().labTitDen->text(),
+                         shell::encabezadoNCM());
+                ui::defaultInstance<CertificadosComercio>().Cancela->click();
+                break;
+            default:
+                QCOMPARE(editorTitle(ui::defaultInstance<Certificados>()), c.title);
+                ui::defaultInstance<Certificados>().Cancela->click();
+                break;
+        }
+        QTest::qWait(1);
+        QVERIFY(ui::defaultInstance<Gestion>().isVisible());
+    }
+    // Numbers abandoned without saving stay used; nothing was saved.
+    QCOMPARE(f_->count("SELECT COUNT(*) FROM CERTIFICADOS"), 0);
+    QCOMPARE(
+        f_->scalar("SELECT ULTIMO_NRO_EMITIDO FROM TIPO_CERTIFICADOS WHERE COD_TIPO = 1").toInt(),
+        2);
+}
+
+void TestMenuAndList::openSavedCertificate_data() {
+    QTest::addColumn<int>("chamber");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Mercosur") << 1 << 0 << 1 << "CERTIFICADOS"
+                              << "Certificado de Origen del Mercosur";
+    QTest::newRow("extra zone") << 1 << 5 << 6 << "CERTIFICADOS_EXTRAZONA"
+                                << "Certificado de Origen Extra Zona";
+    QTest::newRow("chamber ALADI") << 0 << 3 << 12 << "CERTIFICADOS"
+                                   << "Cámara de Comercio - Certificado de Origen ALADI";
+    QTest::newRow("CAN") << 1 << 7 << 8 << "CERTIFICADOS_CAN"
+                         << "Certificado de Origen CAN";
+}
+
+void TestMenuAndList::openSavedCertificate() {
+    QFETCH(int, chamber);
+    QFETCH(int, row);
+    QFETCH(int, tipo);
+    QFETCH(QString, table);
+    QFETCH(QString, title);
+    const QString second = tipo == 6 ? "ENVIADO_POR" : "CAMPO_2";
+    const QString number = QStringLiteral("%1/5").arg(tipo);
+    f_->exec(QStringLiteral("INSERT INTO %1 (NRO_CERTIFICADO, COD_TIPO, DESCRIPCION, FECHA, "
+                            "CAMPO_1, %2) VALUES (?, ?, '  Embarque 12  ', '2026-03-01', "
+                            "'Exportadora', 'Importadora')")
+                 .arg(table, second),
+             {number, tipo});
+    chooseByKeys(chamber, row);
+    ConsultaFormularios& list = ui::defaultInstance<ConsultaFormularios>();
+    QCOMPARE(list.lvFormularios->itemCount(), 1);
+    QTreeWidgetItem* item = list.lvFormularios->listItem(1);
+    QCOMPARE(item->text(1), QStringLiteral("Exportadora"));
+    QCOMPARE(item->text(2), QStringLiteral("Importadora"));
+    QCOMPARE(item->text(3), QStringLiteral("01/03/2026"));
+    list.lvFormularios->setFocus();
+    list.lvFormularios->setSelectedItem(item);
+    key(list.lvFormularios, Qt::Key_Return);
+    QTest::qWait(5);
+    QVERIFY(!ui::isLoaded<ConsultaFormularios>());
+    QCOMPARE(ModIni::gNroCertificado, number);
+    shell::EditorBase* editor = nullptr;
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* e = qobject_cast<shell::EditorBase*>(w);
+        if (e && e->isVisible() && e->nombreVentana() == shell::datosTipo(tipo).ventana) {
+            editor = e;
+        }
+    }
+    QVERIFY(editor);
+    QCOMPARE(editor->lblTitulo->text(), title);
+    // The activation took the number from the Tag and loaded the stored name.
+    QCOMPARE(editor->campoTag(0), QString());
+    QCOMPARE(editor->campoTexto(0), QStringLiteral("Embarque 12"));
+    QCOMPARE(editor->campoTexto(2), QStringLiteral("Importadora"));
+    if (tipo == 12) {
+        QVERIFY(!static_cast<Certificado_ALADI*>(editor)->Picture2->isHidden());
+        QVERIFY(static_cast<Certificado_ALADI*>(editor)->Picture1->isHidden());
+    }
+}
+
+void TestMenuAndList::deleteByNumberNotByName() {
+    for (const char* n : {"1/1", "1/2"}) {
+        f_->exec(
+            "INSERT INTO CERTIFICADOS (NRO_CERTIFICADO, COD_TIPO, DESCRIPCION, FECHA) "
+            "VALUES (?, 1, 'Duplicado', '2026-01-02')",
+            {QString::fromLatin1(n)});
+    }
+    f_->exec(
+        "INSERT INTO CERTIFICADOS (NRO_CERTIFICADO, COD_TIPO, DESCRIPCION, FECHA) "
+        "VALUES ('9/1', 9, 'Duplicado', '2026-01-02')");
+    f_->exec(
+        "INSERT INTO DETALLE_DENOMINACION (NRO_CERTIFICADO, DENOMINACION) "
+        "VALUES ('1/2', 'queda')");
+    chooseByKeys(1, 0);
+    ConsultaFormularios& list = ui::defaultInstance<ConsultaFormularios>();
+    QCOMPARE(list.lvFormularios->itemCount(), 2);
+    QTreeWidgetItem* second = list.lvFormularios->listItem(2);
+    const QString number = second->text(4);
+    list.lvFormularios->setFocus();
+    list.lvFormularios->setSelectedItem(second);
+    ui::DialogScript script;
+    script.answer(ui::vbYes);
+    key(list.lvFormularios, Qt::Key_Delete);
+    QCOMPARE(script.shown().size(), 1);
+    QCOMPARE(script.last().prompt,
+             QStringLiteral("Esta seguro que desea eliminar el certificado Duplicado?"));
+    QCOMPARE(script.last().title, QStringLiteral("Borrar certificado"));
+    QCOMPARE(script.last().buttons, int(ui::vbYesNo));
+    QCOMPARE(script.last().icon, int(ui::vbExclamation));
+    QCOMPARE(f_->count("SELECT COUNT(*) FROM CERTIFICADOS WHERE NRO_CERTIFICADO = ?", {number}), 0);
+    QCOMPARE(f_->count("SELECT COUNT(*) FROM CERTIFICADOS WHERE DESCRIPCION = 'Duplicado'"), 2);
+    QCOMPARE(f_->count("SELECT COUNT(*) FROM CERTIFICADOS WHERE NRO_CERTIFICADO = '9/1'"), 1);
+    QCOMPARE(f_->count("SELECT COUNT(*) FROM DETALLE_DENOMINACION"), 1);
+    QCOMPARE(list.lvFormularios->itemCount(), 1);
+    QCOMPARE(QApplication::focusWidget(), list.lvFormularios);
+}
+
+void TestMenuAndList::deleteAnsweredNoKeepsEverything() {
+    f_->exec(
+        "INSERT INTO CERTIFICADOS (NRO_CERTIFICADO, COD_TIPO, DESCRIPCION, FECHA) "
+        "VALUES ('2/1', 2, 'Uno', '2026-01-02')");
+    chooseByKeys(1, 1);
+    ConsultaFormularios& list = ui::defaultInstance<ConsultaFormularios>();
+    list.lvFormularios->setFocus();
+    list.lvFormularios->setSelectedItem(list.lvFormularios->listItem(1));
+    ui::DialogScript script;
+    script.answer(ui::vbNo);
+    key(list.lvFormularios, Qt::Key_Delete);
+    QCOMPARE(f_->count("SELECT COUNT(*) FROM CERTIFICADOS"), 1);
+    QCOMPARE(list.lvFormularios->itemCount(), 1);
+}
+
+void TestMenuAndList::deletingTheLastEmptiesAndDisablesTheList() {
+    f_->exec(
+        "INSERT INTO FORMULARIOB (NRO_CERTIFICADO, COD_TIPO, DESCRIPCION, FECHA) "
+        "VALUES ('5/3', 5, 'Solo', '2026-01-02')");
+    chooseByKeys(1, 4);
+    ConsultaFormularios& list = ui::defaultInstance<ConsultaFormularios>();
+    QVERIFY(list.lvFormularios->isEnabled());
+    list.lvFormularios->setFocus();
+    list.lvFormularios->setSelectedItem(list.lvFormularios->listItem(1));
+    ui::DialogScript script;
+    script.answer(ui::vbYes);
+    key(list.lvFormularios, Qt::Key_Delete);
+    QCOMPARE(f_->count("SELECT COUNT(*) FROM FORMULARIOB"), 0);
+    QCOMPARE(list.lvFormularios->itemCount(), 0);
+    QVERIFY(!list.lvFormularios->isEnabled());
+    // An empty list still starts a new certificate.
+    list.Ok->click();
+    QTest::qWait(1);
+    QCOMPARE(ModIni::gNroCertificado, QStringLiteral("5/1"));
+}
+
+void TestMenuAndList::twoProgramsNeverShareANumber() {
+    // Two programs on one database, each with its own connection, taking numbers at once.
+    const QString file = f_->databaseFile();
+    constexpr int kEach = 40;
+    QList<qint64> taken[2];
+    QString failure[2];
+    const auto program = [&](int who) {
+        try {
+            db::Connection c;
+            c.open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file);
+            for (int i = 0; i < kEach; ++i) {
+                taken[who] << ModIni::TomarNumero(c, 4);
+            }
+        } catch (const vb::Error& e) {
+            failure[who] = e.description();
+        }
+    };
+    std::thread a(program, 0);
+    std::thread b(program, 1);
+    a.join();
+    b.join();
+    QVERIFY2(failure[0].isEmpty(), qPrintable(failure[0]));
+    QVERIFY2(failure[1].isEmpty(), qPrintable(failure[1]));
+    QSet<qint64> all;
+    for (const auto& list : taken) {
+        for (qint64 n : list) {
+            all.insert(n);
+        }
+    }
+    QCOMPARE(all.size(), 2 * kEach);
+    QCOMPARE(
+        f_->scalar("SELECT ULTIMO_NRO_EMITIDO FROM TIPO_CERTIFICADOS WHERE COD_TIPO = 4").toInt(),
+        2 * kEach);
+}
+
+void TestMenuAndList::typeWithoutCounterRowReportsTheError() {
+    f_->exec("DELETE FROM TIPO_CERTIFICADOS WHERE COD_TIPO = 2");
+    chooseByKeys(1, 1);
+    ui::DialogScript script;
+    script.answer(ui::vbOK);
+    ui::defaultInstance<ConsultaFormularios>().Ok->click();
+    QCOMPARE(script.shown().size(), 1);
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error 3021 (")));
+    QVERIFY(script.last().prompt.endsWith(
+        QStringLiteral("in procedure Ok_Click of Formulario ConsultaFormularios - 0")));
+    QVERIFY(!ui::isLoaded<Certificados>());
+    QVERIFY(ui::isLoaded<ConsultaFormularios>());
+}
+
+void TestMenuAndList::escapeBackToTheMenu() {
+    chooseByKeys(1, 0);
+    ConsultaFormularios& list = ui::defaultInstance<ConsultaFormularios>();
+    list.Cancela->setFocus();
+    key(list.Cancela, Qt::Key_Escape);
+    QTest::qWait(1);
+    QVERIFY(!ui::isLoaded<ConsultaFormularios>());
+    QVERIFY(ui::defaultInstance<Gestion>().isVisible());
+}
+
+void TestMenuAndList::escapeInTheMenuEndsTheProgram() {
+    Gestion& menu = ui::defaultInstance<Gestion>();
+    menu.gridExportadores->setFocus();
+    ui::DialogScript script;  // no question is asked
+    key(menu.gridExportadores, Qt::Key_Escape);
+    QTest::qWait(1);
+    QVERIFY(!ui::isLoaded<MDI>());
+    QVERIFY(!ui::isLoaded<Gestion>());
+    QCOMPARE(script.shown().size(), 0);
+}
+
+void TestMenuAndList::registeredEditorReplacesTheStandIn() {
+    shell::registrarEditor(QStringLiteral("Certificado_CAN"), shell::accesoDe<OtroCAN>());
+    chooseByKeys(1, 7);
+    ui::defaultInstance<frmPeticionInterno>().txtInterno->setText(QStringLiteral("Andino"));
+    ui::defaultInstance<ConsultaFormularios>().Ok->click();
+    QTest::qWait(1);
+    const bool standIn = ui::isLoaded<Certificado_CAN>();
+    const bool registered = ui::isLoaded<OtroCAN>();
+    OtroCAN* other = registered ? &ui::defaultInstance<OtroCAN>() : nullptr;
+    const QString title = other ? other->titulo->text() : QString();
+    const QString name = other ? other->nombre->text() : QString();
+    shell::descargarListaYEditores();
+    const bool unloaded = !ui::isLoaded<OtroCAN>();
+    shell::registrarEditor(QStringLiteral("Certificado_CAN"), shell::accesoDe<Certificado_CAN>());
+    QVERIFY(!standIn);
+    QVERIFY(registered);
+    QCOMPARE(title, QStringLiteral("Certificado CAN"));
+    QCOMPARE(name, QStringLiteral("Andino"));
+    QVERIFY(unloaded);
+}
+
+QTEST_MAIN(TestMenuAndList)
+#include "tst_MenuAndList.moc"
