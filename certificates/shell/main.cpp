@@ -6,6 +6,7 @@
 #include "shell/ModIni.h"
 #include "shell/Startup.h"
 #include "ui/MsgBox.h"
+#include "ui/Translations.h"
 #include "vb/VbError.h"
 
 int main(int argc, char* argv[]) {
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
     ui::setAppTitle(shell::programTitle());
+    ui::installSpanishTranslations();
 
     QString problem;
     if (!shell::PrepararInstalacion(&problem)) {
