@@ -87,7 +87,10 @@ QString toLocal(const QString& path) {
     const bool trailing = p.endsWith(kSlash);
     QString result;
     if (p.size() >= 2 && p[1] == QLatin1Char(':') && p[0].isLetter() && p[0].unicode() < 128) {
-        const QString drive = home() + QStringLiteral("/drive_") + p[0].toLower();
+        const QChar letter = p[0].toLower();
+        const QString drive = letter == QLatin1Char('c')
+                                  ? home()
+                                  : home() + QStringLiteral("/drive_") + letter;
         result = foldDots(drive + kSlash, p.mid(2), true);
         if (result.endsWith(kSlash))
             result.chop(1);

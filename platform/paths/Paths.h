@@ -18,7 +18,10 @@
 //   home()/Usuario/, home()/Todos los usuarios/  the user's and all users' shell folders
 //   home()/registry/                             registryFolder(): the component registry
 //   home()/tmp/                                  tempFolder()
-//   home()/drive_c/, drive_d/, ...               what "C:\...", "D:\..." paths stand for
+//   home() itself                                what "C:\..." stands for: the tree is the
+//                                                system drive, so "C:\Archivos de programa"
+//                                                is the programs folder
+//   home()/drive_d/, drive_e/, ...               what "D:\...", "E:\..." paths stand for
 //
 // Folder functions return paths without a trailing separator and create the folder when it
 // is missing, so that a caller testing it finds it.
@@ -33,8 +36,9 @@ QString ownFolder(const QString& program);
 // Turns a path written with "\" into one with "/"; a relative path stays relative.
 QString fromWindows(const QString& path);
 
-// fromWindows(), then a drive-letter path ("C:\datos", "c:datos", "C:") mapped to the same
-// path under home()/drive_c (the letter in lower case), and "." and ".." folded away
+// fromWindows(), then a drive-letter path ("C:\datos", "c:datos", "D:") mapped to the same
+// path under home() for C: and home()/drive_d (the letter in lower case) for the other
+// drives, and "." and ".." folded away
 // lexically. A trailing separator is kept; a relative path stays relative; a UNC path
 // ("\\server\share") keeps its two leading slashes.
 QString toLocal(const QString& path);

@@ -7,15 +7,19 @@
 
 namespace {
 
-// ODBC data sources live in files shared by every program of the machine; a test gets its
-// own, with the machine's installed drivers copied in so they can still be found.
-void isolateOdbc(const QString& folder) {
-    QDir().mkpath(folder);
-    const QString drivers = folder + QStringLiteral("/odbcinst.ini");
-    QFile::remove(drivers);
+// ODBC data sources live in files shared by every program of the machine; a test process gets
+// its own, with the machine's installed drivers copied in so they can still be found. One
+// folder for the whole process: the ODBC installer reads its location only once.
+void isolateOdbc() {
+    static QTemporaryDir folder;
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    const QString drivers = folder.path() + QStringLiteral("/odbcinst.ini");
     QFile::copy(QStringLiteral("/etc/odbcinst.ini"), drivers);
-    qputenv("ODBCSYSINI", folder.toUtf8());
-    qputenv("ODBCINI", (folder + QStringLiteral("/odbc.ini")).toUtf8());
+    qputenv("ODBCSYSINI", folder.path().toUtf8());
+    qputenv("ODBCINI", (folder.path() + QStringLiteral("/odbc.ini")).toUtf8());
 }
 
 }  // namespace
@@ -29,7 +33,7 @@ TestEnv::TestEnv(QChar decimalSeparator) {
     qputenv("COMEX_SETTINGS_DIR", settingsDir().toUtf8());
     qputenv("COMEX_PRINT_TO_PDF", pdfDir().toUtf8());
     qputenv("COMEX_DATA_DIR", COMEX_TEST_DATA_DIR);
-    isolateOdbc(dir_.path() + QStringLiteral("/odbc"));
+    isolateOdbc();
     if (qEnvironmentVariableIsEmpty("COMEX_PLUGIN_DIR"))
         qputenv("COMEX_PLUGIN_DIR", COMEX_TEST_PLUGIN_DIR);
     setDecimalSeparator(decimalSeparator);

@@ -33,6 +33,7 @@ private:
 };
 
 void TestOdbc::initTestCase() {
+    TestEnv isolateBeforeTheFirstOdbcCall;
     QVERIFY(iniDir_.isValid());
     qputenv("ODBCINI", (iniDir_.path() + "/odbc.ini").toUtf8());
     if (!odbc::isDriverInstalled(odbc::kSqliteDriver))

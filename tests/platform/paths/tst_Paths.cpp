@@ -25,15 +25,17 @@ private Q_SLOTS:
         QTest::newRow("empty") << ""
                                << "";
         QTest::newRow("drive path") << "C:\\datos\\x.ini"
-                                    << "<H>/drive_c/datos/x.ini";
+                                    << "<H>/datos/x.ini";
+        QTest::newRow("programs folder") << "C:\\Archivos de programa\\Veltrosa\\Grendwall.ini"
+                                         << "<H>/Archivos de programa/Veltrosa/Grendwall.ini";
         QTest::newRow("drive letter any case") << "d:\\Datos"
                                                << "<H>/drive_d/Datos";
         QTest::newRow("drive root") << "C:\\"
-                                    << "<H>/drive_c/";
+                                    << "<H>/";
         QTest::newRow("bare drive") << "E:"
                                     << "<H>/drive_e";
-        QTest::newRow("dots under a drive") << "C:\\a\\..\\..\\b\\.\\c\\"
-                                            << "<H>/drive_c/b/c/";
+        QTest::newRow("dots under a drive") << "D:\\a\\..\\..\\b\\.\\c\\"
+                                            << "<H>/drive_d/b/c/";
         QTest::newRow("absolute dots") << "/a/./b//c/../d"
                                        << "/a/b/d";
         QTest::newRow("above the root") << "/../a"
@@ -72,7 +74,7 @@ private Q_SLOTS:
         QTest::newRow("dots") << "<H>/Forms/../FORMS/./carga/RUBROS.TXT"
                               << "<H>/Forms/carga/rubros.txt";
         QTest::newRow("drive letter into the tree") << "C:\\DATOS\\X.INI"
-                                                    << "<H>/drive_c/Datos/x.ini";
+                                                    << "<H>/Datos/x.ini";
         QTest::newRow("exact spelling wins") << "<H>/Dup/new.txt"
                                              << "<H>/Dup/new.txt";
         QTest::newRow("accented name") << "<H>/AÑO/ÚLTIMO.TXT"
@@ -83,7 +85,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         TestEnv env;
         TestEnv::writeFile(env.path(QStringLiteral("Forms/carga/rubros.txt")), "x");
-        TestEnv::writeFile(env.path(QStringLiteral("drive_c/Datos/x.ini")), "x");
+        TestEnv::writeFile(env.path(QStringLiteral("Datos/x.ini")), "x");
         TestEnv::writeFile(env.path(QStringLiteral("año/último.txt")), "x");
         QDir(env.home()).mkpath(QStringLiteral("Dup"));
         QDir(env.home()).mkpath(QStringLiteral("DUP"));

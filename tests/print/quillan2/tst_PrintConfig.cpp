@@ -294,7 +294,7 @@ private Q_SLOTS:
         QVERIFY(settings::SaveSetting(QStringLiteral("VELTROSA"), QStringLiteral("GENERAL"),
                                       QStringLiteral("PATHPRGS"), QStringLiteral("C:\\Prg")));
         QCOMPARE(quillan2::printer_settings::settingsFile(),
-                 env_->path(QStringLiteral("drive_c/Prg/Quillan/Quillan2Cfg.ini")));
+                 env_->path(QStringLiteral("Prg/Quillan/Quillan2Cfg.ini")));
         DocumentCalls doc(newDocument());
         build(doc);
         answerDialog(printing::pdfPrinterName(), 1, Qt::Key_Return);
@@ -305,7 +305,7 @@ private Q_SLOTS:
             QCOMPARE(script.last().icon, int(ui::vbExclamation));
         }
         QVERIFY(recorder_->documents().isEmpty());
-        QCOMPARE(ini_value(env_->path(QStringLiteral("drive_c/Prg/Quillan/Quillan2Cfg.ini")),
+        QCOMPARE(ini_value(env_->path(QStringLiteral("Prg/Quillan/Quillan2Cfg.ini")),
                            kProgram, "PAPER"),
                  QStringLiteral("CARTA"));
     }

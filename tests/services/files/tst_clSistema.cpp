@@ -395,7 +395,6 @@ void TestClSistema::fileVersion() {
 }
 
 void TestClSistema::showOpen() {
-    QDir().mkpath(at("drive_c"));  // where "C:\" lies in the data tree
     clSistema s;
 
     QString title;
@@ -428,8 +427,9 @@ void TestClSistema::showOpen() {
     });
     const QString chosen =
         s.ShowOpen(QStringLiteral("Guardar"), 0, QStringLiteral("htm"), QStringLiteral("Paginas"));
-    QCOMPARE(directory, QFileInfo(at("drive_c")).absoluteFilePath());
-    QCOMPARE(chosen, at("drive_c/informe.htm"));
+    // "C:\" is the data tree itself.
+    QCOMPARE(directory, QFileInfo(env_->home()).absoluteFilePath());
+    QCOMPARE(chosen, at("informe.htm"));
 
     QString selected;
     whenModal([&](QWidget* w) {
