@@ -17,7 +17,6 @@ namespace automation {
 
 namespace {
 
-
 struct Members {
     QHash<QString, int> properties;      // folded name -> absolute property index
     QHash<QString, QList<int>> methods;  // folded name -> absolute method indexes
@@ -289,6 +288,20 @@ void Object::let(const QString& name, const QList<Arg>& args, const Arg& value) 
 
 void Object::set(const QString& name, const Object& value) const {
     assign(*this, name, {}, Arg(value));
+}
+
+bool holdsObject(const QVariant& value) {
+    const QMetaType t = value.metaType();
+    return isObjectHandleType(t) || (t.flags() & QMetaType::PointerToQObject);
+}
+
+QObject* objectIn(const QVariant& value) {
+    const QMetaType t = value.metaType();
+    if (isObjectHandleType(t))
+        return static_cast<const Object*>(value.constData())->qobject();
+    if (t.flags() & QMetaType::PointerToQObject)
+        return *static_cast<QObject* const*>(value.constData());
+    return nullptr;
 }
 
 }  // namespace automation

@@ -117,6 +117,14 @@ private:
     std::shared_ptr<Holder> holder_;
 };
 
+// The object a Variant holds, whether it came as a handle (from this library or a plugin's
+// copy of it) or as a plain QObject pointer; nullptr when it holds no object or Nothing.
+// Members taking `const QVariant&` use it to accept objects such as recordset fields.
+QObject* objectIn(const QVariant& value);
+
+// True when the Variant holds an object reference (Nothing included).
+bool holdsObject(const QVariant& value);
+
 }  // namespace automation
 
 Q_DECLARE_METATYPE(automation::Object)

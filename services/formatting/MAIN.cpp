@@ -85,7 +85,10 @@ QString MAIN::EsNull(const QVariant& Valor, const QVariant& pTRIM) const {
     try {
         if (vb::isNull(Valor))
             return QString();
-        const QString text = detail::toText(Valor);
+        const QVariant value = detail::defaultValue(Valor);
+        if (vb::isNull(value))
+            return QString();
+        const QString text = detail::toText(value);
         return detail::toBool(pTRIM) ? trimBlanks(text) : text;
     } catch (const vb::Error& e) {
         throw reraised(e);

@@ -4,6 +4,8 @@
 #include <QMetaType>
 #include <QObject>
 
+#include "automation/Object.h"
+
 #include "vb/Conversions.h"
 #include "vb/Null.h"
 #include "vb/VbError.h"
@@ -31,7 +33,7 @@ auto sourced(F&& f) {
 }
 
 bool isObject(const QVariant& value) {
-    return value.metaType().flags().testFlag(QMetaType::PointerToQObject);
+    return automation::holdsObject(value);
 }
 
 bool isText(const QVariant& value) {
@@ -71,7 +73,7 @@ bool hasTextForm(const QVariant& value) {
 QVariant unwrapped(const QVariant& value) {
     if (!isObject(value))
         return value;
-    QObject* object = value.value<QObject*>();
+    QObject* object = automation::objectIn(value);
     if (object == nullptr)
         raise(vb::kObjectVariableNotSet);
     for (const char* name : {"Value", "value", "Text", "text"}) {
@@ -112,7 +114,7 @@ QVariant numberText(const QVariant& value) {
 }  // namespace
 
 bool isNumeric(const QVariant& input) {
-    if (isObject(input) && input.value<QObject*>() == nullptr)
+    if (isObject(input) && automation::objectIn(input) == nullptr)
         return false;
     return sourced([&] { return vb::IsNumeric(numberText(unwrapped(input))); });
 }
@@ -126,6 +128,10 @@ QString toText(const QVariant& input) {
     if (!hasTextForm(value))
         raise(vb::kTypeMismatch);
     return sourced([&] { return vb::CStr(value); });
+}
+
+QVariant defaultValue(const QVariant& input) {
+    return sourced([&] { return unwrapped(input); });
 }
 
 bool toBool(const QVariant& input) {

@@ -19,6 +19,8 @@ double toDouble(const QVariant& value);
 // The text of a value: numbers in plain decimal form with the locale's separator, Empty as
 // "". Raises 94 for Null and 13 for a value without a text form (lists, objects).
 QString toText(const QVariant& value);
+// The value itself, or an object's default member (a field's Value, a box's Text).
+QVariant defaultValue(const QVariant& value);
 
 // Whether a value taken as a Boolean is true (any non-zero number, "True"); Empty is false.
 bool toBool(const QVariant& value);

@@ -1,4 +1,6 @@
 #include <QObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest/QTest>
 
 #include "TestEnv.h"
@@ -46,6 +48,54 @@ private Q_SLOTS:
             QCOMPARE(e.number(), 13L);
             QCOMPARE(e.source(), QStringLiteral("JessamyxDLL -JessamyxDLL"));
         }
+    }
+
+    // A recordset field handed over from the database component counts by its value.
+    void fieldsOfAnotherComponentCountByTheirValue() {
+        try {
+            fieldsOfAnotherComponent();
+        } catch (const vb::Error& e) {
+            QFAIL(qPrintable(
+                QStringLiteral("%1 %2 %3").arg(e.number()).arg(e.description(), e.source())));
+        }
+    }
+
+private:
+    void fieldsOfAnotherComponent() {
+        TestEnv env(QChar(','));
+        const QString plugins =
+            qEnvironmentVariable("COMEX_PLUGIN_DIR", QStringLiteral(COMEX_TEST_PLUGIN_DIR));
+        for (const char* name : {"Jessamy.so", "Plimsoy.so"})
+            QVERIFY(automation::registerComponent(plugins + QLatin1Char('/') + name).ok);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "seed");
+            db.setDatabaseName(env.path(QStringLiteral("datos.mdb")));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("CREATE TABLE T (IMPORTE TEXT, NADA TEXT)"));
+            QVERIFY(q.exec("INSERT INTO T VALUES ('1.234,5', NULL)"));
+        }
+        QSqlDatabase::removeDatabase("seed");
+
+        const Object manejo = automation::CreateObject(QStringLiteral("Plimsoy.clManejo"));
+        manejo.let(QStringLiteral("CadenaConexion"),
+                   QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") +
+                       env.path(QStringLiteral("datos.mdb")));
+        manejo.call(QStringLiteral("Conectar"));
+        manejo.let(QStringLiteral("SQL"), QStringLiteral("SELECT IMPORTE, NADA FROM T"));
+        QVariant rs;
+        QVERIFY(manejo.call(QStringLiteral("CrearRs"), {Arg::byRef(rs)}).toBool());
+        const Object recordset = automation::Value(rs).toObject();
+        const Object importe =
+            recordset.call(QStringLiteral("Fields"), {QStringLiteral("IMPORTE")}).toObject();
+        const Object nada =
+            recordset.call(QStringLiteral("Fields"), {QStringLiteral("NADA")}).toObject();
+
+        const Object main = automation::CreateObject(QStringLiteral("Jessamy.MAIN"));
+        QCOMPARE(main.call(QStringLiteral("EsNumero"), {importe}).toDouble(), 1234.5);
+        QCOMPARE(main.call(QStringLiteral("EsNull"), {nada}).toString(), QString());
+        QCOMPARE(main.call(QStringLiteral("EsNull"), {importe}).toString(),
+                 QStringLiteral("1.234,5"));
     }
 };
 
