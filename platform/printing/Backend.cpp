@@ -16,13 +16,6 @@ namespace printing {
 
 namespace {
 
-constexpr long kPrinterError = 482;
-
-vb::Error printerError(const QString& what) {
-    return vb::Error(kPrinterError, QStringLiteral("Printer error: ") + what,
-                     QStringLiteral("printing"));
-}
-
 QPageLayout layoutOf(const PrintedPage& page) {
     const QPageSize size = page.pageSize.isValid() ? page.pageSize : QPageSize(QPageSize::A4);
     return QPageLayout(size, page.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
@@ -152,6 +145,12 @@ private:
 };
 
 }  // namespace
+
+vb::Error printerError(const QString& what) {
+    constexpr long kPrinterError = 482;
+    return vb::Error(kPrinterError, QStringLiteral("Printer error: ") + what,
+                     QStringLiteral("printing"));
+}
 
 QRectF Backend::printableAreaMm(const QPageSize& size, QPageLayout::Orientation orientation) const {
     const QPageSize valid = size.isValid() ? size : QPageSize(QPageSize::A4);

@@ -8,6 +8,7 @@
 
 #include "printing/PrintedDocument.h"
 #include "printing/Printers.h"
+#include "vb/VbError.h"
 
 namespace printing {
 
@@ -32,6 +33,9 @@ std::unique_ptr<Backend> makePdfBackend(const QString& folder);
 // The back end a job on `device` goes to: an installed Recorder first, then the folder of
 // $COMEX_PRINT_TO_PDF, then the PDF printer's folder or the CUPS queue.
 std::unique_ptr<Backend> backendFor(const PrinterInfo& device);
+
+// The error of a job that cannot be produced: 482 "Printer error: <what>".
+vb::Error printerError(const QString& what);
 
 // A new file name in `folder` for a job titled `documentName`:
 // "<name>-<yyyyMMdd-hhmmss-zzz>-<n>.pdf", never one that exists. The file is created empty

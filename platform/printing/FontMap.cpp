@@ -9,6 +9,8 @@ namespace {
 
 // Liberation fonts are metric twins of the first three families; the others get the
 // nearest installed look (sans serif for the dialog fonts, a narrow sans for the narrow one).
+// Tahoma runs nearly as narrow as Arial, so captions laid out for it keep to their places in
+// Liberation Sans; the wider DejaVu Sans would cut them.
 constexpr std::array<std::pair<const char*, const char*>, 17> kSubstitutes{{
     {"Arial", "Liberation Sans"},
     {"Helvetica", "Liberation Sans"},
@@ -18,7 +20,7 @@ constexpr std::array<std::pair<const char*, const char*>, 17> kSubstitutes{{
     {"Courier", "Liberation Mono"},
     {"Lucida Console", "Liberation Mono"},
     {"Arial Narrow", "Liberation Sans Narrow"},
-    {"Tahoma", "DejaVu Sans"},
+    {"Tahoma", "Liberation Sans"},
     {"Verdana", "DejaVu Sans"},
     {"MS Sans Serif", "Liberation Sans"},
     {"Microsoft Sans Serif", "Liberation Sans"},

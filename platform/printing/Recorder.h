@@ -8,7 +8,8 @@ namespace printing {
 
 // The recording back end: while a Recorder exists, every job that ends is kept here instead
 // of reaching a printer or a file, with each text and picture, its page, its position in
-// millimetres and its font. For tests; one at a time.
+// millimetres and its font, whichever copy of this library (the program's or a component
+// plugin's) printed it. For tests; one at a time, the latest created in use until it goes.
 class Recorder {
 public:
     Recorder();

@@ -99,7 +99,7 @@ void PrinterTest::fontSubstitution_data() {
     QTest::newRow("Times New Roman") << "Times New Roman"
                                      << "Liberation Serif";
     QTest::newRow("Tahoma") << "Tahoma"
-                            << "DejaVu Sans";
+                            << "Liberation Sans";
     QTest::newRow("Verdana") << "Verdana"
                              << "DejaVu Sans";
     QTest::newRow("MS Sans Serif") << "MS Sans Serif"

@@ -3,6 +3,7 @@
 
 #include "DocumentCalls.h"
 #include "TestEnv.h"
+#include "automation/CreateObject.h"
 #include "automation/Registry.h"
 #include "printing/Printer.h"
 #include "printing/Printers.h"
@@ -20,6 +21,16 @@ constexpr double kTolerance = 0.001;
 
 Object newDocument() {
     return Object::adopt(quillan2::createClass(QStringLiteral("Cls_Main")));
+}
+
+// The document of the component plugin, which prints through its own copy of the printing
+// library; the test's recorder must still see its jobs.
+Object pluginDocument() {
+    const automation::RegistrationResult r =
+        automation::registerComponent(QStringLiteral(QUILLAN2_PLUGIN));
+    if (!r.ok)
+        qFatal("%s", qPrintable(r.error));
+    return automation::CreateObject(QStringLiteral("Quillan2.Cls_Main"));
 }
 
 }  // namespace
@@ -355,12 +366,15 @@ private Q_SLOTS:
 
     void pages_data() {
         QTest::addColumn<int>("pages");
-        QTest::newRow("one page") << 1;
-        QTest::newRow("three pages") << 3;
+        QTest::addColumn<bool>("throughPlugin");
+        QTest::newRow("one page") << 1 << false;
+        QTest::newRow("three pages") << 3 << false;
+        QTest::newRow("three pages, plugin") << 3 << true;
     }
     void pages() {
         QFETCH(int, pages);
-        DocumentCalls doc(newDocument());
+        QFETCH(bool, throughPlugin);
+        DocumentCalls doc(throughPlugin ? pluginDocument() : newDocument());
         doc.addText(QStringLiteral("pagina 0"), QStringLiteral("1"), QStringLiteral("1"));
         for (int p = 1; p <= pages; ++p) {
             doc.newPage();
