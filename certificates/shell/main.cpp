@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QTextStream>
 
+#include "mercosur/RegistroEditores.h"
 #include "shell/ErrorBox.h"
 #include "shell/FirstRun.h"
 #include "shell/ModIni.h"
@@ -17,6 +18,8 @@ int main(int argc, char* argv[]) {
         QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
     ui::setAppTitle(shell::programTitle());
     ui::installSpanishTranslations();
+
+    mercosur::registrarEditores();
 
     QString problem;
     if (!shell::PrepararInstalacion(&problem)) {

@@ -1,0 +1,313 @@
+#include "common/EditorWindow.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+
+#include "shell/BarraEspera.h"
+#include "shell/ConsultaFormularios.h"
+#include "shell/ErrorBox.h"
+#include "shell/Gestion.h"
+#include "shell/ModIni.h"
+#include "shell/OwnKeys.h"
+#include "shell/Windows.h"
+#include "shell/clsCtrl.h"
+#include "ui/ControlEvents.h"
+#include "ui/Cursor.h"
+#include "ui/Fonts.h"
+#include "ui/MsgBox.h"
+#include "ui/MultiLineBox.h"
+#include "ui/SendKeys.h"
+#include "ui/TabStrip.h"
+#include "ui/Tag.h"
+#include "ui/Twips.h"
+#include "ui/VbKeys.h"
+#include "vb/DoEvents.h"
+
+namespace editors {
+
+namespace {
+
+// The banner behind the title, the date and the name box: a light beige area crossed by a
+// dark grey band.
+QPixmap banner() {
+    QPixmap picture(951, 55);
+    picture.fill(QColor(0xF5, 0xF0, 0xE1));
+    QPainter painter(&picture);
+    painter.fillRect(QRect(0, 26, 951, 22), QColor(0x40, 0x40, 0x40));
+    return picture;
+}
+
+}  // namespace
+
+EditorWindow::EditorWindow(const QString& name) : nombre_(name) {
+    setObjectName(name);
+    setMdiChild(true);
+    setBorderStyle(BorderNone);
+    setControlBox(false);
+    setMinMaxButtons(false, false);
+    ui::setBackColor(this, ui::kWhite);
+    setClientSizeTwips(12345, 9000);
+
+    auto* fondo = new QLabel(this);
+    fondo->setPixmap(banner());
+    fondo->setGeometry(0, 0, 951, 55);
+
+    auto* image5 = new QLabel(this);
+    image5->setObjectName(QStringLiteral("Image5"));
+    image5->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(40, 40));
+    ui::setGeometryTwips(image5, 195, 45, 720, 720);
+
+    auto* descripcion = new QLabel(QStringLiteral(" Descripción"), this);
+    descripcion->setFont(ui::vbFont(QStringLiteral("Verdana"), 9));
+    descripcion->setAutoFillBackground(true);
+    ui::setBackColor(descripcion, 0x404040);
+    ui::setForeColor(descripcion, ui::kWhite);
+    ui::setGeometryTwips(descripcion, 1215, 450, 1380, 300);
+
+    auto* nombre = new QLineEdit(this);
+    nombre->setObjectName(QStringLiteral("Campo0"));
+    ui::setGeometryTwips(nombre, 2580, 420, 7395, 300);
+    Campo.add(0, nombre);
+
+    // Right-aligned and sized to its text: its right edge stays where the design has it.
+    lblTitulo = new QLabel(QStringLiteral("Certificados"), this);
+    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    lblTitulo->setFont(ui::vbFont(QStringLiteral("Tahoma"), 15.75));
+    lblTitulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui::setForeColor(lblTitulo, 0x404040);
+    ui::setGeometryTwips(lblTitulo, 2000, -30, 10135, 375);
+
+    lblFecha = new QLabel(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")), this);
+    lblFecha->setObjectName(QStringLiteral("lblFecha"));
+    lblFecha->setFont(ui::vbFont(QStringLiteral("Verdana"), 9));
+    lblFecha->setAlignment(Qt::AlignCenter);
+    ui::setForeColor(lblFecha, ui::kWhite);
+    ui::setGeometryTwips(lblFecha, 10335, 435, 1845, 240);
+
+    Ok = new QPushButton(QStringLiteral("&Guardar"), this);
+    Ok->setObjectName(QStringLiteral("Ok"));
+    Cancela = new QPushButton(QStringLiteral("&Salir"), this);
+    Cancela->setObjectName(QStringLiteral("Cancela"));
+    ubicarBotones(10035, 11190);
+    connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
+    connect(Cancela, &QPushButton::clicked, this,
+            [this] { atrapar(QStringLiteral("Cancela_Click"), [this] { Cancela_Click(); }); });
+    despacharTeclas(Ok);
+    despacharTeclas(Cancela);
+    despacharTeclas(nombre);
+
+    // The main window's key poll stands back for the keys this window handles itself, so a
+    // key press saves, prints or asks once.
+    shell::setOwnKeys(this, {ui::vbKeyEscape, ui::vbKeyF11, ui::vbKeyF12});
+
+    connect(ui::events(nombre), &ui::ControlEvents::GotFocus, this, [nombre] {
+        ui::setBackColor(nombre, ui::kFocusColor);
+        nombre->setCursorPosition(static_cast<int>(nombre->text().size()));
+    });
+    connect(ui::events(nombre), &ui::ControlEvents::LostFocus, this,
+            [nombre] { ui::setBackColor(nombre, ui::kWhite); });
+}
+
+EditorWindow::~EditorWindow() = default;
+
+QList<QWidget*> EditorWindow::crearPestanas(const QStringList& captions, int left, int top,
+                                            int width, int height, int initial) {
+    TabCarga = new ui::TabStrip(this);
+    TabCarga->setObjectName(QStringLiteral("TabCarga"));
+    ui::setGeometryTwips(TabCarga, left, top, width, height);
+    QList<QWidget*> pages;
+    for (const QString& caption : captions) {
+        QWidget* page = TabCarga->addPage(caption);
+        page->setAutoFillBackground(true);
+        pages << page;
+    }
+    TabCarga->setTab(initial);
+    // Every change of page, by the user or by code, first saves the certificate.
+    connect(TabCarga, &ui::TabStrip::Click, this, [this](int) {
+        atrapar(QStringLiteral("TabCarga_Click"), [this] {
+            Ok_Click();
+            AlMostrarPagina(TabCarga->Tab());
+        });
+    });
+    despacharTeclas(TabCarga);
+    return pages;
+}
+
+void EditorWindow::ubicarBotones(int okLeft, int cancelaLeft) {
+    ui::setGeometryTwips(Ok, okLeft, 8655, 1035, 270);
+    ui::setGeometryTwips(Cancela, cancelaLeft, 8655, 1035, 270);
+}
+
+void EditorWindow::despacharTeclas(QWidget* control) {
+    connect(ui::events(control), &ui::ControlEvents::KeyDown, this, [this](int& keyCode, int) {
+        int key = keyCode;
+        atrapar(QStringLiteral("controlTeclaPresionada"),
+                [this, &key] { controlTeclaPresionada(key); });
+    });
+}
+
+clsCtrl* EditorWindow::vincular(QWidget* textBox) {
+    aCtrl_.push_back(std::make_unique<clsCtrl>());
+    aCtrl_.back()->sLinkText(textBox);
+    return aCtrl_.back().get();
+}
+
+QString EditorWindow::campoTexto(int index) const {
+    QWidget* box = Campo(index);
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        return line->text();
+    }
+    if (auto* multi = qobject_cast<ui::MultiLineBox*>(box)) {
+        return multi->Text();
+    }
+    return QString();
+}
+
+void EditorWindow::setCampoTexto(int index, const QString& text) {
+    QWidget* box = Campo(index);
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        line->setText(text);
+    } else if (auto* multi = qobject_cast<ui::MultiLineBox*>(box)) {
+        multi->setText(text);
+    }
+}
+
+QString EditorWindow::campoTag(int index) const {
+    return ui::tag(Campo(index));
+}
+
+void EditorWindow::setCampoTag(int index, const QString& tag) {
+    ui::setTag(Campo(index), tag);
+}
+
+bool EditorWindow::atrapar(const QString& procedure, const std::function<void()>& work) {
+    return shell::trapped(procedure, shell::Place::Form, nombre_, work);
+}
+
+void EditorWindow::Form_Load() {
+    shell::ubicarEnMDI(this);
+}
+
+void EditorWindow::Form_Activate() {
+    // The window is activated when it becomes the main window's active child; the frame
+    // taking the activation back from a window outside it (the progress window of a save, a
+    // dialog) is no new activation.
+    if (QMdiSubWindow* frame = mdiSubWindow(); frame && !vigilaHijos_) {
+        vigilaHijos_ = true;
+        connect(frame->mdiArea(), &QMdiArea::subWindowActivated, this,
+                [this](QMdiSubWindow* window) {
+                    if (window && window != mdiSubWindow()) {
+                        otroHijoActivo_ = true;
+                    }
+                });
+    }
+    if (activada_ && !otroHijoActivo_) {
+        return;
+    }
+    activada_ = true;
+    otroHijoActivo_ = false;
+    atrapar(QStringLiteral("Form_Activate"), [this] {
+        const QString handed = campoTag(0);
+        if (!handed.isEmpty()) {
+            ModIni::gNroCertificado = handed;
+            setCampoTag(0, QString());
+            CargarCertificado();
+        }
+        if (TabCarga) {
+            TabCarga->setTab(0);
+        }
+        AlActivar();
+    });
+}
+
+bool EditorWindow::Ok_Click() {
+    bool saved = false;
+    atrapar(QStringLiteral("Ok_Click"), [this, &saved] {
+        if (!ValidarGuardado()) {
+            return;
+        }
+        BarraEspera& barra = ui::defaultInstance<BarraEspera>();
+        // The progress window goes away however the save ends. It is hidden, not destroyed:
+        // a save runs at every change of page, and the window is shown again and again.
+        struct Cierre {
+            BarraEspera& barra;
+            ~Cierre() { barra.Hide(); }
+        } cierre{barra};
+        barra.lbl->setText(QStringLiteral("Por favor espere, Guardando Datos..."));
+        barra.Show();
+        barra.Barra->setValue(1);
+        vb::DoEvents();
+        barra.Barra->setValue(15);
+        GuardarDatos([&barra](int value) {
+            barra.Barra->setValue(value);
+            vb::DoEvents();
+        });
+        barra.Barra->setValue(100);
+        vb::DoEvents();
+        vb::DoEvents();
+        saved = true;
+    });
+    if (saved) {
+        ui::sendKeys(QStringLiteral("{TAB}"));
+    }
+    return saved;
+}
+
+void EditorWindow::Cancela_Click() {
+    ui::Beep();
+    ui::defaultInstance<Gestion>().Show();
+    Unload();
+}
+
+void EditorWindow::Imprime_Click() {
+    if (Ok_Click()) {
+        ImprimirCertificado();
+    }
+}
+
+void EditorWindow::Form_KeyDown(int& keyCode, int shift) {
+    Q_UNUSED(shift);
+    int key = keyCode;
+    atrapar(QStringLiteral("controlTeclaPresionada"),
+            [this, &key] { controlTeclaPresionada(key); });
+}
+
+void EditorWindow::controlTeclaPresionada(int& keyCode) {
+    switch (keyCode) {
+        case ui::vbKeyEscape:
+            if (ui::MsgBox(QStringLiteral("¿Está seguro que desea cancelar la operación?"),
+                           ui::vbYesNo | ui::vbExclamation,
+                           QStringLiteral("Cancelar carga")) == ui::vbYes) {
+                Unload();
+                ui::defaultInstance<ConsultaFormularios>().Show();
+            }
+            break;
+        case ui::vbKeyPageUp:
+            if (TabCarga && TabCarga->Tab() - 1 >= 0) {
+                TabCarga->setTab(TabCarga->Tab() - 1);
+            }
+            break;
+        case ui::vbKeyPageDown:
+            if (TabCarga && TabCarga->Tab() + 1 < TabCarga->Tabs()) {
+                TabCarga->setTab(TabCarga->Tab() + 1);
+            }
+            break;
+        case ui::vbKeyF11:
+            Ok_Click();
+            break;
+        case ui::vbKeyF12:
+            Imprime_Click();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace editors

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ui/ControlArray.h"
+#include "ui/Form.h"
+
+class QLabel;
+class QPushButton;
+class clsCtrl;
+namespace ui {
+class TabStrip;
+}
+
+// The skeleton every certificate editor window is built on: a child window of the main window
+// with its title, date and name box, the header boxes `Campo`, the main tab control whose every
+// change of page first saves the certificate, the buttons "&Guardar" and "&Salir", the one-shot
+// hand-over of a saved certificate's number through Campo(0)'s Tag on activation, the save
+// behind the progress window, and the key dispatch (Esc asks and goes back to the list, Page
+// Up and Page Down change page, F11 saves, F12 prints).
+//
+// A window derives from it, builds its pages in its constructor and fills in the hooks:
+// CargarCertificado (read what the hand-over names), GuardarDatos (write the header rows),
+// ImprimirCertificado, AlMostrarPagina.
+namespace editors {
+
+class EditorWindow : public ui::Form {
+    Q_OBJECT
+public:
+    // `name` is the window's name as its error boxes and the entry dialog know it.
+    explicit EditorWindow(const QString& name);
+    ~EditorWindow() override;
+
+    QLabel* lblTitulo = nullptr;
+    QLabel* lblFecha = nullptr;
+    ui::TabStrip* TabCarga = nullptr;
+    QPushButton* Ok = nullptr;
+    QPushButton* Cancela = nullptr;
+    QPushButton* Imprime = nullptr;  // made by the window on its print page
+    // Campo(0) is the name box; the others are the header boxes the window adds.
+    ui::ControlArray<QWidget> Campo;
+
+    QString campoTexto(int index) const;
+    void setCampoTexto(int index, const QString& text);
+    QString campoTag(int index) const;
+    void setCampoTag(int index, const QString& tag);
+    const QString& nombreVentana() const { return nombre_; }
+    // Whether the window has had its first activation (the hand-over has been taken).
+    bool activada() const { return activada_; }
+
+    // "&Guardar": saves behind the progress window, then moves the focus on. False when
+    // nothing was saved (a value refused, or a failure, reported in the error box).
+    virtual bool Ok_Click();
+    // "&Salir": beep, the menu, the window unloaded; nothing saved.
+    virtual void Cancela_Click();
+    // "&Imprimir": saves, then prints.
+    virtual void Imprime_Click();
+    // Esc, Page Up, Page Down, F11, F12; any other key does nothing. The key is left as it is.
+    virtual void controlTeclaPresionada(int& keyCode);
+
+    // Runs `work` as the procedure `procedure` of this window: a failure is shown in the
+    // program's error box ("in procedure X of Formulario <name>") and ends the work.
+    bool atrapar(const QString& procedure, const std::function<void()>& work);
+    // Hands the control's key-downs to the dispatch.
+    void despacharTeclas(QWidget* control);
+    // Binds a control helper to a text box (focus colours, Enter and arrows, numeric Tags).
+    clsCtrl* vincular(QWidget* textBox);
+
+protected:
+    // Adds the main tab control with its pages (captions with access keys) at a position in
+    // twips, showing page `initial` when the window is created; returns the pages.
+    QList<QWidget*> crearPestanas(const QStringList& captions, int left, int top, int width,
+                                  int height, int initial = 0);
+    // Places the buttons "&Guardar" and "&Salir" (their top and size are the same everywhere).
+    void ubicarBotones(int okLeft, int cancelaLeft);
+
+    // Reads the certificate gNroCertificado into the window (header, items, norms).
+    virtual void CargarCertificado() {}
+    // Checks what the save writes before anything is written; false (after a message) when a
+    // value is refused.
+    virtual bool ValidarGuardado() { return true; }
+    // Writes the rows the save replaces, in one transaction, raising on failure; `avance` moves
+    // the progress bar.
+    virtual void GuardarDatos(const std::function<void(int)>& avance) = 0;
+    // Prints the certificate (the save has run).
+    virtual void ImprimirCertificado() {}
+    // The main tab control shows page `index` (after the save of the change).
+    virtual void AlMostrarPagina(int index) { Q_UNUSED(index); }
+    // After the activation's hand-over and return to the first page.
+    virtual void AlActivar() {}
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_KeyDown(int& keyCode, int shift) override;
+
+private:
+    QString nombre_;
+    bool activada_ = false;
+    bool vigilaHijos_ = false;
+    bool otroHijoActivo_ = false;
+    std::vector<std::unique_ptr<clsCtrl>> aCtrl_;
+};
+
+}  // namespace editors

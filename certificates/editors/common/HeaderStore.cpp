@@ -1,0 +1,73 @@
+#include "common/HeaderStore.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include "common/Transaccion.h"
+
+namespace editors {
+
+void replaceRows(db::Connection& connection, const QString& certificate,
+                 const QList<StoredRow>& rows) {
+    Transaccion work(connection);
+    QStringList cleared;
+    for (const StoredRow& row : rows) {
+        if (!cleared.contains(row.table)) {
+            connection.execute(
+                QStringLiteral("DELETE FROM %1 WHERE NRO_CERTIFICADO = ?").arg(row.table),
+                {certificate});
+            cleared << row.table;
+        }
+    }
+    for (const StoredRow& row : rows) {
+        QStringList marks;
+        for (qsizetype i = 0; i < row.columns.size(); ++i) {
+            marks << QStringLiteral("?");
+        }
+        connection.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(row.table, row.columns.join(QStringLiteral(", ")),
+                                    marks.join(QStringLiteral(", "))),
+                           row.values);
+    }
+    work.commit();
+}
+
+QVariantList readRow(db::Connection& connection, const QString& table, const QStringList& columns,
+                     const QString& certificate) {
+    db::Recordset rs =
+        connection.openRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE NRO_CERTIFICADO = ?")
+                                     .arg(columns.join(QStringLiteral(", ")), table),
+                                 {certificate});
+    QVariantList values;
+    if (rs.eof()) {
+        return values;
+    }
+    for (int i = 0; i < columns.size(); ++i) {
+        values << rs.value(i);
+    }
+    return values;
+}
+
+std::optional<double> numeroTipeado(const QString& typed) {
+    QString text = typed;
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    if (comma >= 0) {
+        text[comma] = QLatin1Char('.');
+    }
+    text = text.trimmed();
+    if (text.isEmpty()) {
+        return 0.0;
+    }
+    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    if (!plain.match(text).hasMatch()) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text, &ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace editors

@@ -1,0 +1,832 @@
+#include "mercosur/EditorMercosur.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+
+#include "common/HeaderStore.h"
+#include "common/NormsPanel.h"
+#include "common/TextLines.h"
+#include "shell/ModIni.h"
+#include "shell/frmPeticionDatos.h"
+#include "ui/ControlEvents.h"
+#include "ui/Cursor.h"
+#include "ui/Fonts.h"
+#include "ui/ImageCombo.h"
+#include "ui/ListView.h"
+#include "ui/MsgBox.h"
+#include "ui/MultiLineBox.h"
+#include "ui/SendKeys.h"
+#include "ui/TabStrip.h"
+#include "ui/Tag.h"
+#include "ui/Twips.h"
+#include "ui/VbKeys.h"
+#include "vb/Conversions.h"
+#include "vb/Dates.h"
+#include "vb/DoEvents.h"
+#include "vb/Format.h"
+
+namespace mercosur {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+enum ColumnaDetalle {
+    ColOrden,
+    ColCodigo,
+    ColDenominacion,
+    ColPeso,
+    ColValor,
+    ColIngreso,
+    ColGrupo
+};
+
+QLabel* rotulo(QWidget* page, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, page);
+    label->setFont(ui::vbFont(QStringLiteral("Verdana"), 8.25));
+    label->setAutoFillBackground(true);
+    ui::setBackColor(label, 0xFFC0C0);
+    label->adjustSize();
+    label->move(ui::twipsToPx(left), ui::twipsToPx(top));
+    return label;
+}
+
+QLineEdit* lineBox(QWidget* page, const QString& name, int left, int top, int width, int height,
+                   int maxLength = 0) {
+    auto* box = new QLineEdit(page);
+    box->setObjectName(name);
+    box->setFont(ui::vbFont(QStringLiteral("Courier New"), 9));
+    if (maxLength > 0) {
+        box->setMaxLength(maxLength);
+    }
+    ui::setGeometryTwips(box, left, top, width, height);
+    return box;
+}
+
+// The letterhead of the issuing chamber, drawn as the design's picture box shows it.
+QPixmap membrete(bool comercio) {
+    QPixmap picture(comercio ? 269 : 283, comercio ? 98 : 87);
+    picture.fill(QColor(0xFF, 0xFF, 0xFF));
+    QPainter painter(&picture);
+    painter.setPen(QColor(0x20, 0x30, 0x70));
+    painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));
+    QFont font = ui::vbFont(QStringLiteral("Times New Roman"), 12, true);
+    painter.setFont(font);
+    painter.drawText(picture.rect(), Qt::AlignCenter,
+                     comercio ? QStringLiteral("CÁMARA DE COMERCIO\nCertificados de Origen")
+                              : QStringLiteral("CÁMARA DE EXPORTADORES\nCertificados de Origen"));
+    return picture;
+}
+
+QString numero(const QVariant& value) {
+    return vb::CStr(value.toDouble());
+}
+
+}  // namespace
+
+editors::ItemLayout layoutDenominaciones(int pageSize) {
+    using editors::ItemColumn;
+    editors::ItemLayout layout;
+    layout.table = QStringLiteral("DETALLE_DENOMINACION");
+    layout.columns = {ItemColumn::firstRow(QStringLiteral("CODIGOS"), QStringLiteral(""), false),
+                      ItemColumn::cut(QStringLiteral("DENOMINACION"), 40),
+                      ItemColumn::lastRow(QStringLiteral("PESO"), 0.0),
+                      ItemColumn::lastRow(QStringLiteral("VALOR"), 0.0),
+                      ItemColumn::lastRow(QStringLiteral("UNIDAD"), QStringLiteral(""))};
+    layout.pageSize = pageSize;
+    layout.normsTable = QStringLiteral("DETALLE_NORMAS");
+    return layout;
+}
+
+EditorMercosur::EditorMercosur(const Diseno& diseno)
+    : editors::EditorWindow(diseno.nombre), comercio_(diseno.comercio) {
+    paginas_ = crearPestanas(diseno.pestanas, diseno.tabLeft, diseno.tabTop, diseno.tabWidth,
+                             diseno.tabHeight, diseno.paginaInicial);
+    ubicarBotones(diseno.okLeft, diseno.cancelaLeft);
+    crearEncabezado(pagina(0));
+    crearItems(pagina(1));
+    editors::NormsPanel::Diseno normasDiseno;
+    if (comercio_) {
+        normasDiseno.altoGrilla = 5445;
+        normasDiseno.topBiblioteca = 2400;
+        normasDiseno.despachaBotonesTexto = false;
+    }
+    normas = new editors::NormsPanel(this, pagina(2), normasDiseno);
+    lvDescrip = normas->lvDescrip;
+    crearObservaciones(pagina(3));
+}
+
+void EditorMercosur::crearEncabezado(QWidget* page) {
+    struct Cuadro {
+        int index;
+        QString text;
+        int captionLeft, captionTop, left, top;
+    };
+    const QList<Cuadro> cuadros = {
+        {1, QStringLiteral(" 1. Productor Final o Exportador (Nombre, Dirección, Pais)"), 360, 375,
+         comercio_ ? 600 : 630, comercio_ ? 600 : 615},
+        {2, QStringLiteral(" 2. Importador (Nombre, Dirección, Pais)"), 360,
+         comercio_ ? 1800 : 1815, 630, 2055},
+        {3, QStringLiteral(" 3. Consigantario (Nombre, Pais)"), 360, 3255, 645, 3495},
+        {4, QStringLiteral(" 4. Puerto o Lugar de Embarque Previsto"), 360, 4695, 645, 4935},
+        {5, QStringLiteral(" 5. Pais de Destino de las Mercaderías"), 6120, 4695, 6405, 4935},
+        {6, QStringLiteral(" 6. Medio de Transporte Previsto"), 360, 6150, 630, 6375},
+        {7, QStringLiteral(" 7. Factura Comercial"), 6120, 6150, 6390, 6375},
+    };
+    auto* shape = new QFrame(page);
+    shape->setAutoFillBackground(true);
+    shape->setFrameShape(QFrame::Box);
+    ui::setBackColor(shape, 0xFFC0C0);
+    ui::setGeometryTwips(shape, comercio_ ? 5640 : 5685, 375, 5835, 4185);
+    Picture1 = new QLabel(page);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setPixmap(membrete(comercio_));
+    Picture1->setAlignment(Qt::AlignCenter);
+    if (comercio_) {
+        ui::setGeometryTwips(Picture1, 6720, 1680, 4035, 1470);
+    } else {
+        ui::setGeometryTwips(Picture1, 6480, 1680, 4320, 1335);
+    }
+    QWidget* anterior = Campo(0);
+    for (const Cuadro& c : cuadros) {
+        rotulo(page, c.text, c.captionLeft, c.captionTop);
+        auto* box = new ui::MultiLineBox(page);
+        box->setObjectName(QStringLiteral("Campo%1").arg(c.index));
+        box->setFont(ui::vbFont(QStringLiteral("Courier New"), 9));
+        box->setMaxLength(135);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        ui::setGeometryTwips(box, c.left, c.top, 5055, 1005);
+        Campo.add(c.index, box);
+        QWidget::setTabOrder(anterior, box);
+        anterior = box;
+    }
+    if (comercio_) {
+        setCampoTexto(7, kCrLf + kCrLf + kCrLf + QStringLiteral("Numero:") +
+                             QString(17, QLatin1Char(' ')) + QStringLiteral("Fecha:") + kCrLf);
+    }
+    Campo.forEach([this](int index, QWidget* box) {
+        connect(ui::events(box), &ui::ControlEvents::KeyPress, this,
+                [this, index](int& keyAscii) { Campo_KeyPress(index, keyAscii); });
+        if (index > 0) {
+            connect(ui::events(box), &ui::ControlEvents::GotFocus, this, [box] {
+                ui::setBackColor(box, ui::kFocusColor);
+                if (auto* multi = qobject_cast<ui::MultiLineBox*>(box)) {
+                    multi->moveCursor(QTextCursor::End);
+                }
+            });
+            connect(ui::events(box), &ui::ControlEvents::LostFocus, this,
+                    [box] { ui::setBackColor(box, ui::kWhite); });
+            despacharTeclas(box);
+        }
+    });
+}
+
+void EditorMercosur::crearItems(QWidget* page) {
+    const int dx = comercio_ ? -510 : 0;
+    const int dy = comercio_ ? 240 : 0;
+    lblPag = new QLabel(QStringLiteral(" Pág.  1"), page);
+    lblPag->setObjectName(QStringLiteral("lblPag"));
+    lblPag->setFont(ui::vbFont(QStringLiteral("Verdana"), 8.25, true));
+    ui::setGeometryTwips(lblPag, 390, 495, 900, 240);
+
+    NCM = lineBox(page, QStringLiteral("NCM"), 1470 + dx, 480 + dy, 1875, 360, 50);
+    ui::setTag(NCM, QStringLiteral("#NCM"));
+    Denominacion = new ui::MultiLineBox(page);
+    Denominacion->setObjectName(QStringLiteral("Denominacion"));
+    Denominacion->setFont(ui::vbFont(QStringLiteral("Courier New"), 9));
+    Denominacion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ui::setGeometryTwips(Denominacion, 3360 + dx, 480 + dy, 8160, 1215);
+    auto* label4 = new QLabel(QStringLiteral("Peso o Cantidad"), page);
+    label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui::setGeometryTwips(label4, 1500 + dx, 1800 + dy, 1800, 270);
+    Peso = lineBox(page, QStringLiteral("Peso"), 3375 + dx, 1770 + dy, 1095, 330, 50);
+    ui::setTag(Peso, QStringLiteral("#F6"));
+    auto* label51 = new QLabel(QStringLiteral("Unidad"), page);
+    ui::setGeometryTwips(label51, 4950 + dx, 1800 + dy, 700, 270);
+    cmbUnidades = new ui::ImageCombo(page);
+    cmbUnidades->setObjectName(QStringLiteral("cmbUnidades"));
+    cmbUnidades->setEditable(true);
+    cmbUnidades->setInsertPolicy(QComboBox::NoInsert);
+    ui::setGeometryTwips(cmbUnidades, 5685 + dx, 1770 + dy, 3090, 330);
+    auto* label50 = new QLabel(QStringLiteral("Valor u$s"), page);
+    ui::setGeometryTwips(label50, 9300 + dx, 1800 + dy, 1000, 270);
+    Valor = lineBox(page, QStringLiteral("Valor"), 10320 + dx, 1800 + dy, 1185, 330, 50);
+    ui::setTag(Valor, QStringLiteral("#F6"));
+
+    const int botonesTop = comercio_ ? 2345 : 2130;
+    btnCarga = new QPushButton(QStringLiteral("&Nueva"), page);
+    btnCarga->setObjectName(QStringLiteral("btnCarga"));
+    ui::setGeometryTwips(btnCarga, 10320 + dx, botonesTop, 1185, 270);
+    btnModif = new QPushButton(QStringLiteral("&Modificar"), page);
+    btnModif->setObjectName(QStringLiteral("btnModif"));
+    ui::setGeometryTwips(btnModif, 6600 + dx, botonesTop, 1185, 270);
+    btnEliminar = new QPushButton(QStringLiteral("&Eliminar"), page);
+    btnEliminar->setObjectName(QStringLiteral("btnEliminar"));
+    ui::setGeometryTwips(btnEliminar, 7845 + dx, botonesTop, 1185, 270);
+    btnCancel = new QPushButton(QStringLiteral("&Cancelar"), page);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    ui::setGeometryTwips(btnCancel, 9090 + dx, botonesTop, 1185, 270);
+    for (QPushButton* b : {btnModif, btnEliminar, btnCancel}) {
+        b->setVisible(false);
+    }
+
+    auto* cajas =
+        new QLabel(QStringLiteral(" 8. N° de Orden  9. Códigos  10. Denominación de las Mercaderías"
+                                  "                    11. Peso Líquido   12. Valor FOB"),
+                   page);
+    cajas->setObjectName(QStringLiteral("Label3_13"));
+    cajas->setFont(ui::vbFont(QStringLiteral("Verdana"), 8.25));
+    cajas->setAutoFillBackground(true);
+    ui::setBackColor(cajas, 0xFFC0C0);
+    const int gridLeft = comercio_ ? 0 : 360;
+    const int gridTop = comercio_ ? 3000 : 2880;
+    ui::setGeometryTwips(cajas, gridLeft, gridTop - 400, 11205, 200);
+    labTitDen = new QLabel(page);
+    labTitDen->setObjectName(QStringLiteral("labTitDen"));
+    labTitDen->setFont(ui::vbFont(QStringLiteral("Courier New"), 7));
+    labTitDen->setAutoFillBackground(true);
+    ui::setBackColor(labTitDen, 0xFFC0C0);
+    ui::setGeometryTwips(labTitDen, gridLeft, gridTop - 200, 11205, 200);
+
+    lvDetalles = new ui::ListView(page);
+    lvDetalles->setObjectName(QStringLiteral("lvDetalles"));
+    lvDetalles->setFont(ui::vbFont(QStringLiteral("Courier New"), 9));
+    lvDetalles->addColumn(QStringLiteral("N° de Orden"), 1400);
+    lvDetalles->addColumn(QStringLiteral("Códigos NCM"), 1500);
+    lvDetalles->addColumn(QStringLiteral("Denominación de las Mercaderías"), 5000);
+    lvDetalles->addColumn(QStringLiteral("Peso o Cantidad"), 1500, Qt::AlignRight);
+    lvDetalles->addColumn(QStringLiteral("Valores FOB U$S"), 1500, Qt::AlignRight);
+    lvDetalles->addColumn(QStringLiteral("Ingreso"), 0);
+    lvDetalles->addColumn(QStringLiteral("Grupo"), 0);
+    ui::setGeometryTwips(lvDetalles, gridLeft, gridTop, 11205, comercio_ ? 4395 : 4635);
+
+    QWidget::setTabOrder(Campo(7), NCM);
+    QWidget::setTabOrder(NCM, Denominacion);
+    QWidget::setTabOrder(Denominacion, Peso);
+    QWidget::setTabOrder(Peso, cmbUnidades);
+    QWidget::setTabOrder(cmbUnidades, Valor);
+    QWidget::setTabOrder(Valor, btnCarga);
+    QWidget::setTabOrder(btnCarga, btnModif);
+    QWidget::setTabOrder(btnModif, btnEliminar);
+    QWidget::setTabOrder(btnEliminar, btnCancel);
+
+    // The window's own handlers come first, the control helpers' after them.
+    connect(ui::events(NCM), &ui::ControlEvents::Validate, this, [this](bool& cancel) {
+        atrapar(QStringLiteral("NCM_Validate"), [this, &cancel] { NCM_Validate(cancel); });
+    });
+    connect(ui::events(Denominacion), &ui::ControlEvents::LostFocus, this, [this] {
+        atrapar(QStringLiteral("Denominacion_LostFocus"), [this] { Denominacion_LostFocus(); });
+    });
+    connect(ui::events(cmbUnidades), &ui::ControlEvents::Validate, this, [this](bool& cancel) {
+        atrapar(QStringLiteral("cmbUnidades_Validate"),
+                [this, &cancel] { cmbUnidades_Validate(cancel); });
+    });
+    connect(cmbUnidades, qOverload<int>(&QComboBox::activated), this, [this](int) {
+        bool ignored = false;
+        atrapar(QStringLiteral("cmbUnidades_Click"),
+                [this, &ignored] { cmbUnidades_Validate(ignored); });
+    });
+    connect(ui::events(cmbUnidades), &ui::ControlEvents::KeyDown, this, [](int& keyCode, int) {
+        if (keyCode == ui::vbKeyReturn) {
+            ui::sendKeys(QStringLiteral("{TAB}"));
+        }
+    });
+    if (comercio_) {
+        connect(ui::events(Valor), &ui::ControlEvents::KeyDown, this, [this](int& keyCode, int) {
+            if (keyCode == ui::vbKeyReturn) {
+                btnCarga_Click();
+            }
+        });
+    }
+    for (QWidget* box : {static_cast<QWidget*>(NCM), static_cast<QWidget*>(Denominacion),
+                         static_cast<QWidget*>(Peso), static_cast<QWidget*>(Valor)}) {
+        vincular(box);
+    }
+    connect(btnCarga, &QPushButton::clicked, this, &EditorMercosur::btnCarga_Click);
+    connect(btnModif, &QPushButton::clicked, this, &EditorMercosur::btnModif_Click);
+    connect(btnEliminar, &QPushButton::clicked, this, &EditorMercosur::btnEliminar_Click);
+    connect(btnCancel, &QPushButton::clicked, this, &EditorMercosur::btnCancel_Click);
+    connect(lvDetalles, &ui::ListView::DblClick, this, &EditorMercosur::lvDetalles_DblClick);
+    for (QWidget* control :
+         {static_cast<QWidget*>(NCM), static_cast<QWidget*>(Denominacion),
+          static_cast<QWidget*>(Peso), static_cast<QWidget*>(Valor),
+          static_cast<QWidget*>(cmbUnidades), static_cast<QWidget*>(lvDetalles),
+          static_cast<QWidget*>(btnCarga), static_cast<QWidget*>(btnModif),
+          static_cast<QWidget*>(btnEliminar), static_cast<QWidget*>(btnCancel)}) {
+        despacharTeclas(control);
+    }
+}
+
+void EditorMercosur::crearObservaciones(QWidget* page) {
+    auto* panel = new QLabel(page);
+    panel->setAutoFillBackground(true);
+    ui::setBackColor(panel, 0xFFC0C0);
+    ui::setGeometryTwips(panel, 60, 375, 12060, comercio_ ? 2130 : 1965);
+    auto* titulo = new QLabel(QStringLiteral(" 14. Observaciones"), panel);
+    titulo->setFont(ui::vbFont(QStringLiteral("Verdana"), 8.25));
+    titulo->move(0, 0);
+    Obs = new ui::MultiLineBox(page);
+    Obs->setObjectName(QStringLiteral("Obs"));
+    Obs->setMaxLength(400);
+    Obs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ui::setGeometryTwips(Obs, 390, 630, 5850, 1590);
+    rotulo(page, QStringLiteral(" 15. Declaración del Producto Final o del Exportador"), 6315, 405);
+    auto* declaracion = new QLabel(
+        QStringLiteral("Declaramos que las mercaderías mencionadas en el presente formulario "
+                       "fueron producidas en"),
+        page);
+    declaracion->setWordWrap(true);
+    declaracion->setFont(ui::vbFont(QStringLiteral("Verdana"), 8.25));
+    ui::setGeometryTwips(declaracion, 6705, 630, 5340, 420);
+    auto* paisLabel = new QLabel(QStringLiteral("País"), page);
+    paisLabel->move(ui::twipsToPx(6945), ui::twipsToPx(1290));
+    Pais = lineBox(page, QStringLiteral("Pais"), 7410, comercio_ ? 1200 : 1230, 4410, 330);
+    auto* fechaLabel = new QLabel(QStringLiteral("Fecha"), page);
+    fechaLabel->move(ui::twipsToPx(6810), ui::twipsToPx(1890));
+    Fecha = lineBox(page, QStringLiteral("Fecha"), 7410, 1800, 2190, 330, 11);
+    Fecha->setAlignment(Qt::AlignCenter);
+    QWidget::setTabOrder(Obs, Pais);
+    QWidget::setTabOrder(Pais, Fecha);
+
+    connect(ui::events(Obs), &ui::ControlEvents::KeyPress, this, [](int& keyAscii) {
+        if (keyAscii == ui::vbKeyReturn) {
+            keyAscii = 0;
+            ui::sendKeys(QStringLiteral("{TAB}"));
+        }
+    });
+    connect(ui::events(Obs), &ui::ControlEvents::LostFocus, this, &EditorMercosur::Obs_LostFocus);
+    connect(ui::events(Fecha), &ui::ControlEvents::KeyPress, this, [](int& keyAscii) {
+        if (keyAscii > 0) {
+            keyAscii = QChar(keyAscii).toUpper().unicode();
+        }
+    });
+    connect(ui::events(Fecha), &ui::ControlEvents::Validate, this, [this](bool& cancel) {
+        atrapar(QStringLiteral("Fecha_Validate"), [this, &cancel] { Fecha_Validate(cancel); });
+    });
+    for (QWidget* box :
+         {static_cast<QWidget*>(Obs), static_cast<QWidget*>(Pais), static_cast<QWidget*>(Fecha)}) {
+        connect(ui::events(box), &ui::ControlEvents::GotFocus, this,
+                [box] { ModIni::AlRecibirFoco(box); });
+        vincular(box);
+        despacharTeclas(box);
+    }
+}
+
+void EditorMercosur::crearControlImpresion(QWidget* page, int bandTop, int imageLeft, int imageTop,
+                                           int checkLeft, int checkTop, int imprimeLeft,
+                                           int imprimeTop, const QString& heading) {
+    auto* band = new QLabel(heading, page);
+    band->setObjectName(QStringLiteral("Label3_38"));
+    band->setAutoFillBackground(true);
+    ui::setBackColor(band, 0x808080);
+    ui::setForeColor(band, ui::kWhite);
+    band->setFont(ui::vbFont(QStringLiteral("Tahoma"), 15.75));
+    ui::setGeometryTwips(band, 330, bandTop, 11475, 480);
+    band->setIndent(ui::twipsToPx(1100));
+    auto* image4 = new QLabel(page);
+    image4->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(48, 48));
+    image4->move(ui::twipsToPx(imageLeft), ui::twipsToPx(imageTop));
+    Check1 = new QCheckBox(QStringLiteral("Imprimir Certificado"), page);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setChecked(true);
+    ui::setGeometryTwips(Check1, checkLeft, checkTop, 2610, 285);
+    Imprime = new QPushButton(QStringLiteral("&Imprimir"), page);
+    Imprime->setObjectName(QStringLiteral("Imprime"));
+    ui::setGeometryTwips(Imprime, imprimeLeft, imprimeTop, 1785, 345);
+    connect(Imprime, &QPushButton::clicked, this,
+            [this] { atrapar(QStringLiteral("Imprime_Click"), [this] { Imprime_Click(); }); });
+    despacharTeclas(Check1);
+    despacharTeclas(Imprime);
+}
+
+void EditorMercosur::Form_Load() {
+    editors::EditorWindow::Form_Load();
+    atrapar(QStringLiteral("Form_Load"), [this] {
+        lblFecha->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        Fecha->setText(vb::Format(QDate::currentDate(), QStringLiteral("dd-mmm-yyyy")).toUpper());
+        cargarUnidades();
+    });
+}
+
+void EditorMercosur::cargarUnidades() {
+    db::Recordset rs = ModIni::AbrirRecordset(QStringLiteral("SELECT * FROM UNIDADES"), false);
+    const QIcon picture = style()->standardIcon(QStyle::SP_ArrowRight);
+    unidades_.clear();
+    for (; !rs.eof(); rs.moveNext()) {
+        const Unidad unidad{rs.value(1).toString(), rs.value(2).toString()};
+        unidades_ << unidad;
+        cmbUnidades->addItemWithTag(unidad.nombre, QString(), picture);
+    }
+    cmbUnidades->setCurrentIndex(-1);
+    cmbUnidades->setEditText(QStringLiteral("Seleccione una unidad"));
+    ui::setTag(cmbUnidades, QString());
+}
+
+QString EditorMercosur::codigoUnidad() const {
+    return ui::tag(cmbUnidades);
+}
+
+QString EditorMercosur::contadorItems() const {
+    return ui::tag(btnCarga);
+}
+
+editors::ItemRows EditorMercosur::items() const {
+    return editors::ItemRows(ModIni::gConexion, layoutDenominaciones(filasPorPagina()),
+                             ModIni::gNroCertificado);
+}
+
+// --- Activation, loading, saving -------------------------------------------------------------
+
+void EditorMercosur::CargarCertificado() {
+    CargaCabecera();
+    CargaGrillaDetalle();
+    normas->nPaginas = nPaginas;
+    normas->CargaGrillaNormas();
+}
+
+void EditorMercosur::AlActivar() {
+    if (campoTexto(7).isEmpty()) {
+        setCampoTexto(7, kCrLf + kCrLf + kCrLf + QStringLiteral("Numero:") +
+                             QString(16, QLatin1Char(' ')) + QStringLiteral("Fecha:"));
+    }
+}
+
+void EditorMercosur::CargaCabecera() {
+    const QVariantList row = editors::readRow(
+        ModIni::gConexion, QStringLiteral("CERTIFICADOS"),
+        {QStringLiteral("DESCRIPCION"), QStringLiteral("CAMPO_1"), QStringLiteral("CAMPO_2"),
+         QStringLiteral("CAMPO_3"), QStringLiteral("CAMPO_4"), QStringLiteral("CAMPO_5"),
+         QStringLiteral("CAMPO_6"), QStringLiteral("CAMPO_7"), QStringLiteral("OBSERVACIONES"),
+         QStringLiteral("FECHA"), QStringLiteral("PAIS_DECLARACION"),
+         QStringLiteral("FECHA_DECLARACION")},
+        ModIni::gNroCertificado);
+    if (!row.isEmpty()) {
+        setCampoTexto(0, row.at(0).toString().trimmed());
+        for (int i = 1; i <= 7; ++i) {
+            setCampoTexto(i, row.at(i).toString());
+        }
+        Obs->setText(row.at(8).toString());
+        if (row.at(9).isValid()) {
+            lblFecha->setText(vb::dateText(row.at(9).toDateTime()).trimmed());
+        }
+        Pais->setText(row.at(10).toString());
+        Fecha->setText(row.at(11).toString());
+    }
+    CargaAnexos();
+}
+
+QList<editors::StoredRow> EditorMercosur::filasGuardadas() const {
+    editors::StoredRow header;
+    header.table = QStringLiteral("CERTIFICADOS");
+    header.columns = {QStringLiteral("NRO_CERTIFICADO"), QStringLiteral("COD_TIPO"),
+                      QStringLiteral("DESCRIPCION"), QStringLiteral("FECHA")};
+    header.values = {ModIni::gNroCertificado, ModIni::gTipo, campoTexto(0), QDate::currentDate()};
+    for (int i = 1; i <= 7; ++i) {
+        header.columns << QStringLiteral("CAMPO_%1").arg(i);
+        header.values << campoTexto(i);
+    }
+    header.columns << QStringLiteral("OBSERVACIONES") << QStringLiteral("PAIS_DECLARACION")
+                   << QStringLiteral("FECHA_DECLARACION");
+    header.values << Obs->Text() << Pais->text() << Fecha->text();
+    return {header};
+}
+
+void EditorMercosur::GuardarDatos(const std::function<void(int)>& avance) {
+    const bool existia =
+        !editors::readRow(ModIni::gConexion, QStringLiteral("CERTIFICADOS"),
+                          {QStringLiteral("NRO_CERTIFICADO")}, ModIni::gNroCertificado)
+             .isEmpty();
+    const QList<editors::StoredRow> rows = filasGuardadas();
+    if (existia) {
+        avance(45);
+    }
+    avance(65);
+    editors::replaceRows(ModIni::gConexion, ModIni::gNroCertificado, rows);
+    avance(85);
+    avance(90);
+}
+
+void EditorMercosur::AlMostrarPagina(int index) {
+    if (index == 2) {
+        normas->alEntrar(nPaginas);
+    }
+}
+
+// --- Header boxes ------------------------------------------------------------------------------
+
+void EditorMercosur::Campo_KeyPress(int index, int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) {
+        return;
+    }
+    atrapar(QStringLiteral("Campo_KeyPress"), [this, index, &keyAscii] {
+        if (index >= 1 && index <= 3) {
+            modificarCampo = index;
+            frmPeticionDatos& dialogo = ui::defaultInstance<frmPeticionDatos>();
+            dialogo.Show();
+            dialogo.formularioAbierto = nombreVentana();
+            const editors::TresLineas lines = editors::SacaEnter(campoTexto(index));
+            const bool tres = esComercio() || index != 3;
+            dialogo.Text3->setVisible(tres);
+            dialogo.Label3->setVisible(tres);
+            dialogo.Text1->setText(lines.linea1);
+            dialogo.Text2->setText(lines.linea2);
+            if (tres) {
+                dialogo.Text3->setText(lines.linea3);
+            }
+            dialogo.Label1->setText(QStringLiteral("Nombre :"));
+            dialogo.Label2->setText(QStringLiteral("Pais :"));
+            dialogo.Label3->setText(QStringLiteral("Dirección :"));
+            return;
+        }
+        keyAscii = 0;
+        ui::sendKeys(QStringLiteral("{TAB}"));
+        if (index == 7) {
+            TabCarga->setTab(1);
+            if (esComercio()) {
+                Ok_Click();
+            }
+        }
+    });
+}
+
+void EditorMercosur::Fecha_Validate(bool& cancel) {
+    if (!vb::IsDate(Fecha->text())) {
+        ui::MsgBox(QStringLiteral("Ingrese una fecha valida!"), ui::vbCritical);
+        cancel = true;
+    }
+}
+
+void EditorMercosur::Obs_LostFocus() {
+    QString working = Obs->Text();
+    working.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    ui::setTag(Obs, working);
+    Obs->setText(QString(working).remove(QLatin1Char('\n')));
+    vb::DoEvents();
+}
+
+// --- Entry boxes -----------------------------------------------------------------------------
+
+void EditorMercosur::NCM_Validate(bool& cancel) {
+    const QString code = NCM->text();
+    if (code.isEmpty()) {
+        Denominacion->setText(QString());
+        Peso->clear();
+        Valor->clear();
+        if (!esComercio()) {
+            ui::MsgBox(QStringLiteral("Debe ingresar un valor NCM"), ui::vbExclamation);
+            cancel = true;
+        }
+        return;
+    }
+    if (!esComercio() || ModIni::gTipo != 9) {
+        return;
+    }
+    // Only this certificate looks the code up, by exact text (letter case counts).
+    if (ModIni::AbrirRecordset(QStringLiteral("SELECT COUNT(*) FROM NCM"), false)
+            .value(0)
+            .toLongLong() == 0) {
+        ui::MsgBox(QStringLiteral("La tabla ncm esta vacia"));
+        return;
+    }
+    const QString wanted = code.trimmed();
+    db::Recordset rs = ModIni::AbrirRecordset(QStringLiteral("SELECT * FROM NCM WHERE CODIGO = ?"),
+                                              false, {wanted});
+    for (; !rs.eof(); rs.moveNext()) {
+        if (rs.value(0).toString() == wanted) {
+            Denominacion->setText(rs.value(3).toString());
+            return;
+        }
+    }
+    ui::MsgBox(QStringLiteral("Código Inexistente, Verifique!"));
+    cancel = true;
+}
+
+void EditorMercosur::Denominacion_LostFocus() {
+    ui::setScreenMousePointer(ui::vbHourglass);
+    Denominacion->setText(editors::unaLinea(Denominacion->Text()));
+    vb::DoEvents();
+    ui::setScreenMousePointer(ui::vbDefault);
+}
+
+void EditorMercosur::cmbUnidades_Validate(bool& cancel) {
+    ui::setTag(cmbUnidades, QString());
+    const QString text = cmbUnidades->currentText();
+    for (const Unidad& unidad : unidades_) {
+        if (unidad.nombre == text) {
+            ui::setTag(cmbUnidades, unidad.codigo);
+            return;
+        }
+    }
+    if (!Peso->text().trimmed().isEmpty() || !Valor->text().trimmed().isEmpty()) {
+        cancel = true;
+    }
+}
+
+// --- Items -------------------------------------------------------------------------------------
+
+void EditorMercosur::CargaGrillaDetalle() {
+    nPaginas = 0;
+    lvDetalles->clearItems();
+    vb::DoEvents();
+    editors::ItemRows store = items();
+    const QList<editors::ItemRows::Row> rows = store.rows();
+    if (rows.isEmpty()) {
+        ui::MsgBox(
+            QStringLiteral("No se encontraron denominaciones cargadas para este certificado"),
+            ui::vbOKOnly | ui::vbInformation);
+    } else {
+        nPaginas = rows.last().pagina.toInt();
+        lblPag->setText(QStringLiteral(" Pág.  ") + QString::number(nPaginas));
+        const QIcon picture = style()->standardIcon(QStyle::SP_FileIcon);
+        lvDetalles->setUpdatesEnabled(false);
+        for (const editors::ItemRows::Row& row : rows) {
+            const double peso = row.values.value(QStringLiteral("PESO")).toDouble();
+            const double valor = row.values.value(QStringLiteral("VALOR")).toDouble();
+            QString valorTexto;
+            if (valor != 0) {
+                valorTexto =
+                    esComercio() ? vb::Format(valor, QStringLiteral("0.00")) : numero(valor);
+            }
+            lvDetalles->addItem(
+                row.nroOrden.isValid() ? row.nroOrden.toString() : QString(), -1, picture,
+                {row.values.value(QStringLiteral("CODIGOS")).toString(),
+                 row.values.value(QStringLiteral("DENOMINACION")).toString(),
+                 peso != 0 ? numero(peso) + QLatin1Char(' ') +
+                                 row.values.value(QStringLiteral("UNIDAD")).toString()
+                           : QString(),
+                 valorTexto, row.ingreso != 0 ? QString::number(row.ingreso) : QString(),
+                 row.grupo.isValid() ? row.grupo.toString() : QString()});
+        }
+        lvDetalles->setUpdatesEnabled(true);
+    }
+    const QVariant highest = store.maxItemNumber();
+    if (highest.isValid()) {
+        ui::setTag(btnCarga, highest.toString());
+    }
+}
+
+bool EditorMercosur::validarItem(editors::ItemValues& values) {
+    const auto refuse = [](const QString& message, QWidget* box) {
+        ui::MsgBox(message, ui::vbCritical);
+        box->setFocus();
+        return false;
+    };
+    if (NCM->text().isEmpty()) {
+        return refuse(QStringLiteral("Debe ingresar un código NCM."), NCM);
+    }
+    if (Denominacion->Text().isEmpty()) {
+        return refuse(QStringLiteral("Debe ingresar una Denominación."), Denominacion);
+    }
+    if (vb::Val(ModIni::NumeroSQL(Peso->text()).toString()) == 0) {
+        return refuse(QStringLiteral("El Peso o Cantidad, no puede ser cero."), Peso);
+    }
+    // A weight or value that reads as a number only up to some letters or a thousands point
+    // would be stored cut; it is refused with the message of the numeric boxes.
+    const std::optional<double> peso = editors::numeroTipeado(Peso->text());
+    if (!peso) {
+        return refuse(QStringLiteral("Solo se permiten valores numericos, o coloque 0 "), Peso);
+    }
+    const std::optional<double> valor = editors::numeroTipeado(Valor->text());
+    if (valor && *valor == 0) {
+        return refuse(QStringLiteral("El Valor FOB, no puede ser cero."), Valor);
+    }
+    if (!valor) {
+        return refuse(QStringLiteral("Solo se permiten valores numericos, o coloque 0 "), Valor);
+    }
+    if (codigoUnidad().isEmpty()) {
+        return refuse(QStringLiteral("Unidad desconocida, por favor verifique."), cmbUnidades);
+    }
+    values = {{QStringLiteral("CODIGOS"), NCM->text().trimmed()},
+              {QStringLiteral("DENOMINACION"), Denominacion->Text()},
+              {QStringLiteral("PESO"), *peso},
+              {QStringLiteral("VALOR"), *valor},
+              {QStringLiteral("UNIDAD"), codigoUnidad()}};
+    return true;
+}
+
+void EditorMercosur::limpiarCajas() {
+    NCM->clear();
+    Denominacion->setText(QString());
+    Peso->clear();
+    Valor->clear();
+    cmbUnidades->setCurrentIndex(-1);
+    cmbUnidades->setEditText(QString());
+    ui::setTag(cmbUnidades, QString());
+}
+
+void EditorMercosur::modoEdicion(bool edit) {
+    btnCarga->setVisible(!edit);
+    btnModif->setVisible(edit);
+    btnEliminar->setVisible(edit);
+    btnCancel->setVisible(edit);
+    lvDetalles->setEnabled(!edit);
+    NCM->setReadOnly(edit);
+}
+
+void EditorMercosur::salirDeEdicion() {
+    limpiarCajas();
+    modoEdicion(false);
+    CargaGrillaDetalle();
+}
+
+void EditorMercosur::btnCarga_Click() {
+    atrapar(QStringLiteral("btnCarga_Click"), [this] {
+        editors::ItemValues values;
+        if (!validarItem(values)) {
+            return;
+        }
+        // The counter is raised once the item is written: a failed add keeps its number free.
+        const int number = static_cast<int>(vb::Val(contadorItems())) + 1;
+        nPaginas = items().add(number, values);
+        ui::setTag(btnCarga, QString::number(number));
+        lblPag->setText(QStringLiteral(" Pág.  ") + QString::number(nPaginas));
+        CargaGrillaDetalle();
+        limpiarCajas();
+    });
+}
+
+void EditorMercosur::lvDetalles_DblClick() {
+    if (lvDetalles->itemCount() == 0) {
+        return;
+    }
+    atrapar(QStringLiteral("lvDetalles_DblClick"), [this] {
+        QTreeWidgetItem* selected = lvDetalles->selectedItem();
+        if (!selected) {
+            return;
+        }
+        if (ui::MsgBox(QStringLiteral("Desea eliminar/modificar este registro?"),
+                       ui::vbQuestion | ui::vbYesNo) != ui::vbYes) {
+            return;
+        }
+        limpiarCajas();
+        modoEdicion(true);
+        elegido_ = items().pick(selected->text(ColGrupo).toInt());
+        if (!elegido_.isValid()) {
+            return;
+        }
+        NCM->setText(elegido_.item.value(QStringLiteral("CODIGOS")).toString());
+        Denominacion->setText(elegido_.item.value(QStringLiteral("DENOMINACION")).toString());
+        const double peso = elegido_.item.value(QStringLiteral("PESO")).toDouble();
+        if (peso > 0) {
+            Peso->setText(numero(peso));
+        }
+        const double valor = elegido_.item.value(QStringLiteral("VALOR")).toDouble();
+        if (valor > 0) {
+            Valor->setText(numero(valor));
+        }
+        const QString unidad = elegido_.item.value(QStringLiteral("UNIDAD")).toString();
+        if (!unidad.isEmpty()) {
+            for (const Unidad& u : unidades_) {
+                if (u.codigo == unidad) {
+                    cmbUnidades->setEditText(u.nombre);
+                    ui::setTag(cmbUnidades, u.codigo);
+                    break;
+                }
+            }
+        }
+    });
+}
+
+void EditorMercosur::btnModif_Click() {
+    atrapar(QStringLiteral("btnModif_Click"), [this] {
+        if (ui::MsgBox(QStringLiteral("Confirma la modificación de este registro?"),
+                       ui::vbQuestion | ui::vbYesNo) == ui::vbYes) {
+            editors::ItemValues values;
+            if (!validarItem(values)) {
+                return;
+            }
+            items().modify(elegido_, values);
+        }
+        salirDeEdicion();
+    });
+}
+
+void EditorMercosur::btnEliminar_Click() {
+    atrapar(QStringLiteral("btnEliminar_Click"), [this] {
+        if (ui::MsgBox(QStringLiteral("Confirma la eliminación de este registro?"),
+                       ui::vbQuestion | ui::vbYesNo) == ui::vbYes) {
+            QTreeWidgetItem* selected = lvDetalles->selectedItem();
+            const int group = selected ? selected->text(ColGrupo).toInt() : elegido_.group;
+            if (!items().remove(group).isValid()) {
+                ui::setTag(btnCarga, QString());
+            }
+        }
+        salirDeEdicion();
+    });
+}
+
+void EditorMercosur::btnCancel_Click() {
+    atrapar(QStringLiteral("btnCancel_Click"), [this] {
+        limpiarCajas();
+        modoEdicion(false);
+    });
+}
+
+}  // namespace mercosur

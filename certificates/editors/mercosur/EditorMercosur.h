@@ -1,0 +1,145 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "common/EditorWindow.h"
+#include "common/HeaderStore.h"
+#include "common/ItemLayout.h"
+#include "common/ItemRows.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+namespace ui {
+class ImageCombo;
+class ListView;
+class MultiLineBox;
+}  // namespace ui
+namespace editors {
+class NormsPanel;
+}
+
+// What the two Mercosur certificate windows share: the header boxes 1 to 7 with their entry
+// dialog, the goods items cut into rows of 40 characters (boxes 8 to 12), the origin norms
+// (box 13), the observations and the producer's declaration (boxes 14 and 15), the save of
+// the header row, and the print page. `Certificados` (types 1 to 3) adds the annex
+// declarations; `CertificadosComercio` (types 9 to 11) is the same window without them.
+namespace mercosur {
+
+// The goods table of the Mercosur certificates, `pageSize` rows a printed page.
+editors::ItemLayout layoutDenominaciones(int pageSize);
+
+class EditorMercosur : public editors::EditorWindow {
+    Q_OBJECT
+public:
+    // The header box being typed in the three-line entry dialog (frmPeticionDatos).
+    int modificarCampo = 0;
+
+    QLabel* labTitDen = nullptr;
+    QLabel* lblPag = nullptr;
+    QLabel* Picture1 = nullptr;
+    // Items.
+    QLineEdit* NCM = nullptr;
+    ui::MultiLineBox* Denominacion = nullptr;
+    QLineEdit* Peso = nullptr;
+    ui::ImageCombo* cmbUnidades = nullptr;
+    QLineEdit* Valor = nullptr;
+    QPushButton* btnCarga = nullptr;
+    QPushButton* btnModif = nullptr;
+    QPushButton* btnEliminar = nullptr;
+    QPushButton* btnCancel = nullptr;
+    ui::ListView* lvDetalles = nullptr;
+    // Norms (the norms tab), and its library list, which the main window's F6 toggles.
+    editors::NormsPanel* normas = nullptr;
+    ui::ListView* lvDescrip = nullptr;
+    // Observations and declaration.
+    ui::MultiLineBox* Obs = nullptr;
+    QLineEdit* Pais = nullptr;
+    QLineEdit* Fecha = nullptr;
+    // Print page.
+    QCheckBox* Check1 = nullptr;
+
+    // Pages of items, as the item grid last found them.
+    int nPaginas = 0;
+    // The item counter (btnCarga's Tag): the highest item number, "" for none.
+    QString contadorItems() const;
+
+    // Rows of a printed page of items.
+    virtual int filasPorPagina() const = 0;
+
+    // Item grid and items.
+    void CargaGrillaDetalle();
+    void btnCarga_Click();
+    void lvDetalles_DblClick();
+    void btnModif_Click();
+    void btnEliminar_Click();
+    void btnCancel_Click();
+    // Entry boxes.
+    void NCM_Validate(bool& cancel);
+    void Denominacion_LostFocus();
+    void cmbUnidades_Validate(bool& cancel);
+    // Header boxes.
+    void CargaCabecera();
+    void Campo_KeyPress(int index, int& keyAscii);
+    void Fecha_Validate(bool& cancel);
+    void Obs_LostFocus();
+
+    struct Diseno {
+        QString nombre;
+        bool comercio = false;
+        QStringList pestanas;
+        int paginaInicial = 0;
+        int tabLeft, tabTop, tabWidth, tabHeight;
+        int okLeft, cancelaLeft;
+    };
+
+    // The unit code of the unit box (its Tag), "" when no unit is chosen.
+    QString codigoUnidad() const;
+
+protected:
+    explicit EditorMercosur(const Diseno& diseno);
+
+    bool esComercio() const { return comercio_; }
+    QWidget* pagina(int index) const { return paginas_.at(index); }
+
+    // The certificate's columns of the header row, and what the window adds to the save.
+    virtual QList<editors::StoredRow> filasGuardadas() const;
+    virtual void CargaAnexos() {}
+
+    void CargarCertificado() override;
+    void GuardarDatos(const std::function<void(int)>& avance) override;
+    void AlMostrarPagina(int index) override;
+    void AlActivar() override;
+    void Form_Load() override;
+
+    // Builds the print controls (heading band, picture, "Imprimir Certificado", "&Imprimir").
+    void crearControlImpresion(QWidget* page, int bandTop, int imageLeft, int imageTop,
+                               int checkLeft, int checkTop, int imprimeLeft, int imprimeTop,
+                               const QString& heading);
+
+private:
+    void crearEncabezado(QWidget* page);
+    void crearItems(QWidget* page);
+    void crearObservaciones(QWidget* page);
+    void modoEdicion(bool edit);
+    void limpiarCajas();
+    void salirDeEdicion();
+    // Checks of an item; fills the values to write. False after the message of the first
+    // check that fails, with the focus on its box.
+    bool validarItem(editors::ItemValues& values);
+    editors::ItemRows items() const;
+    void cargarUnidades();
+
+    bool comercio_ = false;
+    QList<QWidget*> paginas_;
+    struct Unidad {
+        QString nombre;
+        QString codigo;
+    };
+    QList<Unidad> unidades_;
+    editors::ItemRows::Picked elegido_;
+};
+
+}  // namespace mercosur
