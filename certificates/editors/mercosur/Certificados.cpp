@@ -1,5 +1,7 @@
 #include "mercosur/Certificados.h"
 
+#include "impresion/ImpresionAnexos.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -339,6 +341,11 @@ void Certificados::ImpreD_Click() {
     if (Ok_Click()) {
         ImprimirAnexos();
     }
+}
+
+void Certificados::ImprimirAnexos() {
+    mercosur::ImprimirAnexos(ModIni::gNroCertificado,
+                             {Check2->isChecked(), Check3->isChecked(), Check4->isChecked()});
 }
 
 }  // namespace mercosur

@@ -67,7 +67,7 @@ protected:
     QList<editors::StoredRow> filasGuardadas() const override;
     void CargaAnexos() override;
     // Prints the annexes chosen (the save has run).
-    virtual void ImprimirAnexos() {}
+    void ImprimirAnexos();
 
 private:
     void crearAnexos(QWidget* page);

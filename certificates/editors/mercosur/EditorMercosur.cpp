@@ -1,5 +1,7 @@
 #include "mercosur/EditorMercosur.h"
 
+#include "impresion/ImpresionCertificado.h"
+
 #include <QCheckBox>
 #include <QDate>
 #include <QFrame>
@@ -827,6 +829,20 @@ void EditorMercosur::btnCancel_Click() {
         limpiarCajas();
         modoEdicion(false);
     });
+}
+
+void EditorMercosur::ImprimirCertificado() {
+    CertificadoEnPantalla datos;
+    datos.nroCertificado = ModIni::gNroCertificado;
+    datos.tipo = ModIni::gTipo;
+    for (int f = 1; f <= 7; ++f) {
+        const editors::TresLineas lineas = editors::SacaEnter(campoTexto(f));
+        datos.campos[f - 1] = {lineas.linea1, lineas.linea2, lineas.linea3};
+    }
+    datos.obs = Obs->Text();
+    datos.pais = Pais->text();
+    datos.fecha = Fecha->text();
+    mercosur::ImprimirCertificado(datos, Check1->isChecked());
 }
 
 }  // namespace mercosur

@@ -112,6 +112,7 @@ protected:
     void GuardarDatos(const std::function<void(int)>& avance) override;
     void AlMostrarPagina(int index) override;
     void AlActivar() override;
+    void ImprimirCertificado() override;
     void Form_Load() override;
 
     // Builds the print controls (heading band, picture, "Imprimir Certificado", "&Imprimir").

@@ -8,11 +8,14 @@
 #include "MercosurFixture.h"
 #include "common/NormsPanel.h"
 #include "mercosur/Certificados.h"
+#include "printing/Recorder.h"
 #include "shell/BarraEspera.h"
 #include "shell/ConsultaFormularios.h"
 #include "shell/Gestion.h"
 #include "shell/ModIni.h"
+#include "shell/frmImpresora.h"
 #include "shell/frmPeticionDatos.h"
+#include "ui/DialogScript.h"
 #include "ui/ImageCombo.h"
 #include "ui/ListView.h"
 #include "ui/MsgBox.h"
@@ -52,6 +55,7 @@ private Q_SLOTS:
     void keyDispatch();
     void failuresLeaveStoredRowsAndCounter();
     void headerBoxesGoToEntryDialog();
+    void printButtonPrintsTheSavedCertificate();
     void screenshot();
 };
 
@@ -526,6 +530,30 @@ void TestCertificados::headerBoxesGoToEntryDialog() {
     w.Campo_KeyPress(7, enter);
     QCOMPARE(enter, 0);
     QCOMPARE(w.TabCarga->Tab(), 1);
+}
+
+// The print button saves, asks the print options and prints the certificate on its template.
+void TestCertificados::printButtonPrintsTheSavedCertificate() {
+    MercosurFixture f;
+    Certificados& w = f.abrir<Certificados>(1, kNro, false, QStringLiteral("Interno 7"));
+    w.setCampoTexto(1, QStringLiteral("Exportadora del Sur SA"));
+    ui::DialogScript script;
+    MercosurFixture::tipear(w, "0201.30.00", QStringLiteral("Carne bovina deshuesada"), "1500",
+                            "Kilogramos", "8200");
+    w.btnCarga_Click();
+    printing::Recorder recorder;
+    script.answer(ui::vbOK);  // "Finalizó el proceso de impresión."
+    ui::onNextModalWindow([](QWidget*) { ui::defaultInstance<frmImpresora>().Ok->click(); });
+    QVERIFY(w.Imprime);
+    w.Imprime->click();
+
+    QCOMPARE(f.db().rows("SELECT CAMPO_1 FROM CERTIFICADOS WHERE NRO_CERTIFICADO = ?", {kNro}),
+             QStringList{QStringLiteral("Exportadora del Sur SA")});
+    QCOMPARE(recorder.documents().size(), 1);
+    const QStringList texts = printing::Recorder::texts(recorder.last().pages.first());
+    QVERIFY(texts.contains(QStringLiteral("Exportadora del Sur SA")));
+    QVERIFY(texts.contains(QStringLiteral("Carne bovina deshuesada")));
+    QCOMPARE(script.last().prompt, QStringLiteral("Finalizó el proceso de impresión."));
 }
 
 void TestCertificados::screenshot() {
