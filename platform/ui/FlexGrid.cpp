@@ -7,6 +7,12 @@
 
 namespace ui {
 
+namespace {
+// Marks a background the grid gave a cell for being fixed, as against one set through
+// CellBackColor: only the first goes when the cell stops being fixed.
+constexpr int kTitleColourRole = Qt::UserRole + 0x7F1;
+}  // namespace
+
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->hide();
     horizontalHeader()->setSectionsClickable(false);
@@ -54,8 +60,13 @@ void FlexGrid::setFixedCols(int cols) {
 void FlexGrid::styleCell(QTableWidgetItem* item, int row, int col) const {
     const bool fixed = row < fixedRows_ || col < fixedCols_;
     item->setFlags(fixed ? Qt::ItemIsEnabled : (Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+    const bool titleColour = item->data(kTitleColourRole).toBool();
     if (fixed && item->data(Qt::BackgroundRole).isNull()) {
         item->setBackground(vbColor(kButtonFace));
+        item->setData(kTitleColourRole, true);
+    } else if (!fixed && titleColour) {
+        item->setData(Qt::BackgroundRole, QVariant());
+        item->setData(kTitleColourRole, QVariant());
     }
     const auto alignment = alignments_.find(col);
     item->setTextAlignment(alignment != alignments_.end() ? alignment.value()
@@ -264,7 +275,9 @@ void FlexGrid::Clear() {
 }
 
 void FlexGrid::setCellBackColorAt(int row, int col, quint32 bgr) {
-    cell(row, col)->setBackground(vbColor(bgr));
+    QTableWidgetItem* it = cell(row, col);
+    it->setBackground(vbColor(bgr));
+    it->setData(kTitleColourRole, QVariant());
 }
 
 void FlexGrid::setCellForeColorAt(int row, int col, quint32 bgr) {

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QWindow>
 
 #include "ui/InputRouter.h"
 #include "ui/MdiForm.h"
@@ -16,7 +17,12 @@ namespace ui {
 
 namespace {
 QPointer<Form> g_lastActivated;
-}
+bool g_lastActivatedModal = false;
+// A top-level window activated whose Form_Activate waits for Qt to finish the switch.
+QPointer<Form> g_pendingActivation;
+QMetaObject::Connection g_pendingOnWindow;
+int g_activationEvents = 0;  // activation events being delivered to our windows
+}  // namespace
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
     detail::InputRouter::ensureInstalled();
@@ -262,11 +268,66 @@ void Form::hideEvent(QHideEvent* event) {
     }
 }
 
+bool Form::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+        case QEvent::ActivationChange: {
+            ++g_activationEvents;
+            const bool result = QWidget::event(event);
+            --g_activationEvents;
+            return result;
+        }
+        default:
+            return QWidget::event(event);
+    }
+}
+
 void Form::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow()) {
-        noteActivated(activationTarget());
+        scheduleActivation();
     }
+}
+
+bool Form::activationUnderWay() {
+    return g_activationEvents > 0 || g_pendingActivation;
+}
+
+void Form::scheduleActivation() {
+    // Qt sends the activation events while it switches windows, holding on to the windows it
+    // switches between; an Activate that pumps events there may let an unloaded window be
+    // destroyed under it. The switch is over when the window system's activation has been
+    // told to the window itself (its QWindow's activeChanged, the last step), or, when the
+    // active window was set by code, once control is back in the event loop.
+    g_pendingActivation = this;
+    QObject::disconnect(g_pendingOnWindow);
+    auto run = [] {
+        QObject::disconnect(g_pendingOnWindow);
+        QPointer<Form> form = g_pendingActivation;
+        g_pendingActivation = nullptr;
+        if (!form || !form->isActiveWindow()) {
+            return;
+        }
+        if (!form->unloaded_ && form->isVisible()) {
+            form->windowActivated();
+            return;
+        }
+        // The activation of a window shown and at once hidden or unloaded arrived late: the
+        // window it was shown over is the active one again, as the system leaves it when the
+        // window goes.
+        QWidget* back = form->owner_ ? form->owner_->window() : nullptr;
+        if (!back || !back->isVisible()) {
+            back = MdiForm::current();
+        }
+        if (back && back != form && back->isVisible()) {
+            back->activateWindow();
+        }
+    };
+    if (QWindow* handle = windowHandle()) {
+        g_pendingOnWindow = connect(handle, &QWindow::activeChanged, this, run);
+    }
+    QMetaObject::invokeMethod(this, run, Qt::QueuedConnection);
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
@@ -280,8 +341,24 @@ void Form::noteActivated(Form* form) {
     if (!form || form->unloaded_ || g_lastActivated == form) {
         return;
     }
+    runActivate(form);
+}
+
+void Form::runActivate(Form* form) {
+    if (!form || form->unloaded_) {
+        return;
+    }
     g_lastActivated = form;
+    g_lastActivatedModal = form->windowModality() != Qt::NonModal;
     form->Form_Activate();
+}
+
+bool Form::lastActivatedWasModal() {
+    return g_lastActivatedModal;
+}
+
+bool Form::lastActivatedWithin(const QWidget* window) {
+    return g_lastActivated && (g_lastActivated == window || window->isAncestorOf(g_lastActivated));
 }
 
 }  // namespace ui

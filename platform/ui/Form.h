@@ -104,16 +104,28 @@ protected:
     }
     virtual void Form_Resize() {}
 
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-    // Tells the window it became the program's active window (runs Form_Activate unless it
-    // already was the last one activated).
+    // Runs Form_Activate of a window that became the program's active window, unless it
+    // already was the last one activated.
     static void noteActivated(Form* form);
-    // The window whose Form_Activate runs when this top-level window is activated.
-    virtual Form* activationTarget() { return this; }
+    // Runs Form_Activate without asking whether it was the last one activated.
+    static void runActivate(Form* form);
+    // Whether the last window activated was shown modally.
+    static bool lastActivatedWasModal();
+    // Whether the last window activated is this one or, for the MDI frame, one of its children.
+    static bool lastActivatedWithin(const QWidget* window);
+    // This top-level window became the active window: runs the Form_Activate it stands for.
+    virtual void windowActivated() { noteActivated(this); }
+    // Whether Qt is in the middle of switching the active window. Form_Activate is code of the
+    // program, which may pump events and unload windows; it never runs inside that switch.
+    static bool activationUnderWay();
+    // Runs windowActivated() of this window once Qt has finished the switch.
+    void scheduleActivation();
 
 private:
     friend class detail::InputRouter;

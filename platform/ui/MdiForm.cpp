@@ -77,9 +77,21 @@ QList<Form*> MdiForm::children() const {
     return forms;
 }
 
-Form* MdiForm::activationTarget() {
+void MdiForm::windowActivated() {
     Form* child = activeChild();
-    return child && !child->isUnloaded() ? child : this;
+    if (child && child->isUnloaded()) {
+        child = nullptr;
+    }
+    if (child && (child != lastChild_ || lastActivatedWasModal())) {
+        activateChild(child);
+    } else if (!lastActivatedWithin(this)) {
+        runActivate(this);
+    }
+}
+
+void MdiForm::activateChild(Form* child) {
+    lastChild_ = child;
+    runActivate(child);
 }
 
 QMdiSubWindow* MdiForm::attachChild(Form* child) {
@@ -98,8 +110,14 @@ QMdiSubWindow* MdiForm::attachChild(Form* child) {
 }
 
 void MdiForm::onSubWindowActivated(QMdiSubWindow* window) {
-    if (window && isActiveWindow()) {
-        noteActivated(formIn(window));
+    Form* child = formIn(window);
+    if (!child || child->isUnloaded() || !isActiveWindow()) {
+        return;
+    }
+    if (activationUnderWay()) {
+        scheduleActivation();  // the frame itself is being activated; it runs the child's then
+    } else if (child != lastChild_) {
+        activateChild(child);
     }
 }
 

@@ -13,8 +13,15 @@ namespace ui {
 // The program's frame window: child windows (Form with setMdiChild(true)) open inside its
 // client area, without borders where they ask for none, at the places they give themselves.
 // Panes aligned to the left edge and a status bar along the bottom are outside the client
-// area, as in the VB frame. Form_Activate of a child runs each time it becomes the active child
-// (also when the frame is activated again after a modal window over it closed).
+// area, as in the VB frame.
+//
+// Activation follows VB: a child's Form_Activate runs when it becomes the active child (the
+// user or the code switching children, a child shown, the one left active when another is
+// unloaded). The frame becoming the active window again after another top-level window of the
+// program (a progress window, a list, a modeless dialog) is the frame's own activation: the
+// frame's Form_Activate runs, not the active child's again. The one exception is a modal window
+// closing: the child that opened it is activated again, as the windows' code expects to
+// refresh there after a dialog. Message boxes and other non-Form windows activate nothing.
 class MdiForm : public Form {
     Q_OBJECT
 public:
@@ -36,12 +43,15 @@ public:
     QList<Form*> children() const;
 
 protected:
-    Form* activationTarget() override;
+    void windowActivated() override;
 
 private:
     friend class Form;
     QMdiSubWindow* attachChild(Form* child);
     void onSubWindowActivated(QMdiSubWindow* window);
+    void activateChild(Form* child);
+
+    QPointer<Form> lastChild_;  // the child whose Form_Activate ran last
 
     QMdiArea* area_;
     QHBoxLayout* body_;

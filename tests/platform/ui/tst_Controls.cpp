@@ -251,6 +251,51 @@ private Q_SLOTS:
         QVERIFY(grid.horizontalHeader()->isHidden());
     }
 
+    // A cell is grey while it is fixed and white again when it is not, unless its colour was
+    // set for the cell itself.
+    void flexGridTitleColourFollowsFixedRowsAndCols_data() {
+        QTest::addColumn<int>("fixedRows");
+        QTest::addColumn<int>("fixedCols");
+        QTest::newRow("titles dropped") << 0 << 0;
+        QTest::newRow("row titles only") << 1 << 0;
+        QTest::newRow("column titles only") << 0 << 1;
+        QTest::newRow("two title rows") << 2 << 1;
+        QTest::newRow("unchanged") << 1 << 1;
+    }
+
+    void flexGridTitleColourFollowsFixedRowsAndCols() {
+        QFETCH(int, fixedRows);
+        QFETCH(int, fixedCols);
+        ui::FlexGrid grid;
+        grid.setCols(3);
+        grid.setRows(4);
+        grid.setTextMatrix(0, 1, QStringLiteral("Nro"));
+        grid.setTextMatrix(2, 2, QStringLiteral("dato"));
+        grid.setCellBackColorAt(0, 2, 0x00FFFF);  // a title the program coloured itself
+        const quint32 grey = ui::toVbColor(ui::vbColor(ui::kButtonFace));
+        QCOMPARE(grid.cellBackColorAt(0, 1), grey);
+        QCOMPARE(grid.cellBackColorAt(1, 0), grey);
+
+        grid.setFixedRows(fixedRows);
+        grid.setFixedCols(fixedCols);
+        for (int r = 0; r < grid.Rows(); ++r) {
+            for (int c = 0; c < grid.Cols(); ++c) {
+                const bool fixed = r < fixedRows || c < fixedCols;
+                const quint32 expected = r == 0 && c == 2 ? 0x00FFFF : fixed ? grey : ui::kWhite;
+                QCOMPARE(grid.cellBackColorAt(r, c), expected);
+                const auto flags = grid.item(r, c) ? grid.item(r, c)->flags()
+                                                   : Qt::ItemFlags(Qt::ItemIsSelectable);
+                QCOMPARE(bool(flags & Qt::ItemIsSelectable), !fixed);
+            }
+        }
+        // Fixed again: the title colour comes back.
+        grid.setFixedRows(1);
+        grid.setFixedCols(1);
+        QCOMPARE(grid.cellBackColorAt(0, 1), grey);
+        QCOMPARE(grid.cellBackColorAt(2, 0), grey);
+        QCOMPARE(grid.cellBackColorAt(0, 2), quint32(0x00FFFF));
+    }
+
     void listViewSearchSortAndColumns() {
         ui::ListView list;
         list.addColumn(QStringLiteral("Descripción"), 3000);

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,6 +13,7 @@
 #include "ui/SendKeys.h"
 #include "ui/Twips.h"
 #include "ui/VbKeys.h"
+#include "vb/DoEvents.h"
 
 namespace {
 
@@ -67,6 +69,36 @@ protected:
             }
         }
     }
+};
+
+// A window whose Activate lets the program's events run, as a progress window does to be drawn
+// before the work goes on.
+class PumpingWindow : public ui::Form {
+public:
+    PumpingWindow() {
+        resize(240, 80);
+        label = new QLabel(this);
+    }
+    QLabel* label;
+    int activations = 0;
+
+protected:
+    void Form_Activate() override {
+        ++activations;
+        label->setText(QStringLiteral("Por favor espere... %1").arg(activations));
+        label->repaint();
+        vb::DoEvents();
+        vb::DoEvents();
+    }
+};
+
+// The program's frame, counting its own activations.
+class CountedFrame : public ui::MdiForm {
+public:
+    int activations = 0;
+
+protected:
+    void Form_Activate() override { ++activations; }
 };
 
 void showActive(QWidget& w) {
@@ -237,6 +269,103 @@ private Q_SLOTS:
         QVERIFY(b->Unload());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(frame.children().size(), 1);
+    }
+
+    // A window unloaded right after it was shown, before the system's activation of it
+    // arrived, while the next window's Activate lets events run: the unloaded one is destroyed
+    // in the middle of the system's switch of the active window.
+    void unloadRightAfterShowIsSafe_data() {
+        QTest::addColumn<bool>("inFrame");
+        QTest::addColumn<bool>("inOneHandler");
+        QTest::newRow("over a window") << false << false;
+        QTest::newRow("over the MDI frame") << true << false;
+        QTest::newRow("over a window, shown and unloaded in one handler") << false << true;
+        QTest::newRow("over the MDI frame, shown and unloaded in one handler") << true << true;
+    }
+
+    void unloadRightAfterShowIsSafe() {
+        QFETCH(bool, inFrame);
+        QFETCH(bool, inOneHandler);
+        CountedFrame frame;
+        PumpingWindow main;
+        if (inFrame) {
+            frame.resize(800, 600);
+            showActive(frame);
+        } else {
+            showActive(main);
+        }
+        for (int round = 0; round < 3; ++round) {
+            QPointer<PumpingWindow> list(new PumpingWindow);
+            QPointer<PumpingWindow> next(new PumpingWindow);
+            next->setMdiChild(inFrame);
+            auto showAndUnload = [&] {
+                list->Show();
+                QVERIFY(list->Unload());
+                next->Show();
+            };
+            if (inOneHandler) {
+                QTimer::singleShot(0, list, showAndUnload);
+            } else {
+                showAndUnload();
+            }
+            QTRY_COMPARE(next->activations, 1);
+            QTRY_VERIFY(list.isNull());
+            QVERIFY(next->Unload());
+            QTRY_VERIFY(next.isNull());
+        }
+    }
+
+    // A progress window shown and unloaded over the frame, the frame active again after it:
+    // the frame's Activate runs, the active child's does not (it did not become active).
+    void modelessWindowOverTheFrameDoesNotActivateTheChildAgain_data() {
+        QTest::addColumn<bool>("unload");
+        QTest::newRow("hidden") << false;
+        QTest::newRow("unloaded") << true;
+    }
+
+    void modelessWindowOverTheFrameDoesNotActivateTheChildAgain() {
+        QFETCH(bool, unload);
+        CountedFrame frame;
+        frame.resize(800, 600);
+        showActive(frame);
+        auto* child = new EditorWindow;
+        child->setMdiChild(true);
+        child->Show();
+        QTRY_COMPARE(child->activations, 1);
+        QCOMPARE(frame.activations, 1);  // the frame's own activation, before it had children
+
+        for (int round = 1; round <= 2; ++round) {
+            QPointer<PumpingWindow> progress(new PumpingWindow);
+            progress->Show();
+            QTRY_COMPARE(progress->activations, 1);
+            if (unload) {
+                QVERIFY(progress->Unload());
+            } else {
+                progress->Hide();
+                progress->deleteLater();
+            }
+            frame.activateWindow();
+            QTRY_COMPARE(frame.activations, 1 + round);
+            QTRY_VERIFY(progress.isNull());
+        }
+        QCOMPARE(child->activations, 1);
+
+        // Switching children still activates; a modal window closing activates the child.
+        auto* other = new EditorWindow;
+        other->setMdiChild(true);
+        other->Show();
+        QTRY_COMPARE(other->activations, 1);
+        frame.mdiArea()->setActiveSubWindow(child->mdiSubWindow());
+        QCOMPARE(child->activations, 2);
+        EditorWindow dialog;
+        QTimer::singleShot(0, &dialog, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            dialog.Hide();
+        });
+        dialog.Show(ui::vbModal);
+        QTRY_COMPARE(child->activations, 3);
+        QCOMPARE(other->activations, 1);
+        QCOMPARE(frame.activations, 3);
     }
 };
 
