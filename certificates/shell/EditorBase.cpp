@@ -1,4 +1,5 @@
 #include "shell/EditorBase.h"
+#include "shell/EditorKeys.h"
 
 #include <QDate>
 #include <QLabel>
@@ -228,36 +229,12 @@ void EditorBase::Form_KeyDown(int& keyCode, int shift) {
 }
 
 void EditorBase::controlTeclaPresionada(int& keyCode) {
-    switch (keyCode) {
-        case ui::vbKeyEscape:
-            if (ui::MsgBox(QStringLiteral("¿Está seguro que desea cancelar la operación?"),
-                           ui::vbYesNo | ui::vbExclamation,
-                           QStringLiteral("Cancelar carga")) == ui::vbYes) {
-                Unload();
-                ui::defaultInstance<ConsultaFormularios>().Show();
-            }
-            break;
-        case ui::vbKeyPageUp:
-            if (TabCarga && TabCarga->Tab() - 1 >= 0) {
-                TabCarga->setTab(TabCarga->Tab() - 1);
-            }
-            break;
-        case ui::vbKeyPageDown:
-            if (TabCarga && TabCarga->Tab() + 1 < TabCarga->Tabs()) {
-                TabCarga->setTab(TabCarga->Tab() + 1);
-            }
-            break;
-        case ui::vbKeyF11:
-            Ok_Click();
-            break;
-        case ui::vbKeyF12:
-            if (diseno_.imprimeConF12) {
-                Imprime_Click();
-            }
-            break;
-        default:
-            break;
+    AccionesTeclado acciones;
+    acciones.guardar = [this] { Ok_Click(); };
+    if (diseno_.imprimeConF12) {
+        acciones.imprimir = [this] { Imprime_Click(); };
     }
+    despacharTeclaEditor(*this, TabCarga, keyCode, acciones);
 }
 
 }  // namespace shell

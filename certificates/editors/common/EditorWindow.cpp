@@ -1,4 +1,5 @@
 #include "common/EditorWindow.h"
+#include "shell/EditorKeys.h"
 
 #include <QDate>
 #include <QLabel>
@@ -280,34 +281,8 @@ void EditorWindow::Form_KeyDown(int& keyCode, int shift) {
 }
 
 void EditorWindow::controlTeclaPresionada(int& keyCode) {
-    switch (keyCode) {
-        case ui::vbKeyEscape:
-            if (ui::MsgBox(QStringLiteral("¿Está seguro que desea cancelar la operación?"),
-                           ui::vbYesNo | ui::vbExclamation,
-                           QStringLiteral("Cancelar carga")) == ui::vbYes) {
-                Unload();
-                ui::defaultInstance<ConsultaFormularios>().Show();
-            }
-            break;
-        case ui::vbKeyPageUp:
-            if (TabCarga && TabCarga->Tab() - 1 >= 0) {
-                TabCarga->setTab(TabCarga->Tab() - 1);
-            }
-            break;
-        case ui::vbKeyPageDown:
-            if (TabCarga && TabCarga->Tab() + 1 < TabCarga->Tabs()) {
-                TabCarga->setTab(TabCarga->Tab() + 1);
-            }
-            break;
-        case ui::vbKeyF11:
-            Ok_Click();
-            break;
-        case ui::vbKeyF12:
-            Imprime_Click();
-            break;
-        default:
-            break;
-    }
+    shell::despacharTeclaEditor(*this, TabCarga, keyCode,
+                                {[this] { Ok_Click(); }, [this] { Imprime_Click(); }});
 }
 
 }  // namespace editors
