@@ -1,5 +1,6 @@
 #include "shell/EditorBase.h"
 #include "shell/EditorKeys.h"
+#include "shell/EditorRegistry.h"
 
 #include <QDate>
 #include <QLabel>
@@ -133,23 +134,11 @@ EditorBase::EditorBase(const Diseno& diseno) : diseno_(diseno) {
 }
 
 QString EditorBase::campoTexto(int index) const {
-    QWidget* box = Campo(index);
-    if (auto* line = qobject_cast<QLineEdit*>(box)) {
-        return line->text();
-    }
-    if (auto* multi = qobject_cast<ui::MultiLineBox*>(box)) {
-        return multi->Text();
-    }
-    return QString();
+    return shell::textoDe(Campo(index));
 }
 
 void EditorBase::setCampoTexto(int index, const QString& text) {
-    QWidget* box = Campo(index);
-    if (auto* line = qobject_cast<QLineEdit*>(box)) {
-        line->setText(text);
-    } else if (auto* multi = qobject_cast<ui::MultiLineBox*>(box)) {
-        multi->setText(text);
-    }
+    shell::setTextoDe(Campo(index), text);
 }
 
 QString EditorBase::campoTag(int index) const {

@@ -1,5 +1,6 @@
 #include "common/EditorWindow.h"
 #include "shell/EditorKeys.h"
+#include "shell/EditorRegistry.h"
 
 #include <QDate>
 #include <QLabel>
@@ -161,23 +162,11 @@ clsCtrl* EditorWindow::vincular(QWidget* textBox) {
 }
 
 QString EditorWindow::campoTexto(int index) const {
-    QWidget* box = Campo(index);
-    if (auto* line = qobject_cast<QLineEdit*>(box)) {
-        return line->text();
-    }
-    if (auto* multi = qobject_cast<ui::MultiLineBox*>(box)) {
-        return multi->Text();
-    }
-    return QString();
+    return shell::textoDe(Campo(index));
 }
 
 void EditorWindow::setCampoTexto(int index, const QString& text) {
-    QWidget* box = Campo(index);
-    if (auto* line = qobject_cast<QLineEdit*>(box)) {
-        line->setText(text);
-    } else if (auto* multi = qobject_cast<ui::MultiLineBox*>(box)) {
-        multi->setText(text);
-    }
+    shell::setTextoDe(Campo(index), text);
 }
 
 QString EditorWindow::campoTag(int index) const {

@@ -1,4 +1,5 @@
 #include "mercosur/Certificados.h"
+#include "shell/EditorRegistry.h"
 
 #include "impresion/ImpresionAnexos.h"
 
@@ -239,21 +240,11 @@ void Certificados::crearAnexos(QWidget*) {
 }
 
 QString Certificados::texto(const QWidget* box) {
-    if (auto* line = qobject_cast<const QLineEdit*>(box)) {
-        return line->text();
-    }
-    if (auto* multi = qobject_cast<const ui::MultiLineBox*>(box)) {
-        return multi->Text();
-    }
-    return QString();
+    return shell::textoDe(box);
 }
 
 void Certificados::setTexto(QWidget* box, const QString& text) {
-    if (auto* line = qobject_cast<QLineEdit*>(box)) {
-        line->setText(text);
-    } else if (auto* multi = qobject_cast<ui::MultiLineBox*>(box)) {
-        multi->setText(text);
-    }
+    shell::setTextoDe(box, text);
 }
 
 QList<QWidget*> Certificados::annexI() const {
