@@ -10,6 +10,8 @@ endif()
 
 option(COMEX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(COMEX_PCH "Use precompiled Qt headers" ON)
+# Off builds only the programs, the components and what they need (the start command).
+option(COMEX_BUILD_TESTS "Build the tests" ON)
 # A list of folder prefixes ("platform/vb;tests/platform/vb"): build only those units. For
 # working on one part of the tree while others are half-written; empty builds everything.
 set(COMEX_ONLY "" CACHE STRING "Build only the units under these folders")
@@ -27,7 +29,17 @@ if(COMEX_SANITIZE)
     target_link_options(comex_warnings INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Tests read the defaults straight from the sources; programs never do (they look beside
+# themselves, see platform/paths).
 set(COMEX_SOURCE_DATA_DIR "${CMAKE_SOURCE_DIR}/data")
+
+# The build tree is laid out like an installation, so a program finds its plugins and data the
+# same way in both: bin/ for programs, lib/ for the platform libraries, lib/comex/plugins for
+# components and share/comex for the data (in the build tree, a link to the sources' data).
+set(COMEX_INSTALL_LIBDIR "lib")
+set(COMEX_INSTALL_PLUGINDIR "lib/comex/plugins")
+set(COMEX_INSTALL_DATADIR "share/comex")
+set(COMEX_PLUGIN_TO_LIBDIR "../..")
 
 # Adds every folder under the given trees that holds a CMakeLists.txt, in path order.
 function(comex_add_units)
@@ -38,6 +50,9 @@ function(comex_add_units)
             get_filename_component(dir "${file}" DIRECTORY)
             file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${dir}")
             if(rel STREQUAL "tests/support")
+                continue()
+            endif()
+            if(NOT COMEX_BUILD_TESTS AND rel MATCHES "^tests/")
                 continue()
             endif()
             if(COMEX_ONLY)
@@ -92,6 +107,16 @@ function(comex_pch target)
     endif()
 endfunction()
 
+# Sets `out` to whether the current folder belongs to the tests (whose targets are not installed).
+function(comex_is_test_folder out)
+    string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${CMAKE_SOURCE_DIR}/tests/" at)
+    if(at EQUAL 0)
+        set(${out} ON PARENT_SCOPE)
+    else()
+        set(${out} OFF PARENT_SCOPE)
+    endif()
+endfunction()
+
 # comex_library(<name> SOURCES ... [LIBS ...])
 # A static library; its folder is the include root for its users.
 function(comex_library name)
@@ -100,6 +125,58 @@ function(comex_library name)
     target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/..")
     target_link_libraries(${name} PUBLIC ${A_LIBS} PRIVATE comex_warnings)
     comex_pch(${name})
+endfunction()
+
+# comex_platform_library(<name> SOURCES ... [LIBS ...] [PRIVATE_LIBS ...])
+# A platform library: shared, so that a program and every component plugin it loads hold one
+# copy of it (one window runtime, one key router, types that cast across plugins). Symbols are
+# hidden unless a header exports them (PlatformExport.h). LIBS are what its public headers
+# need; PRIVATE_LIBS what only its sources use.
+function(comex_platform_library name)
+    cmake_parse_arguments(A "" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
+    add_library(${name} SHARED ${A_SOURCES})
+    string(REGEX REPLACE "^platform_" "" concern "${name}")
+    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/..")
+    target_link_libraries(${name} PUBLIC ${A_LIBS} PRIVATE ${A_PRIVATE_LIBS} comex_warnings)
+    set_target_properties(${name} PROPERTIES
+        OUTPUT_NAME "comex-${concern}"
+        CXX_VISIBILITY_PRESET hidden
+        VISIBILITY_INLINES_HIDDEN ON
+        LIBRARY_OUTPUT_DIRECTORY "${COMEX_LIBRARY_DIR}"
+        INSTALL_RPATH "$ORIGIN")
+    target_link_options(${name} PRIVATE "LINKER:--no-undefined")
+    install(TARGETS ${name} LIBRARY DESTINATION "${COMEX_INSTALL_LIBDIR}" NAMELINK_SKIP)
+    comex_pch(${name})
+endfunction()
+
+# The database layer works on the handle Qt's SQLite driver opened with SQLite's own calls
+# (functions, collations), so the driver and the library platform_db links must be the same
+# SQLite; two copies would each keep their own state and corrupt each other's. Fails the
+# configuration when they are not.
+function(comex_check_sqlite_driver sqlite_library)
+    if(TARGET Qt6::QSQLiteDriverPlugin)
+        get_target_property(driver Qt6::QSQLiteDriverPlugin LOCATION)
+    else()
+        set(driver "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/sqldrivers/libqsqlite.so")
+    endif()
+    if(NOT EXISTS "${driver}")
+        message(FATAL_ERROR "Qt's SQLite driver (${driver}) was not found; install "
+                "libqt6sql6-sqlite.")
+    endif()
+    find_program(COMEX_LDD ldd REQUIRED)
+    execute_process(COMMAND "${COMEX_LDD}" "${driver}" OUTPUT_VARIABLE deps ERROR_QUIET)
+    if(NOT deps MATCHES "libsqlite3\\.so[^ \t]* => ([^ \t]+)")
+        message(FATAL_ERROR "Qt's SQLite driver (${driver}) carries its own SQLite instead of "
+                "calling the system's library (${sqlite_library}); the database layer needs "
+                "both to be the same library. Install a Qt SQLite driver built against the "
+                "system SQLite.")
+    endif()
+    file(REAL_PATH "${CMAKE_MATCH_1}" used)
+    file(REAL_PATH "${sqlite_library}" ours)
+    if(NOT used STREQUAL ours)
+        message(FATAL_ERROR "Qt's SQLite driver (${driver}) uses ${used}, but the database "
+                "layer calls ${ours}; both must be the same SQLite library.")
+    endif()
 endfunction()
 
 # comex_test(<name> SOURCES ... [LIBS ...])
@@ -122,14 +199,25 @@ function(comex_component name)
     cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
     add_library(${name} MODULE ${A_SOURCES})
     target_link_libraries(${name} PRIVATE ${A_LIBS} comex_warnings)
-    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${COMEX_PLUGIN_DIR}" PREFIX "")
+    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${COMEX_PLUGIN_DIR}" PREFIX ""
+        INSTALL_RPATH "$ORIGIN/${COMEX_PLUGIN_TO_LIBDIR}")
+    comex_is_test_folder(test)
+    if(NOT test)
+        install(TARGETS ${name} LIBRARY DESTINATION "${COMEX_INSTALL_PLUGINDIR}")
+    endif()
     comex_pch(${name})
 endfunction()
 
 # comex_program(<name> SOURCES ... [LIBS ...])
+# A program of the suite, installed in bin/.
 function(comex_program name)
     cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${A_SOURCES})
     target_link_libraries(${name} PRIVATE ${A_LIBS} comex_warnings)
+    set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN/../${COMEX_INSTALL_LIBDIR}")
+    comex_is_test_folder(test)
+    if(NOT test)
+        install(TARGETS ${name} RUNTIME DESTINATION bin)
+    endif()
     comex_pch(${name})
 endfunction()

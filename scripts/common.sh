@@ -29,6 +29,11 @@ install_packages() {
     fi
 }
 
+# One line per stage of the set-up, so that a user sees where a long first run is.
+stage() {
+    printf '\n==> %s\n' "$*"
+}
+
 build_preset() {
     local preset="$1"
     cd "$ROOT"

@@ -4,9 +4,55 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_packages
 start_print_server
+
+# One platform runtime per process, checked on the built plugins: each loads the shared platform
+# libraries and none carries its own copy of the window layer. Then the suite is installed into
+# a temporary prefix and the installed certificates program started on a fresh data tree, with
+# nothing pointing it at the build or source tree.
+check_installed_suite() {
+    local build="$ROOT/build/default" plugin failed=0
+    stage "Checks: shared platform libraries in every component"
+    for plugin in "$build"/lib/comex/plugins/*.so; do
+        if ! ldd "$plugin" | grep -q 'libcomex-'; then
+            echo "$(basename "$plugin") does not load the shared platform libraries"; failed=1
+        fi
+        if nm -C --defined-only "$plugin" | grep -q ' ui::Form::'; then
+            echo "$(basename "$plugin") carries its own copy of ui::Form"; failed=1
+        fi
+    done
+    stage "Checks: installing into a temporary prefix and starting the installed Certificados"
+    local tmp
+    tmp="$(mktemp -d)"
+    cmake --install "$build" --prefix "$tmp/prefix" >"$tmp/install.log" || { cat "$tmp/install.log"; failed=1; }
+    mkdir -p "$tmp/home" "$tmp/settings" "$tmp/pdf" "$tmp/odbc"
+    cp /etc/odbcinst.ini "$tmp/odbc/" 2>/dev/null || true
+    env -u COMEX_DATA_DIR -u COMEX_PLUGIN_DIR COMEX_HOME="$tmp/home" COMEX_SETTINGS_DIR="$tmp/settings" \
+        COMEX_PRINT_TO_PDF="$tmp/pdf" ODBCSYSINI="$tmp/odbc" ODBCINI="$tmp/odbc/odbc.ini" \
+        QT_QPA_PLATFORM=offscreen "$tmp/prefix/bin/Certificados" >"$tmp/run.log" 2>&1 &
+    local pid=$! started=0
+    for _ in $(seq 1 120); do
+        if [ -n "$(find "$tmp/home" -name Certificados.mdb 2>/dev/null)" ] &&
+            grep -q "$tmp/prefix/lib/comex/plugins/" "$tmp/home/registry/components.txt" 2>/dev/null; then
+            started=1; break
+        fi
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.5
+    done
+    if [ "$started" = 1 ] && kill -0 "$pid" 2>/dev/null; then
+        echo "The installed Certificados prepared its data tree, registered its components and runs."
+    else
+        echo "The installed Certificados did not start:"; cat "$tmp/run.log"; failed=1
+    fi
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    rm -rf "$tmp"
+    return $failed
+}
+
 status=0
 for preset in default asan; do
     build_preset "$preset"
     ctest --preset "$preset" || status=1
 done
+check_installed_suite || status=1
 exit $status

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QTextStream>
 
+#include "automation/Registry.h"
 #include "mercosur/RegistroEditores.h"
 #include "shell/ErrorBox.h"
 #include "shell/FirstRun.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
     if (!shell::PrepararInstalacion(&problem)) {
         QTextStream(stderr) << "Certificados: " << problem << '\n';
     }
+    automation::registerInstalledComponents();
     try {
         if (!ModIni::Main()) {
             return 1;

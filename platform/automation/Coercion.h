@@ -3,11 +3,14 @@
 #include <QMetaType>
 #include <QVariant>
 
+#include "PlatformExport.h"
+
 // VB's conversions between the values that cross a late-bound call (the suite's VB run-time
 // conversions, vb/Conversions.h, applied to declared parameter and property types). Every
 // function raises vb::Error 13 "Type mismatch", 6 "Overflow" or 94 "Invalid use of Null"
 // without a source.
-namespace automation::coercion {
+namespace COMEX_PLATFORM_EXPORT automation {
+namespace coercion {
 
 // `value` converted to `target` (QString, the integer types, double, float, bool, QDate,
 // QDateTime, QVariant). Numbers written as text use the suite's decimal separator.
@@ -25,4 +28,5 @@ QChar decimalSeparator();
 
 bool isNull(const QVariant& value);
 
-}  // namespace automation::coercion
+}  // namespace coercion
+}  // namespace automation

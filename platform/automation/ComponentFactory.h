@@ -4,7 +4,9 @@
 #include <QString>
 #include <QtPlugin>
 
-namespace automation {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT automation {
 
 // What a component library exposes: it creates the classes that its programmatic
 // identifiers name ("Prefix.ClassName" -> create("ClassName")). The identifiers themselves

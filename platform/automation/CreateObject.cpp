@@ -4,22 +4,28 @@
 #include <QMutex>
 #include <QPluginLoader>
 
+#include "automation/AutomationLog.h"
 #include "automation/ComponentFactory.h"
 #include "automation/Registry.h"
 #include "vb/VbError.h"
 
 namespace automation {
 
+Q_LOGGING_CATEGORY(lcAutomation, "comex.automation")
+
 namespace {
 
-[[noreturn]] void cannotCreate(const QString& progId) {
-    throw vb::Error(vb::kCannotCreateObject, vb::standardDescription(vb::kCannotCreateObject),
-                    progId);
+// `why`, when known, follows the standard text, so the user's message says what went wrong.
+[[noreturn]] void cannotCreate(const QString& progId, const QString& why = QString()) {
+    QString description = vb::standardDescription(vb::kCannotCreateObject);
+    if (!why.isEmpty())
+        description += QStringLiteral(": ") + why;
+    throw vb::Error(vb::kCannotCreateObject, description, progId);
 }
 
 // The factory of a library, loading it on first use. Libraries are never unloaded: objects
 // they made may live until the process ends, and their code with them.
-ComponentFactory* factoryOf(const QString& path) {
+ComponentFactory* factoryOf(const QString& path, QString* error) {
     static QMutex mutex;
     static QHash<QString, QPluginLoader*> loaders;
     QMutexLocker lock(&mutex);
@@ -27,10 +33,14 @@ ComponentFactory* factoryOf(const QString& path) {
     if (!loader)
         loader = new QPluginLoader(path);
     QObject* root = loader->instance();
-    if (!root)
-        qWarning("Component library %s cannot be loaded: %s", qPrintable(path),
-                 qPrintable(loader->errorString()));
-    return qobject_cast<ComponentFactory*>(root);
+    auto* factory = qobject_cast<ComponentFactory*>(root);
+    if (!factory) {
+        *error = root ? QStringLiteral("%1 is not a component library").arg(path)
+                      : loader->errorString();
+        qCWarning(lcAutomation, "Component library %s cannot be loaded: %s", qPrintable(path),
+                  qPrintable(*error));
+    }
+    return factory;
 }
 
 }  // namespace
@@ -39,9 +49,10 @@ Object CreateObject(const QString& progId) {
     const QString path = pluginForProgId(progId.trimmed());
     if (path.isEmpty())
         cannotCreate(progId);
-    ComponentFactory* factory = factoryOf(path);
+    QString error;
+    ComponentFactory* factory = factoryOf(path, &error);
     if (!factory)
-        cannotCreate(progId);
+        cannotCreate(progId, error);
     const QString className = progId.trimmed().section(QLatin1Char('.'), 1);
     QObject* created = factory->create(className);  // a vb::Error of the class passes on
     if (!created)

@@ -2,9 +2,10 @@
 
 #include <QString>
 
+#include "PlatformExport.h"
 #include "automation/Object.h"
 
-namespace automation {
+namespace COMEX_PLATFORM_EXPORT automation {
 
 // VB's CreateObject: finds the component library registered for `progId` (without regard to
 // case), loads it (it stays loaded for the life of the process) and creates the class named

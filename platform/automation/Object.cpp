@@ -45,20 +45,16 @@ const Members& membersOf(const QMetaObject* mo) {
 }
 
 bool isObjectHandleType(QMetaType t) {
-    return qstrcmp(t.name(), "automation::Object") == 0;
+    return t == QMetaType::fromType<Object>();
 }
 
-// Plugins carry their own copy of this library and so of Object's metatype; a handle coming
-// back from one is the same class, so it is read as ours.
 QVariant normalised(const QVariant& v) {
     // A member declared as Variant hands back a QVariant holding the value itself.
     if (v.metaType().id() == QMetaType::QVariant)
         return normalised(*static_cast<const QVariant*>(v.constData()));
     const QMetaType t = v.metaType();
-    if (t == QMetaType::fromType<Object>())
-        return v;
     if (isObjectHandleType(t))
-        return QVariant::fromValue(*static_cast<const Object*>(v.constData()));
+        return v;
     if (t.flags() & QMetaType::PointerToQObject)
         return QVariant::fromValue(Object::borrow(*static_cast<QObject* const*>(v.constData())));
     return v;

@@ -10,7 +10,7 @@
 
 #include "vb/VbError.h"
 
-namespace automation {
+namespace COMEX_PLATFORM_EXPORT automation {
 
 class Arg;
 class Value;
@@ -117,9 +117,9 @@ private:
     std::shared_ptr<Holder> holder_;
 };
 
-// The object a Variant holds, whether it came as a handle (from this library or a plugin's
-// copy of it) or as a plain QObject pointer; nullptr when it holds no object or Nothing.
-// Members taking `const QVariant&` use it to accept objects such as recordset fields.
+// The object a Variant holds, whether it came as a handle or as a plain QObject pointer; nullptr
+// when it holds no object or Nothing. Members taking `const QVariant&` use it to accept objects
+// such as recordset fields.
 QObject* objectIn(const QVariant& value);
 
 // True when the Variant holds an object reference (Nothing included).
@@ -129,4 +129,5 @@ bool holdsObject(const QVariant& value);
 
 Q_DECLARE_METATYPE(automation::Object)
 
+#include "PlatformExport.h"
 #include "automation/Value.h"

@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include "automation/AutomationLog.h"
 #include "automation/ComponentFactory.h"
 #include "paths/Paths.h"
 
@@ -165,6 +166,29 @@ RegistrationResult unregisterComponent(const QString& pluginPath) {
             return false;
         });
     });
+}
+
+QStringList registerInstalledComponents() {
+    const QDir folder(paths::pluginFolder());
+    const QString prefix = folder.canonicalPath() + QLatin1Char('/');
+    if (!folder.exists())
+        return {};
+    const QList<Entry> entries = readEntries();
+    for (const Entry& e : entries) {
+        if (QFileInfo(e.path).canonicalFilePath().startsWith(prefix))
+            return {};
+    }
+    QStringList failures;
+    const QFileInfoList plugins =
+        folder.entryInfoList({QStringLiteral("*.so")}, QDir::Files, QDir::Name);
+    for (const QFileInfo& plugin : plugins) {
+        const RegistrationResult r = registerComponent(plugin.absoluteFilePath());
+        if (!r.ok) {
+            qCWarning(lcAutomation, "%s", qPrintable(r.error));
+            failures.append(r.error);
+        }
+    }
+    return failures;
 }
 
 QStringList registeredProgIds() {

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace automation {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT automation {
 
 // The registry of programmatic identifiers: which component library creates which
 // identifier. It is a text file in the data tree (registryFile()), shared by every process
@@ -23,6 +25,11 @@ struct RegistrationResult {
 RegistrationResult registerComponent(const QString& pluginPath);
 // Removes the identifiers the library declares, and any entry that names the library.
 RegistrationResult unregisterComponent(const QString& pluginPath);
+
+// The first start of an installation: when no library of the suite's plugin folder
+// (paths::pluginFolder()) is registered yet, registers every one of them. The failures, one
+// line each (also logged); empty when all went well or there was nothing to do.
+QStringList registerInstalledComponents();
 
 QStringList registeredProgIds();
 // The library registered for `progId` (compared without regard to case); empty when none.

@@ -7,9 +7,10 @@
 #include <QVariant>
 #include <functional>
 
+#include "PlatformExport.h"
 #include "automation/Object.h"
 
-namespace automation {
+namespace COMEX_PLATFORM_EXPORT automation {
 
 // What a late-bound call gives back: a value (text, number, Boolean, date), an object
 // (Nothing included), Null, or Empty (a member without a result). The accessors convert the

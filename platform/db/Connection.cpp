@@ -12,12 +12,15 @@
 
 #include "db/ConnectionString.h"
 #include "db/DbErrors.h"
+#include "db/DbLog.h"
 #include "db/JetSql.h"
 #include "db/Maintenance.h"
 #include "db/SqliteFunctions.h"
 #include "paths/Paths.h"
 
 namespace db {
+
+Q_LOGGING_CATEGORY(lcDb, "comex.db")
 
 namespace {
 
@@ -490,8 +493,10 @@ Transaction::~Transaction() {
         return;
     try {
         connection_.rollbackTransaction();
-    } catch (const vb::Error&) {
+    } catch (const vb::Error& e) {
         // Nothing sensible to do while unwinding; SQLite has dropped the transaction anyway.
+        qCWarning(lcDb, "Rolling back an abandoned transaction failed: %s",
+                  qPrintable(e.description()));
     }
 }
 

@@ -4,13 +4,14 @@
 #include <QString>
 #include <QVariant>
 
+#include "PlatformExport.h"
 #include "db/Param.h"
 #include "db/Recordset.h"
 #include "vb/VbError.h"
 
 struct sqlite3;
 
-namespace db {
+namespace COMEX_PLATFORM_EXPORT db {
 
 // The connection modes of the system's code (1 read only, 2 write only, 3 read and write);
 // Default leaves the database's own. SQLite has no write-only mode: Write opens read-write.

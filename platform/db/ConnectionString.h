@@ -4,7 +4,9 @@
 #include <QPair>
 #include <QString>
 
-namespace db {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT db {
 
 // A connection string as the system writes it, taken apart. The Jet form
 // ("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=<file>", keys in any order and case, values

@@ -2,9 +2,10 @@
 
 #include <QString>
 
+#include "PlatformExport.h"
 #include "vb/VbError.h"
 
-namespace db {
+namespace COMEX_PLATFORM_EXPORT db {
 
 // The error numbers the data layer raises, as the system's code sees them (32-bit, signed).
 enum DbErrorNumber : long {

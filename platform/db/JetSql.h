@@ -3,7 +3,9 @@
 #include <QDateTime>
 #include <QString>
 
-namespace db {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT db {
 
 // Rewrites the Jet-only syntax that the system's own statement texts use into SQL that SQLite
 // (and other ODBC servers) understand. Only statement text written by the program passes here;

@@ -2,7 +2,9 @@
 
 #include <QString>
 
-namespace db {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT db {
 
 class Connection;
 

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-namespace db::odbc {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT db {
+namespace odbc {
 
 // Registration of ODBC data sources through unixODBC's installer library. User data sources
 // live in $ODBCINI (default ~/.odbc.ini), system ones in $ODBCSYSINI/odbc.ini (default
@@ -47,4 +50,5 @@ QStringList installedDrivers();
 // The attribute `key` of data source `dsn` (user sources first, then system); empty when absent.
 QString dataSourceAttribute(const QString& dsn, const QString& key);
 
-}  // namespace db::odbc
+}  // namespace odbc
+}  // namespace db

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QVariant>
 
-namespace db {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT db {
 
 // The database Null, kept apart from the empty text: pass `db::Null` as a parameter to write
 // Null; a recordset gives Null back as an invalid QVariant (`QVariant()`).

@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
-namespace db {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT db {
 
 // The rows of a query, held in memory: an exact record count, a current row, BOF and EOF, and
 // fields by name (without regard to case) or by position. Values: Null is an invalid QVariant,

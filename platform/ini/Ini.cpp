@@ -16,10 +16,14 @@
 #include <cerrno>
 #include <memory>
 
+#include "ini/IniLog.h"
+
 #include "ini/IniDocument.h"
 #include "paths/Paths.h"
 
 namespace ini {
+
+Q_LOGGING_CATEGORY(lcIni, "comex.ini")
 
 namespace {
 
@@ -133,7 +137,7 @@ public:
         for (int waited = 0; waited < 5000;) {
             fd_ = ::open(name_.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
             if (fd_ < 0)
-                return;
+                break;
             while (::flock(fd_, LOCK_EX | LOCK_NB) != 0 && waited < 5000) {
                 QThread::msleep(2);
                 waited += 2;
@@ -149,6 +153,9 @@ public:
             ::close(fd_);
             fd_ = -1;
         }
+        qCWarning(lcIni,
+                  "Writing %s unlocked: its lock file could not be opened or was held too long",
+                  qPrintable(path));
     }
     ~WriteLock() {
         if (locked_)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "PlatformExport.h"
+
 // INI files with the semantics of the Windows private-profile functions. Every INI reader
 // and writer of the suite goes through here, so all of them see the same values.
 //
@@ -23,7 +25,7 @@
 //   into the data tree, names found without regard to case); a relative name is taken in
 //   the Windows folder, as the profile functions do.
 // - A file replaced or changed by another process is read afresh.
-namespace ini {
+namespace COMEX_PLATFORM_EXPORT ini {
 
 // bufferSize: the size of the buffer the caller hands the Windows function, in
 // characters; the value (or the default) comes back cut to bufferSize - 1 characters.

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace ini {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT ini {
 
 // One INI file as its lines, each kept with its own line end, so that changing one value
 // gives back every other byte of the file as it was. Parsing follows the Windows profile

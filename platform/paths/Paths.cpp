@@ -88,9 +88,8 @@ QString toLocal(const QString& path) {
     QString result;
     if (p.size() >= 2 && p[1] == QLatin1Char(':') && p[0].isLetter() && p[0].unicode() < 128) {
         const QChar letter = p[0].toLower();
-        const QString drive = letter == QLatin1Char('c')
-                                  ? home()
-                                  : home() + QStringLiteral("/drive_") + letter;
+        const QString drive =
+            letter == QLatin1Char('c') ? home() : home() + QStringLiteral("/drive_") + letter;
         result = foldDots(drive + kSlash, p.mid(2), true);
         if (result.endsWith(kSlash))
             result.chop(1);
@@ -135,11 +134,25 @@ QString resolve(const QString& path) {
     return built;
 }
 
+QString installFolder() {
+    // The running executable, read from the kernel so that it works before (and without) an
+    // application object; both the build tree and an installation put programs in bin/.
+    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return QFileInfo(QFileInfo(exe).absolutePath() + QStringLiteral("/..")).canonicalFilePath();
+}
+
 QString defaultsFolder() {
     const QString env = qEnvironmentVariable("COMEX_DATA_DIR");
     if (!env.isEmpty())
         return env;
-    return QStringLiteral(COMEX_SOURCE_DATA_DIR);
+    return installFolder() + QStringLiteral("/share/comex");
+}
+
+QString pluginFolder() {
+    const QString env = qEnvironmentVariable("COMEX_PLUGIN_DIR");
+    if (!env.isEmpty())
+        return env;
+    return installFolder() + QStringLiteral("/lib/comex/plugins");
 }
 
 QString concat(const QString& folder, const QString& name) {

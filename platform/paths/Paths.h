@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "PlatformExport.h"
+
 // The folders the system names, mapped into the suite's data tree. Every function accepts
 // paths written with "\" or "/".
 //
@@ -25,7 +27,7 @@
 //
 // Folder functions return paths without a trailing separator and create the folder when it
 // is missing, so that a caller testing it finds it.
-namespace paths {
+namespace COMEX_PLATFORM_EXPORT paths {
 
 // The suite's data tree: $COMEX_HOME, or ~/.local/share/comex.
 QString home();
@@ -52,9 +54,17 @@ QString toLocal(const QString& path);
 //   resolve("FORMS\Carga\Rubros.txt") finds "Forms/carga/rubros.txt".
 QString resolve(const QString& path);
 
-// Where the defaults a new installation starts from live ($COMEX_DATA_DIR, or the source
-// tree's data folder).
+// The top of the installation the running program belongs to: the folder above its bin/ (the
+// build tree has the same layout).
+QString installFolder();
+
+// Where the defaults a new installation starts from live: $COMEX_DATA_DIR, or share/comex of
+// the installation.
 QString defaultsFolder();
+
+// Where the suite's component plugins live: $COMEX_PLUGIN_DIR, or lib/comex/plugins of the
+// installation.
+QString pluginFolder();
 
 // Plain string concatenation, exactly as the system's code joins a folder and a name: a
 // folder without its trailing separator runs into the name ("C:\datos" + "x.ini" gives

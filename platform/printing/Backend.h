@@ -6,11 +6,12 @@
 #include <QString>
 #include <memory>
 
+#include "PlatformExport.h"
 #include "printing/PrintedDocument.h"
 #include "printing/Printers.h"
 #include "vb/VbError.h"
 
-namespace printing {
+namespace COMEX_PLATFORM_EXPORT printing {
 
 // Where a finished print job goes. print() raises vb::Error (482 "Printer error") when the
 // output cannot be produced.

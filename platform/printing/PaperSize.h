@@ -2,9 +2,11 @@
 
 #include <QPageSize>
 
+#include "PlatformExport.h"
+
 // Paper sizes by the Windows paper-size numbers that settings files and callers use
 // (1 Letter, 5 Legal, 8 A3, 9 A4, 11 A5, 14 Folio, ...).
-namespace printing {
+namespace COMEX_PLATFORM_EXPORT printing {
 
 // The page size of a Windows paper number; an invalid QPageSize for a number we do not know.
 QPageSize pageSizeForPaper(int windowsPaper);

@@ -7,10 +7,12 @@
 #include <QRectF>
 #include <QString>
 
+#include "PlatformExport.h"
+
 // A print job as the printer object builds it: pages of texts and pictures placed in
 // millimetres from the origin of the printable area. Back ends turn it into paper, a PDF
 // file or a record for tests.
-namespace printing {
+namespace COMEX_PLATFORM_EXPORT printing {
 
 struct PrintedItem {
     enum Kind { Text, Picture };

@@ -7,9 +7,12 @@
 #include "printing/Backend.h"
 #include "printing/FontMap.h"
 #include "printing/PaperSize.h"
+#include "printing/PrintingLog.h"
 #include "vb/VbError.h"
 
 namespace printing {
+
+Q_LOGGING_CATEGORY(lcPrinting, "comex.printing")
 
 namespace {
 
@@ -41,6 +44,19 @@ QPageLayout::Orientation qtOrientation(int orientation) {
     return orientation == Printer::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
+// Ends a job nobody is left to report a failure to; the job is lost as it would be on paper,
+// and the log says so.
+void endQuietly(Printer& printer, const char* when) {
+    try {
+        printer.endDoc();
+    } catch (const vb::Error& e) {
+        qCWarning(lcPrinting, "A job left open %s could not be printed: %s", when,
+                  qPrintable(e.description()));
+    } catch (...) {
+        qCWarning(lcPrinting, "A job left open %s could not be printed", when);
+    }
+}
+
 }  // namespace
 
 Printer::Printer() : Printer(DefaultPrinter()) {}
@@ -52,11 +68,7 @@ Printer::Printer(const PrinterInfo& device) : device_(device) {
 Printer::~Printer() {
     if (!jobOpen())
         return;
-    try {
-        endDoc();
-    } catch (...) {
-        // Nothing to report to at this point; the job is lost as it would be on paper.
-    }
+    endQuietly(*this, "when its printer object went");
 }
 
 void Printer::setDevice(const PrinterInfo& device) {
@@ -281,30 +293,31 @@ void Printer::setCopies(int copies) {
     copies_ = copies;
 }
 
-Printer& CurrentPrinter() {
-    // Lives until the application object goes; a job still open then is ended.
-    static Printer* printer = [] {
-        auto* created = new Printer();
+namespace detail {
+
+Printer* makeCurrentPrinter() {
+    // Each lives until the application object goes; a job still open then is ended.
+    static QList<Printer*> made;
+    if (made.isEmpty()) {
         qAddPostRoutine([] {
-            Printer& p = CurrentPrinter();
-            if (p.jobOpen()) {
-                try {
-                    p.endDoc();
-                } catch (...) {
-                }
+            for (Printer* p : std::as_const(made)) {
+                if (p->jobOpen())
+                    endQuietly(*p, "at exit");
             }
         });
-        return created;
-    }();
-    return *printer;
+    }
+    made.append(new Printer());
+    return made.last();
 }
 
-bool SetCurrentPrinter(const QString& deviceName) {
+bool selectDevice(Printer& printer, const QString& deviceName) {
     const std::optional<PrinterInfo> found = findPrinter(deviceName);
     if (!found)
         return false;
-    CurrentPrinter().setDevice(*found);
+    printer.setDevice(*found);
     return true;
 }
+
+}  // namespace detail
 
 }  // namespace printing

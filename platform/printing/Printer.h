@@ -4,10 +4,11 @@
 #include <QPointF>
 #include <QString>
 
+#include "PlatformExport.h"
 #include "printing/PrintedDocument.h"
 #include "printing/Printers.h"
 
-namespace printing {
+namespace COMEX_PLATFORM_EXPORT printing {
 
 // The printer object as the system's code drives it. Positions are in the scale chosen by
 // ScaleMode (twips until set; the callers set millimetres), measured from the top-left
@@ -121,10 +122,24 @@ private:
     QString lastOutput_;
 };
 
-// The printer object of this program (VB's Printer): at first on the default printer.
-Printer& CurrentPrinter();
+namespace detail {
+// A new printer object on the default printer, whose job still open when the application
+// object goes is ended then.
+Printer* makeCurrentPrinter();
+bool selectDevice(Printer& printer, const QString& deviceName);
+}  // namespace detail
+
+// The printer object of this program, or of this component (VB's Printer): at first on the
+// default printer. A component loaded into a program has its own, as it had on Windows.
+COMEX_PER_COMPONENT inline Printer& CurrentPrinter() {
+    static Printer* const printer = detail::makeCurrentPrinter();
+    return *printer;
+}
+
 // Makes the printer whose device name equals `deviceName` exactly the current printer's
 // device. No match: the current printer stays and the answer is false.
-bool SetCurrentPrinter(const QString& deviceName);
+COMEX_PER_COMPONENT inline bool SetCurrentPrinter(const QString& deviceName) {
+    return detail::selectDevice(CurrentPrinter(), deviceName);
+}
 
 }  // namespace printing

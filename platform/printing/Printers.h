@@ -4,9 +4,11 @@
 #include <QString>
 #include <optional>
 
+#include "PlatformExport.h"
+
 // The printers collection: the system's printers (CUPS queues) in the system's order, and
 // after them a printer that writes PDF files, which is always there.
-namespace printing {
+namespace COMEX_PLATFORM_EXPORT printing {
 
 struct PrinterInfo {
     QString deviceName;  // what users pick and callers match exactly

@@ -2,14 +2,15 @@
 
 #include <QList>
 
+#include "PlatformExport.h"
 #include "printing/PrintedDocument.h"
 
-namespace printing {
+namespace COMEX_PLATFORM_EXPORT printing {
 
 // The recording back end: while a Recorder exists, every job that ends is kept here instead
 // of reaching a printer or a file, with each text and picture, its page, its position in
-// millimetres and its font, whichever copy of this library (the program's or a component
-// plugin's) printed it. For tests; one at a time, the latest created in use until it goes.
+// millimetres and its font, whether the program or a component plugin printed it. For tests; one at
+// a time, the latest created in use until it goes.
 class Recorder {
 public:
     Recorder();

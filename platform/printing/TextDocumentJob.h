@@ -2,10 +2,12 @@
 
 #include <QString>
 
+#include "PlatformExport.h"
+
 class QPrinter;
 class QTextDocument;
 
-namespace printing {
+namespace COMEX_PLATFORM_EXPORT printing {
 
 // Prints a rich-text document on a QPrinter the caller has set up (a dialog, a queue, a file
 // of the user's), routed as every job of the suite:

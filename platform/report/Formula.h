@@ -2,7 +2,9 @@
 
 #include <QString>
 
-namespace report {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT report {
 
 struct Formula {
     QString name;

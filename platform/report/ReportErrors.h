@@ -2,11 +2,12 @@
 
 #include <QString>
 
+#include "PlatformExport.h"
 #include "vb/VbError.h"
 
 // The errors a report job raises (vb::Error numbers), each with a description naming the
 // template, formula or statement at fault.
-namespace report {
+namespace COMEX_PLATFORM_EXPORT report {
 
 enum ErrorNumber : long {
     kTemplateNotFound = 53,     // the report file does not exist (VB's "File not found")

@@ -166,7 +166,7 @@ QString jetDataSource(const QString& text) {
 
 }  // namespace
 
-ReportJob::ReportJob() = default;
+ReportJob::ReportJob(const printing::Printer& fallback) : fallback_(&fallback) {}
 
 ReportJob::~ReportJob() {
     if (!ownConnection_.isEmpty()) {
@@ -259,7 +259,7 @@ QSqlDatabase ReportJob::openDatabase() {
 printing::PrinterInfo ReportJob::chooseDevice() const {
     if (const std::optional<printing::PrinterInfo> found = printing::findPrinter(printerName_))
         return *found;
-    return printing::CurrentPrinter().device();
+    return fallback_->device();
 }
 
 void ReportJob::printReport() {

@@ -4,9 +4,11 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include "PlatformExport.h"
+#include "printing/Printer.h"
 #include "printing/Printers.h"
 
-namespace report {
+namespace COMEX_PLATFORM_EXPORT report {
 
 // The report control's stand-in. The caller names a template (ReportFileName), the record to
 // print (SelectionFormula), the values of named formulas (Formulas[slot] = "NAME = 'value'"),
@@ -19,7 +21,10 @@ namespace report {
 // "...;Data Source=<file>" whose file is opened as SQLite, read-only.
 class ReportJob {
 public:
-    ReportJob();
+    // A job that, when its printer names none, prints on the current printer of the program or
+    // component that makes it.
+    COMEX_PER_COMPONENT ReportJob() : ReportJob(printing::CurrentPrinter()) {}
+    explicit ReportJob(const printing::Printer& fallback);
     ~ReportJob();
     ReportJob(const ReportJob&) = delete;
     ReportJob& operator=(const ReportJob&) = delete;
@@ -39,7 +44,7 @@ public:
     void clearFormulas() { formulas_.clear(); }
 
     // The printer by driver, device and port; the device name chooses it. A name no printer
-    // has, or none, prints on the program's current printer (printing::CurrentPrinter()).
+    // has, or none, prints on the fallback printer (the caller's printing::CurrentPrinter()).
     void setPrinterDriver(const QString& driver) { printerDriver_ = driver; }
     void setPrinterName(const QString& device) { printerName_ = device; }
     void setPrinterPort(const QString& port) { printerPort_ = port; }
@@ -79,6 +84,7 @@ public:
     QString lastOutputFile() const { return lastOutput_; }
 
 private:
+    const printing::Printer* fallback_;
     QString resolveTemplate() const;
     QSqlDatabase openDatabase();
     printing::PrinterInfo chooseDevice() const;

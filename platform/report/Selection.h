@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "PlatformExport.h"
+
 // Selection formulas: the record filter a report job receives. We understand comparisons of
 // a column with a text or number literal, joined with AND:
 //   {Certificados.NRO_CERTIFICADO} = '1/125'
@@ -13,7 +15,7 @@
 // A comparison "= ''" selects nothing (continuation sheets use it). Every condition names the
 // same table. They become parameterised statements: names are checked against the database's
 // tables and columns, values are bound, never written into statement text.
-namespace report {
+namespace COMEX_PLATFORM_EXPORT report {
 
 struct Condition {
     QString table;

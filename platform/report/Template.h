@@ -5,10 +5,12 @@
 #include <QStringList>
 #include <optional>
 
+#include "PlatformExport.h"
+
 // Report templates: our own text format, one file per report (the file keeps the report's
 // name, "CERTIFICADOMERCOSUR.RPT", though it is plain text). The format is described in the
 // comment header of every default template and in the README ("Report templates").
-namespace report {
+namespace COMEX_PLATFORM_EXPORT report {
 
 struct TemplateItem {
     enum Source { Literal, Formula, Column };

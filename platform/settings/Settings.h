@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "PlatformExport.h"
+
 // The per-user settings branch the system keeps by application, section and key (the
 // registry's VB settings on Windows). Each application is one INI file, "<APP>.ini" with
 // the name in capitals, in the per-user settings folder: $COMEX_SETTINGS_DIR when set,
@@ -10,7 +12,7 @@
 // first saved under, writes are atomic, and a value saved by one process is what the next
 // read in any process gives. Values are text; a value holding a line break cannot be
 // stored (SaveSetting gives false).
-namespace settings {
+namespace COMEX_PLATFORM_EXPORT settings {
 
 // The folder holding the settings files.
 QString folder();

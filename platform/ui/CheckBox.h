@@ -1,8 +1,10 @@
 #pragma once
 
+#include "PlatformExport.h"
+
 class QCheckBox;
 
-namespace ui {
+namespace COMEX_PLATFORM_EXPORT ui {
 
 // A check box's VB Value: 0 unticked, 1 ticked, 2 greyed (tri-state boxes).
 constexpr int vbUnchecked = 0;

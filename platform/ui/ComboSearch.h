@@ -2,9 +2,11 @@
 
 #include <QString>
 
+#include "PlatformExport.h"
+
 class QComboBox;
 
-namespace ui {
+namespace COMEX_PLATFORM_EXPORT ui {
 
 // The first item after `startAfter` (-1: from the first item) whose text begins with `prefix`,
 // ignoring case, searching round to the start; -1 when none does. An empty prefix matches the

@@ -4,7 +4,9 @@
 #include <QVariant>
 #include <map>
 
-namespace ui {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT ui {
 
 // Controls sharing one name and told apart by an index (Campo(0) .. Campo(7)). Indices need
 // not be contiguous; each control also carries its index in the property "Index" so that a

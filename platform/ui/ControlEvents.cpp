@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "ui/Form.h"
 #include "ui/InputRouter.h"
 
 namespace ui {
@@ -40,7 +41,7 @@ ControlEvents* eventsFor(QWidget* widget) {
                                                        Qt::FindDirectChildrenOnly)) {
             return found;
         }
-        if (w->isWindow() || w->inherits("ui::Form")) {
+        if (w->isWindow() || qobject_cast<Form*>(w)) {
             break;
         }
     }

@@ -2,9 +2,11 @@
 
 #include <QObject>
 
+#include "PlatformExport.h"
+
 class QWidget;
 
-namespace ui {
+namespace COMEX_PLATFORM_EXPORT ui {
 
 // The VB events of one control, for as many handlers as want them: the window's own and any
 // control helper bound to the same box. Handlers are connected directly (same thread) and may

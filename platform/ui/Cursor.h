@@ -1,6 +1,8 @@
 #pragma once
 
-namespace ui {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT ui {
 
 // The hourglass pointer over all of the program's windows while it lives.
 class Hourglass {

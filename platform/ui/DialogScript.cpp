@@ -9,16 +9,23 @@
 
 namespace ui {
 
-DialogScript::DialogScript() {
-    if (qApp) {
-        qApp->setProperty("ui_dialogScript", QVariant::fromValue<QObject*>(this));
-    }
+namespace {
+
+DialogScript* gInstalled = nullptr;
+
+}  // namespace
+
+DialogScript::DialogScript() : previous_(gInstalled) {
+    gInstalled = this;
 }
 
 DialogScript::~DialogScript() {
-    if (qApp && qApp->property("ui_dialogScript").value<QObject*>() == this) {
-        qApp->setProperty("ui_dialogScript", QVariant());
-    }
+    if (gInstalled == this)
+        gInstalled = previous_;
+}
+
+DialogScript* DialogScript::installed() {
+    return gInstalled;
 }
 
 DialogScript& DialogScript::answer(int vbAnswer) {

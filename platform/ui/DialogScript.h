@@ -5,9 +5,11 @@
 #include <QVariant>
 #include <functional>
 
+#include "PlatformExport.h"
+
 class QWidget;
 
-namespace ui {
+namespace COMEX_PLATFORM_EXPORT ui {
 
 // One message box or input box as the program asked for it.
 struct ShownDialog {
@@ -48,11 +50,14 @@ public:
     const ShownDialog& last() const { return shown_.last(); }
     int pending() const { return static_cast<int>(answers_.size()); }
 
-    // Called by MsgBox and InputBox through the meta-object system (works across copies of
-    // this library in plugins).
-    Q_INVOKABLE QVariant respond(const QVariantMap& box);
+    // The script in use (the latest created), or null.
+    static DialogScript* installed();
+
+    // Called by MsgBox and InputBox: records the box and hands back its answer.
+    QVariant respond(const QVariantMap& box);
 
 private:
+    DialogScript* previous_ = nullptr;
     QList<ShownDialog> shown_;
     QList<std::function<QVariant(const ShownDialog&)>> answers_;
 };

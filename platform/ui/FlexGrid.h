@@ -2,7 +2,9 @@
 
 #include <QTableWidget>
 
-namespace ui {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT ui {
 
 // The flex grid of the windows: a table of text cells addressed by row and column from 0, the
 // first FixedRows rows and FixedCols columns drawn as grey title cells that cannot be chosen.

@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QString>
 
-namespace ui {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT ui {
 
 // A font as the window designs name it ("Tahoma" 9.75 bold), with the Windows family replaced
 // by the installed face of the same metrics.

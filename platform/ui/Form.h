@@ -4,9 +4,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "PlatformExport.h"
+
 class QEventLoop;
 
-namespace ui {
+namespace COMEX_PLATFORM_EXPORT ui {
 
 namespace detail {
 class InputRouter;
@@ -156,9 +158,11 @@ private:
 constexpr bool vbModal = true;
 constexpr bool vbModeless = false;
 
+// The instances live per program and per component, as VB's forms collection did: a window
+// class compiled into two components has one instance in each.
 namespace detail {
 template <class T>
-QPointer<T>& defaultSlot() {
+COMEX_PER_COMPONENT QPointer<T>& defaultSlot() {
     static QPointer<T> instance;
     return instance;
 }
@@ -167,7 +171,7 @@ QPointer<T>& defaultSlot() {
 // The one instance of a window class: referring to it creates and loads it when it does not
 // exist (or was unloaded), without showing it.
 template <class T>
-T& defaultInstance() {
+COMEX_PER_COMPONENT T& defaultInstance() {
     QPointer<T>& slot = detail::defaultSlot<T>();
     if (!slot || slot->isUnloaded()) {
         slot = new T();
@@ -178,7 +182,7 @@ T& defaultInstance() {
 
 // Whether the window class's instance exists (loaded and not unloaded), without creating it.
 template <class T>
-bool isLoaded() {
+COMEX_PER_COMPONENT bool isLoaded() {
     QPointer<T>& slot = detail::defaultSlot<T>();
     return slot && !slot->isUnloaded();
 }
@@ -186,7 +190,7 @@ bool isLoaded() {
 // Unloads the window class's instance; nothing when it is not loaded. False when its
 // Form_Unload cancelled.
 template <class T>
-bool unload() {
+COMEX_PER_COMPONENT bool unload() {
     QPointer<T>& slot = detail::defaultSlot<T>();
     if (!slot || slot->isUnloaded()) {
         return true;

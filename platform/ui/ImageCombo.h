@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QIcon>
 
-namespace ui {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT ui {
 
 // A combo box whose items carry a picture and a code (the item's Tag) beside their text.
 class ImageCombo : public QComboBox {

@@ -4,11 +4,13 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "PlatformExport.h"
+
 class QKeyEvent;
 class QShortcutEvent;
 class QWindow;
 
-namespace ui {
+namespace COMEX_PLATFORM_EXPORT ui {
 class ControlEvents;
 class Form;
 

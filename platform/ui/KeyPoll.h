@@ -3,7 +3,9 @@
 #include <QObject>
 #include <QSet>
 
-namespace ui {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT ui {
 
 // What a timer needs to poll the keyboard: which keys (VB key codes) went down since they were
 // last asked about, and which are down now. Only keys typed into this program's windows are

@@ -3,7 +3,9 @@
 #include <QIcon>
 #include <QTreeWidget>
 
-namespace ui {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT ui {
 
 // The report-style list of the windows: column headers with widths in twips (0 hides a
 // column, as the lists that keep a code in a hidden column need) and alignments; items with

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PlatformExport.h"
 #include "ui/Form.h"
 
 class QMdiArea;
@@ -8,7 +9,7 @@ class QStatusBar;
 class QHBoxLayout;
 class QVBoxLayout;
 
-namespace ui {
+namespace COMEX_PLATFORM_EXPORT ui {
 
 // The program's frame window: child windows (Form with setMdiChild(true)) open inside its
 // client area, without borders where they ask for none, at the places they give themselves.

@@ -7,25 +7,11 @@
 #include <QPushButton>
 #include <QVariant>
 
+#include "ui/DialogScript.h"
+
 namespace ui {
 
 namespace {
-
-QString& titleSetting() {
-    static QString title;
-    return title;
-}
-
-QObject* script() {
-    return qApp ? qApp->property("ui_dialogScript").value<QObject*>() : nullptr;
-}
-
-QVariant askScript(QObject* s, const QVariantMap& box) {
-    QVariant answer;
-    QMetaObject::invokeMethod(s, "respond", Qt::DirectConnection, Q_RETURN_ARG(QVariant, answer),
-                              Q_ARG(QVariantMap, box));
-    return answer;
-}
 
 QMessageBox::StandardButton standardOf(int answer) {
     switch (answer) {
@@ -53,19 +39,15 @@ void restoreActive(const QPointer<QWidget>& window) {
     }
 }
 
-QString titleOr(const QString& title) {
-    return title.isNull() ? appTitle() : title;
-}
-
 }  // namespace
 
-void setAppTitle(const QString& title) {
-    titleSetting() = title;
+namespace detail {
+
+QString applicationName() {
+    return QCoreApplication::applicationName();
 }
 
-QString appTitle() {
-    return titleSetting().isNull() ? QCoreApplication::applicationName() : titleSetting();
-}
+}  // namespace detail
 
 QList<int> msgBoxButtons(int style) {
     switch (style & 7) {
@@ -84,14 +66,13 @@ QList<int> msgBoxButtons(int style) {
     }
 }
 
-int MsgBox(const QString& prompt, int style, const QString& title) {
-    const QString shownTitle = titleOr(title);
-    if (QObject* s = script()) {
+int detail::showMsgBox(const QString& prompt, int style, const QString& shownTitle) {
+    if (DialogScript* s = DialogScript::installed()) {
         const QVariantMap box{{QStringLiteral("kind"), QStringLiteral("MsgBox")},
                               {QStringLiteral("prompt"), prompt},
                               {QStringLiteral("title"), shownTitle},
                               {QStringLiteral("style"), style}};
-        return askScript(s, box).toInt();
+        return s->respond(box).toInt();
     }
     QMessageBox box;
     box.setWindowTitle(shownTitle);
@@ -141,14 +122,14 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
     return answers.contains(vbCancel) ? vbCancel : answers.first();
 }
 
-QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    const QString shownTitle = titleOr(title);
-    if (QObject* s = script()) {
+QString detail::showInputBox(const QString& prompt, const QString& shownTitle,
+                             const QString& defaultText) {
+    if (DialogScript* s = DialogScript::installed()) {
         const QVariantMap box{{QStringLiteral("kind"), QStringLiteral("InputBox")},
                               {QStringLiteral("prompt"), prompt},
                               {QStringLiteral("title"), shownTitle},
                               {QStringLiteral("default"), defaultText}};
-        return askScript(s, box).toString();
+        return s->respond(box).toString();
     }
     QInputDialog dialog;
     dialog.setWindowTitle(shownTitle);

@@ -2,7 +2,9 @@
 
 #include <QString>
 
-namespace ui {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT ui {
 
 // Buttons, icon, default button and modality of a message box, added together.
 enum VbMsgBoxStyle : int {
@@ -34,19 +36,39 @@ enum VbMsgBoxResult : int {
     vbNo = 7,
 };
 
+namespace detail {
+COMEX_PER_COMPONENT inline QString& appTitleSetting() {
+    static QString title;
+    return title;
+}
+QString applicationName();
+int showMsgBox(const QString& prompt, int style, const QString& title);
+QString showInputBox(const QString& prompt, const QString& title, const QString& defaultText);
+}  // namespace detail
+
 // The program's (or component's) title that boxes carry when the caller gives none; the
-// application name until set.
-void setAppTitle(const QString& title);
-QString appTitle();
+// application name until set. Each component loaded into a program has its own, as VB's App.
+COMEX_PER_COMPONENT inline void setAppTitle(const QString& title) {
+    detail::appTitleSetting() = title;
+}
+COMEX_PER_COMPONENT inline QString appTitle() {
+    const QString& title = detail::appTitleSetting();
+    return title.isNull() ? detail::applicationName() : title;
+}
 
 // A modal message box. A null title means the program's title; an empty one is shown empty.
 // Closing the box with Esc answers its Cancel button (OK on an OK-only box).
 // Under a DialogScript nothing is shown: the script records the box and gives the answer.
-int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+COMEX_PER_COMPONENT inline int MsgBox(const QString& prompt, int style = vbOKOnly,
+                                      const QString& title = QString()) {
+    return detail::showMsgBox(prompt, style, title.isNull() ? appTitle() : title);
+}
 
 // A modal box asking for one line of text: the text typed, or "" when cancelled.
-QString InputBox(const QString& prompt, const QString& title = QString(),
-                 const QString& defaultText = QString());
+COMEX_PER_COMPONENT inline QString InputBox(const QString& prompt, const QString& title = QString(),
+                                            const QString& defaultText = QString()) {
+    return detail::showInputBox(prompt, title.isNull() ? appTitle() : title, defaultText);
+}
 
 // The buttons of a style, in the order the box shows them (VB answers).
 QList<int> msgBoxButtons(int style);

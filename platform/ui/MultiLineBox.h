@@ -3,7 +3,9 @@
 #include <QPlainTextEdit>
 #include <QVector>
 
-namespace ui {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT ui {
 
 // A multi-line text box as the windows' code sees it: its text has CR LF line ends, and
 // character positions (SelStart, the line services) count each line end as two characters.

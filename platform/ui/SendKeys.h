@@ -3,9 +3,11 @@
 #include <QString>
 #include <Qt>
 
+#include "PlatformExport.h"
+
 class QWidget;
 
-namespace ui {
+namespace COMEX_PLATFORM_EXPORT ui {
 
 // Types keys into the control that has the focus in this program, as if the user typed them:
 // the window's key preview, the controls' key events, Tab moving the focus, access keys

@@ -2,9 +2,11 @@
 
 #include <QStatusBar>
 
+#include "PlatformExport.h"
+
 class QLabel;
 
-namespace ui {
+namespace COMEX_PLATFORM_EXPORT ui {
 
 // A status bar of panels numbered from 1, each showing one text.
 class StatusBar : public QStatusBar {

@@ -2,7 +2,9 @@
 
 #include <QTabWidget>
 
-namespace ui {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT ui {
 
 // A tab control whose Click event (with the tab shown before) fires on every change of tab,
 // whether the user or the code made it. Captions with "&" give the tabs access keys

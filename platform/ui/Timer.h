@@ -3,9 +3,11 @@
 #include <QObject>
 #include <functional>
 
+#include "PlatformExport.h"
+
 class QTimer;
 
-namespace ui {
+namespace COMEX_PLATFORM_EXPORT ui {
 
 // A window timer: raises Tick every Interval milliseconds while Enabled and Interval > 0, on
 // the user-interface thread between other handlers. Changing the interval restarts the count.

@@ -4,7 +4,11 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "ui/UiLog.h"
+
 namespace ui {
+
+Q_LOGGING_CATEGORY(lcUi, "comex.ui")
 
 void installSpanishTranslations() {
     auto* app = QCoreApplication::instance();
@@ -14,8 +18,11 @@ void installSpanishTranslations() {
     if (translator->load(QStringLiteral("qtbase_es"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
-    else
+    else {
+        // The standard buttons then speak English; qt6-translations-l10n brings them.
+        qCWarning(lcUi, "Qt's Spanish translations were not found");
         delete translator;
+    }
 }
 
 }  // namespace ui

@@ -1,6 +1,8 @@
 #pragma once
 
-namespace ui {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT ui {
 
 // The clerks work in Spanish: the standard buttons of message and input boxes ("Aceptar",
 // "Cancelar", "Sí", "No") and Qt's own dialogs speak it, as the system's dialogs did on the

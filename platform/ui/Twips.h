@@ -3,9 +3,11 @@
 #include <QColor>
 #include <QRect>
 
+#include "PlatformExport.h"
+
 class QWidget;
 
-namespace ui {
+namespace COMEX_PLATFORM_EXPORT ui {
 
 // Window designs give sizes in twips (1440 to the inch). We lay windows out at 96 logical dots
 // to the inch, so 15 twips make one pixel whatever the screen's real density.

@@ -2,9 +2,11 @@
 
 #include <Qt>
 
+#include "PlatformExport.h"
+
 class QKeyEvent;
 
-namespace ui {
+namespace COMEX_PLATFORM_EXPORT ui {
 
 // Key codes as the windows' KeyDown and KeyUp handlers receive them (Windows virtual keys).
 enum VbKey : int {

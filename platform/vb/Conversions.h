@@ -4,10 +4,12 @@
 #include <QVariant>
 #include <optional>
 
+#include "PlatformExport.h"
+
 // VB's conversion functions as the system's code uses them. Values travel as QVariant (see
 // vb/Null.h for Empty and Null); numbers in text follow the locale's separators (vb/Locale.h)
 // except in Val and Str, which always use ".".
-namespace vb {
+namespace COMEX_PLATFORM_EXPORT vb {
 
 // The number at the start of `text`: blanks, tabs and line feeds are skipped anywhere, "." is
 // the only decimal point, "&H"/"&O" prefixes read hexadecimal/octal; reading stops at the

@@ -6,9 +6,11 @@
 #include <QVariant>
 #include <optional>
 
+#include "PlatformExport.h"
+
 // VB's date functions. Dates with a time are QDateTime in local time; typed dates are read day
 // first (dd/mm/yyyy, d/m/yy, 05-DIC-2024), as the system's windows show them.
-namespace vb {
+namespace COMEX_PLATFORM_EXPORT vb {
 
 // A year as VB reads it: 0-29 are 2000-2029, 30-99 are 1930-1999, others stay as they are.
 int fullYear(int year);

@@ -1,6 +1,8 @@
 #pragma once
 
-namespace vb {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT vb {
 
 // Lets the UI thread handle what is pending (paints, input, timers) in the middle of a long
 // task, as VB's DoEvents. Does nothing without an application object or off the UI thread.

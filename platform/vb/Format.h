@@ -4,7 +4,9 @@
 #include <QString>
 #include <QVariant>
 
-namespace vb {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT vb {
 
 // VB's Format function for the patterns the system's code uses.
 //

@@ -2,7 +2,9 @@
 
 #include <QChar>
 
-namespace vb {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT vb {
 
 // The decimal separator numbers are shown and typed with: the user's locale, unless
 // COMEX_DECIMAL_SEPARATOR is set (tests pin it; being an environment variable, every plugin

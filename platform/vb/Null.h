@@ -3,7 +3,9 @@
 #include <QVariant>
 #include <cstddef>
 
-namespace vb {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT vb {
 
 // VB's two "no value" states, as QVariants:
 // - Empty (a variable never assigned) is an invalid QVariant: it converts to 0 or "".

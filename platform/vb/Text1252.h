@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include "PlatformExport.h"
+
 // Windows-1252, the code page of the system's text and INI files, and the choice between it
 // and UTF-8 when reading a file whose encoding nobody recorded.
-namespace vb {
+namespace COMEX_PLATFORM_EXPORT vb {
 
 // Decodes Windows-1252; the five bytes the code page leaves undefined (0x81, 0x8D, 0x8F,
 // 0x90, 0x9D) become the control characters of the same number, as Windows does.

@@ -3,7 +3,9 @@
 #include <QString>
 #include <stdexcept>
 
-namespace vb {
+#include "PlatformExport.h"
+
+namespace COMEX_PLATFORM_EXPORT vb {
 
 // A runtime error as the system's code raises and traps it: a number, a description and the
 // source that raised it. Components re-raise errors to their callers, often putting their own

@@ -23,8 +23,8 @@ Object newDocument() {
     return Object::adopt(quillan2::createClass(QStringLiteral("Cls_Main")));
 }
 
-// The document of the component plugin, which prints through its own copy of the printing
-// library; the test's recorder must still see its jobs.
+// The document of the component plugin, which prints on its own printer object; the test's
+// recorder must still see its jobs.
 Object pluginDocument() {
     const automation::RegistrationResult r =
         automation::registerComponent(QStringLiteral(QUILLAN2_PLUGIN));
