@@ -16,7 +16,9 @@ check_installed_suite() {
         if ! ldd "$plugin" | grep -q 'libcomex-'; then
             echo "$(basename "$plugin") does not load the shared platform libraries"; failed=1
         fi
-        if nm -C --defined-only "$plugin" | grep -q ' ui::Form::'; then
+        # Inline members a plugin uses may be emitted in it (weak); its own Form would be strong.
+        if nm -C --defined-only "$plugin" |
+            grep -Eq ' [TDBR] (ui::Form::|vtable for ui::Form$|typeinfo for ui::Form$)'; then
             echo "$(basename "$plugin") carries its own copy of ui::Form"; failed=1
         fi
     done
