@@ -2,11 +2,17 @@
 // router, window types that cast across them, one test recorder and dialog script; what VB
 // kept per component (the Printer object, App's title, the forms collection) stays apart.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include "TestEnv.h"
 #include "automation/CreateObject.h"
 #include "automation/Registry.h"
+#include "paths/Paths.h"
 #include "printing/Printer.h"
 #include "printing/Recorder.h"
 #include "ui/DialogScript.h"
@@ -125,6 +131,52 @@ private Q_SLOTS:
         QCOMPARE(script.shown().at(1).title, QStringLiteral("RuntimeDos"));
         QCOMPARE(script.shown().at(2).title, QStringLiteral("Programa"));
         ui::setAppTitle(QString());
+    }
+
+    // Programs find the defaults and the components beside themselves: the build tree is laid
+    // out as an installation, bin/ next to share/comex and lib/comex/plugins.
+    void programsFindTheirDataAndPluginsBesideThemselves() {
+        const QByteArray data = qgetenv("COMEX_DATA_DIR");
+        const QByteArray plugins = qgetenv("COMEX_PLUGIN_DIR");
+        qunsetenv("COMEX_DATA_DIR");
+        qunsetenv("COMEX_PLUGIN_DIR");
+        const auto restore = qScopeGuard([&] {
+            qputenv("COMEX_DATA_DIR", data);
+            qputenv("COMEX_PLUGIN_DIR", plugins);
+        });
+        const QString top =
+            QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))
+                .canonicalFilePath();
+        QCOMPARE(paths::installFolder(), top);
+        QVERIFY(QFileInfo::exists(paths::defaultsFolder() +
+                                  QStringLiteral("/certificates/Config.ini")));
+        QCOMPARE(paths::pluginFolder(), top + QStringLiteral("/lib/comex/plugins"));
+    }
+
+    // An installation's first start registers every component of its plugin folder, once:
+    // components registered since (or unregistered by the user) are left alone.
+    void firstStartRegistersTheInstalledComponents() {
+        QTemporaryDir installed;
+        const QString folder = installed.path() + QStringLiteral("/lib/comex/plugins");
+        QVERIFY(QDir().mkpath(folder));
+        for (const char* plugin : {UNO_PLUGIN, DOS_PLUGIN})
+            QVERIFY(QFile::copy(
+                QString::fromUtf8(plugin),
+                folder + QLatin1Char('/') + QFileInfo(QString::fromUtf8(plugin)).fileName()));
+        qputenv("COMEX_PLUGIN_DIR", folder.toUtf8());
+        const auto restore =
+            qScopeGuard([] { qputenv("COMEX_PLUGIN_DIR", COMEX_TEST_PLUGIN_DIR); });
+
+        QVERIFY(automation::registerInstalledComponents().isEmpty());
+        const QString uno = automation::pluginForProgId(QStringLiteral("RuntimeUno.Ventana"));
+        QCOMPARE(QFileInfo(uno).canonicalPath(), QDir(folder).canonicalPath());
+        QCOMPARE(QFileInfo(automation::pluginForProgId(QStringLiteral("RuntimeDos.Ventana")))
+                     .canonicalPath(),
+                 QDir(folder).canonicalPath());
+
+        QVERIFY(automation::unregisterComponent(uno).ok);
+        QVERIFY(automation::registerInstalledComponents().isEmpty());
+        QVERIFY(automation::pluginForProgId(QStringLiteral("RuntimeUno.Ventana")).isEmpty());
     }
 
 private:
