@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -18,6 +19,7 @@
 #include "ui/DialogScript.h"
 #include "ui/Form.h"
 #include "ui/MsgBox.h"
+#include "vb/VbError.h"
 
 using automation::Object;
 
@@ -131,6 +133,33 @@ private Q_SLOTS:
         QCOMPARE(script.shown().at(1).title, QStringLiteral("RuntimeDos"));
         QCOMPARE(script.shown().at(2).title, QStringLiteral("Programa"));
         ui::setAppTitle(QString());
+    }
+
+    // A registered library that no longer loads: error 429 says why, and the log too.
+    void aComponentThatWillNotLoadSaysWhy() {
+        QTemporaryDir folder;
+        const QString copy = folder.path() + QStringLiteral("/Roto.so");
+        QVERIFY(QFile::copy(QString::fromUtf8(UNO_PLUGIN), copy));
+        QVERIFY(automation::registerComponent(copy).ok);
+        QFile broken(copy);
+        QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("not a library");
+        broken.close();
+
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Component library .*Roto\\.so "
+                                                               "cannot be loaded: .+")));
+        try {
+            automation::CreateObject(QStringLiteral("RuntimeUno.Ventana"));
+            QFAIL("created from a broken library");
+        } catch (const vb::Error& e) {
+            QCOMPARE(e.number(), long(vb::kCannotCreateObject));
+            QVERIFY2(e.description().startsWith(vb::standardDescription(vb::kCannotCreateObject) +
+                                                QStringLiteral(": ")),
+                     qPrintable(e.description()));
+            QVERIFY2(e.description().contains(QStringLiteral("Roto.so")),
+                     qPrintable(e.description()));
+        }
     }
 
     // Programs find the defaults and the components beside themselves: the build tree is laid
