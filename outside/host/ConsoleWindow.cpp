@@ -46,7 +46,7 @@ ConsoleWindow::ConsoleWindow() {
     setBorderStyle(FixedSingle);
     setMinMaxButtons(true, false);
     setStartUpPosition(CenterScreen);
-    setClientSizeTwips(12000, 8220);
+    setClientSizeTwips(12000, 8280);
 
     auto* lblOperaciones = new QLabel(QStringLiteral("Operaciones"), this);
     ui::setGeometryTwips(lblOperaciones, 120, 120, 3000, 255);
@@ -66,17 +66,18 @@ ConsoleWindow::ConsoleWindow() {
     lstClientes->setObjectName(QStringLiteral("lstClientes"));
     ui::setGeometryTwips(lstClientes, 120, 4380, 11760, 2880);
     lstClientes->addColumn(QStringLiteral("CUIT"), 1500);
-    lstClientes->addColumn(QStringLiteral("Nombre"), 4300);
-    lstClientes->addColumn(QStringLiteral("Localidad"), 2500);
-    lstClientes->addColumn(QStringLiteral("E-mail"), 3200);
+    lstClientes->addColumn(QStringLiteral("Nombre"), 4100);
+    lstClientes->addColumn(QStringLiteral("Localidad"), 2000);
+    lstClientes->addColumn(QStringLiteral("E-mail"), 3800);
 
     lblTeclas = new QLabel(this);
     lblTeclas->setText(QStringLiteral(
         "[Tab] Operaciones / Clientes   [Enter] Certificado de origen de la operación, o "
-        "modificar el cliente   [F2] Certificados de origen\n"
-        "[F3] Hoja de valor de importación   [F4] Hoja de valor de exportación   [F5] Clientes"
-        "   [F6] Modificar cliente   [F9] Configuración   [Esc] Salir"));
-    ui::setGeometryTwips(lblTeclas, 120, 7440, 11760, 600);
+        "modificar el cliente\n"
+        "[F2] Certificados de origen   [F3] Hoja de valor de importación   [F4] Hoja de valor "
+        "de exportación\n"
+        "[F5] Clientes   [F6] Modificar cliente   [F9] Configuración   [Esc] Salir"));
+    ui::setGeometryTwips(lblTeclas, 120, 7380, 11760, 780);
 }
 
 void ConsoleWindow::Form_Load() {

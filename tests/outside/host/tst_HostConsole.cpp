@@ -7,13 +7,13 @@
 #include <QtTest/QTest>
 #include <memory>
 
-#include "ConsoleWindow.h"
-#include "HostCommands.h"
-#include "HostSetup.h"
-#include "SettingsWindow.h"
 #include "TestEnv.h"
 #include "automation/CreateObject.h"
 #include "automation/Registry.h"
+#include "host/ConsoleWindow.h"
+#include "host/HostCommands.h"
+#include "host/HostSetup.h"
+#include "host/SettingsWindow.h"
 #include "ini/Ini.h"
 #include "paths/Paths.h"
 #include "settings/Settings.h"

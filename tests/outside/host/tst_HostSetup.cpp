@@ -10,11 +10,11 @@
 #include <QtTest/QTest>
 #include <memory>
 
-#include "HostSetup.h"
 #include "TestEnv.h"
 #include "automation/CreateObject.h"
 #include "automation/Registry.h"
 #include "db/Connection.h"
+#include "host/HostSetup.h"
 #include "paths/Paths.h"
 #include "settings/Settings.h"
 #include "vb/VbError.h"
