@@ -193,10 +193,14 @@ SetupReport prepare() {
         const QString source =
             paths::join(paths::defaultsFolder(),
                         QStringLiteral("tree/Archivos de programa/Veltrosa/GrendwallConfig.ini"));
-        const QString aside = ini + QStringLiteral(".new");
+        const QString aside = ini + QStringLiteral(".") +
+                              QUuid::createUuid().toString(QUuid::WithoutBraces) +
+                              QStringLiteral(".new");
+        // Another first run may have copied it meanwhile: theirs stays.
+        const bool copied =
+            QFile::copy(source, aside) && (QFile::rename(aside, ini) || QFileInfo::exists(ini));
         QFile::remove(aside);
-        if (!QFile::copy(source, aside) || !QFile::rename(aside, ini)) {
-            QFile::remove(aside);
+        if (!copied) {
             report.problems
                 << QStringLiteral("No se pudo crear %1").arg(QDir::toNativeSeparators(ini));
         } else {

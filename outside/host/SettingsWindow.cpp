@@ -75,6 +75,10 @@ void SettingsWindow::Form_Load() {
 bool SettingsWindow::Guardar() {
     QStringList failed;
     for (const Row& row : rows_) {
+        // A box the user left alone keeps its stored value exactly, blanks included.
+        if (!row.edit->isModified()) {
+            continue;
+        }
         QString value = row.edit->text().trimmed();
         // The components append file names to the folder directly.
         if (row.setting.key == QLatin1String("UBICACION") && !value.isEmpty() &&
@@ -82,7 +86,9 @@ bool SettingsWindow::Guardar() {
             value += u'\\';
             row.edit->setText(value);
         }
-        if (!settings::SaveSetting(row.setting.app, row.setting.section, row.setting.key, value)) {
+        if (settings::SaveSetting(row.setting.app, row.setting.section, row.setting.key, value)) {
+            row.edit->setModified(false);
+        } else {
             failed << QStringLiteral("%1\\%2\\%3")
                           .arg(row.setting.app, row.setting.section, row.setting.key);
         }

@@ -12,8 +12,12 @@ int main(int argc, char* argv[]) {
     ui::setAppTitle(QStringLiteral("Corvane"));
     ui::installSpanishTranslations();
 
-    paths::ensureDataTree();
-    const host::SetupReport report = host::prepare();
+    const bool tree = paths::ensureDataTree();
+    host::SetupReport report = host::prepare();
+    if (!tree) {
+        report.problems
+            << QStringLiteral("No se pudo preparar la carpeta de datos %1").arg(paths::home());
+    }
     if (!report.ok()) {
         ui::MsgBox(QStringLiteral("La instalación de Corvane está incompleta:\n\n%1")
                        .arg(report.problems.join(u'\n')),

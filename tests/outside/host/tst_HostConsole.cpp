@@ -210,9 +210,17 @@ private Q_SLOTS:
             auto* window = qobject_cast<host::SettingsWindow*>(w);
             QVERIFY(window);
             QCOMPARE(window->box("UBICACION")->text(), QStringLiteral("C:\\Corvane\\"));
-            window->box("EMAIL")->setText(QStringLiteral("despachos@estudio.com.ar"));
-            window->box("SERVER")->setText(QStringLiteral("smtp.estudio.com.ar:587"));
-            window->box("UBICACION")->setText(QStringLiteral("C:\\Corvane"));
+            const auto type = [&](const char* key, const QString& text) {
+                QLineEdit* box = window->box(QString::fromLatin1(key));
+                box->setFocus();
+                box->selectAll();
+                QTest::keyClicks(box, text);
+            };
+            type("EMAIL", QStringLiteral("despachos@estudio.com.ar"));
+            type("SERVER", QStringLiteral("smtp.estudio.com.ar:587"));
+            type("UBICACION", QStringLiteral("C:\\Corvane"));
+            // Stored with blanks the user never touched: they stay.
+            QVERIFY(settings::SaveSetting("GENERAL", "DATOS", "NMEML", "  Estudio  "));
             window->box("EMAIL")->setFocus();
             QTest::keyClick(window->box("EMAIL"), Qt::Key_F11);
         });
@@ -226,6 +234,7 @@ private Q_SLOTS:
                  QStringLiteral("smtp.estudio.com.ar:587"));
         QCOMPARE(settings::GetSetting("CORVANE", "DEFAULT", "UBICACION"),
                  QStringLiteral("C:\\Corvane\\"));
+        QCOMPARE(settings::GetSetting("GENERAL", "DATOS", "NMEML"), QStringLiteral("  Estudio  "));
         QCOMPARE(c.lstOperaciones->itemCount(), 8);
     }
 };
