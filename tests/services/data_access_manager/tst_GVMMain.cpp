@@ -528,8 +528,8 @@ private Q_SLOTS:
     // SQLite file of the data tree, and its expressions are SQL that SQLite runs.
     void defaultConnectionIniServesEveryEntity() {
         QVERIFY(paths::ensureDataTree());
-        const QStringList files = {"Corvane/personal.mdb",      "Corvane/systablas.mdb",
-                                   "Corvane/internos.mdb",      "Corvane/planillas.mdb",
+        const QStringList files = {"Corvane/DB/personal.mdb",   "Corvane/DB/systablas.mdb",
+                                   "Corvane/DB/internos.mdb",   "Corvane/DB/planillas.mdb",
                                    "Formularios/db/boldep.mdb", "Formularios/db/fenwold.mdb"};
         for (const QString& file : files) {
             QFile::remove(env_->path(file));

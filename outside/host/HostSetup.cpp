@@ -1,0 +1,213 @@
+#include "HostSetup.h"
+
+#include <sqlite3.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include "paths/Paths.h"
+#include "settings/Settings.h"
+
+namespace host {
+
+namespace {
+
+const QString kDefaultFolder = QStringLiteral("C:\\Corvane\\");
+// What GetSetting gives for a key that is not stored at all (an empty value is stored).
+const QString kAbsent = QStringLiteral("\x01");
+
+bool settingExists(const Setting& s) {
+    return settings::GetSetting(s.app, s.section, s.key, kAbsent) != kAbsent;
+}
+
+QString scriptFile(const QString& name) {
+    return paths::join(paths::join(paths::defaultsFolder(), QStringLiteral("host")), name);
+}
+
+// sqlite3_exec runs a whole script, statements and quoted ";" alike.
+bool runScript(sqlite3* db, const QString& file, QString* problem) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *problem = QStringLiteral("No se puede leer %1").arg(file);
+        return false;
+    }
+    const QByteArray sql = f.readAll();
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &message) != SQLITE_OK) {
+        *problem = QStringLiteral("%1: %2").arg(QFileInfo(file).fileName(),
+                                                QString::fromUtf8(message ? message : "?"));
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+bool buildAside(const QString& aside, const QStringList& scriptFiles, QString* problem) {
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    bool ok =
+        sqlite3_open_v2(QFile::encodeName(aside).constData(), &db, flags, nullptr) == SQLITE_OK;
+    if (!ok) {
+        *problem = QString::fromUtf8(db ? sqlite3_errmsg(db) : "no se puede crear el archivo");
+    }
+    if (ok) {
+        char* message = nullptr;
+        ok = sqlite3_exec(db, "BEGIN", nullptr, nullptr, &message) == SQLITE_OK;
+        sqlite3_free(message);
+        for (const QString& file : scriptFiles) {
+            ok = ok && runScript(db, file, problem);
+        }
+        ok = sqlite3_exec(db, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK &&
+             ok;
+    }
+    if (sqlite3_close(db) != SQLITE_OK) {
+        ok = false;
+    }
+    return ok;
+}
+
+void mkFolder(const QString& path, QStringList& problems) {
+    if (!QDir().mkpath(path) || !QFileInfo(path).isDir()) {
+        problems
+            << QStringLiteral("No se pudo crear la carpeta %1").arg(QDir::toNativeSeparators(path));
+    }
+}
+
+}  // namespace
+
+const QList<Database>& databases() {
+    static const QList<Database> list = {
+        {QStringLiteral("INTERNOS"), QStringLiteral("internos.mdb"), QStringLiteral("internos")},
+        {QStringLiteral("PERSONAL"), QStringLiteral("personal.mdb"), QStringLiteral("personal")},
+        {QStringLiteral("SYSTABLAS"), QStringLiteral("systablas.mdb"), QStringLiteral("systablas")},
+    };
+    return list;
+}
+
+QString folderSetting() {
+    const QString stored = settings::GetSetting(
+        QStringLiteral("CORVANE"), QStringLiteral("DEFAULT"), QStringLiteral("UBICACION"));
+    return stored.trimmed().isEmpty() ? kDefaultFolder : stored;
+}
+
+QString folder() {
+    return paths::withTrailingSeparator(paths::toLocal(folderSetting()));
+}
+
+QString databasePath(const Database& database) {
+    return paths::resolve(folder() + QStringLiteral("DB/") + database.fileName);
+}
+
+QList<Setting> defaultSettings() {
+    const QString ubicacion = folderSetting();
+    const QString dbFolder = paths::concat(ubicacion, QStringLiteral("DB\\"));
+    const QString corvane = QStringLiteral("CORVANE");
+    const QString general = QStringLiteral("GENERAL");
+    const QString datos = QStringLiteral("DATOS");
+    return {
+        {corvane, QStringLiteral("DEFAULT"), QStringLiteral("UBICACION"), ubicacion},
+        {corvane, QStringLiteral("BASES"), QStringLiteral("PERSONAL"),
+         dbFolder + QStringLiteral("personal.mdb")},
+        {corvane, QStringLiteral("BASES"), QStringLiteral("INTERNO"),
+         dbFolder + QStringLiteral("internos.mdb")},
+        // The import sheet's last exchange rates, until a sheet saves its own.
+        {corvane, general, QStringLiteral("HVALCAMBIO"), QStringLiteral("1")},
+        {corvane, general, QStringLiteral("HVALCAMBIOFLETE"), QStringLiteral("1")},
+        {corvane, general, QStringLiteral("HVALCAMBIOSEGURO"), QStringLiteral("1")},
+        // The office's mail account is its own to type in the settings window; until then
+        // the preview says that it is missing.
+        {general, datos, QStringLiteral("EMAIL"), QString()},
+        {general, datos, QStringLiteral("NMEML"), QString()},
+        {general, datos, QStringLiteral("SERVER"), QString()},
+        {QStringLiteral("VELTROSA"), general, QStringLiteral("PATHPRGS"),
+         QStringLiteral("C:\\Archivos de programa")},
+    };
+}
+
+bool createDatabase(const QString& path, const QStringList& scriptFiles, QString* problem) {
+    if (QFileInfo::exists(path)) {
+        if (QFileInfo(path).isFile()) {
+            return true;
+        }
+        *problem = QStringLiteral(
+                       "No se pudo crear la base de datos %1 (hay una carpeta con "
+                       "ese nombre)")
+                       .arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    const QFileInfo target(path);
+    const QString aside = target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                          QStringLiteral(".") + QUuid::createUuid().toString(QUuid::WithoutBraces) +
+                          QStringLiteral(".new");
+    QString why;
+    if (!buildAside(aside, scriptFiles, &why)) {
+        QFile::remove(aside);
+        *problem = QStringLiteral("No se pudo crear la base de datos %1 (%2)")
+                       .arg(QDir::toNativeSeparators(path), why);
+        return false;
+    }
+    // Another first run may have made it meanwhile: theirs stays.
+    if (QFileInfo::exists(path) || !QFile::rename(aside, path)) {
+        QFile::remove(aside);
+        if (!QFileInfo::exists(path)) {
+            *problem = QStringLiteral("No se pudo crear la base de datos %1")
+                           .arg(QDir::toNativeSeparators(path));
+            return false;
+        }
+    }
+    return true;
+}
+
+SetupReport prepare() {
+    SetupReport report;
+    QList<Setting> wanted = defaultSettings();
+    // The folder first: the other settings name files in it.
+    for (const Setting& s : wanted) {
+        if (!settingExists(s) && !settings::SaveSetting(s.app, s.section, s.key, s.value)) {
+            report.problems
+                << QStringLiteral("No se pudo guardar la configuración %1\\%2\\%3 en %4")
+                       .arg(s.app, s.section, s.key,
+                            QDir::toNativeSeparators(paths::join(
+                                settings::folder(), s.app.toUpper() + QStringLiteral(".ini"))));
+        }
+    }
+    const QString base = folder();
+    for (const QString& sub :
+         {QString(), QStringLiteral("DB"), QStringLiteral("Cfg"), QStringLiteral("forms")}) {
+        mkFolder(paths::resolve(base + sub), report.problems);
+    }
+    for (const Database& d : databases()) {
+        QString problem;
+        if (!createDatabase(databasePath(d),
+                            {scriptFile(d.script + QStringLiteral(".schema.sql")),
+                             scriptFile(d.script + QStringLiteral(".demo.sql"))},
+                            &problem)) {
+            report.problems << problem;
+        }
+    }
+    // The host's copy of the connection INI, which the client register loads from the host
+    // folder: the suite's own, so both name the same databases.
+    const QString ini = paths::resolve(base + QStringLiteral("GrendwallConfig.ini"));
+    if (!QFileInfo::exists(ini)) {
+        const QString source =
+            paths::join(paths::defaultsFolder(),
+                        QStringLiteral("tree/Archivos de programa/Veltrosa/GrendwallConfig.ini"));
+        const QString aside = ini + QStringLiteral(".") +
+                              QUuid::createUuid().toString(QUuid::WithoutBraces) +
+                              QStringLiteral(".new");
+        // Another first run may have copied it meanwhile: theirs stays.
+        const bool copied =
+            QFile::copy(source, aside) && (QFile::rename(aside, ini) || QFileInfo::exists(ini));
+        QFile::remove(aside);
+        if (!copied) {
+            report.problems
+                << QStringLiteral("No se pudo crear %1").arg(QDir::toNativeSeparators(ini));
+        } else {
+            QFile(ini).setPermissions(QFile(ini).permissions() | QFileDevice::WriteOwner);
+        }
+    }
+    return report;
+}
+
+}  // namespace host
