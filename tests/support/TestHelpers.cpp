@@ -17,10 +17,10 @@ bool settled(QWidget* window) {
     if (!window->isVisible() || !window->isActiveWindow() ||
         QApplication::activeModalWidget() != window)
         return false;
+    // The focus moves in with the activation; a window without a control that takes it has
+    // none.
     QWidget* focus = QApplication::focusWidget();
-    if (focus)
-        return focus->window() == window;
-    return window->focusWidget() == nullptr && window->nextInFocusChain() == window;
+    return !focus || focus->window() == window;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 #include "vb/VbError.h"
 
@@ -53,6 +54,15 @@ vb::Error raised(F&& f) {
         return e;
     }
     return vb::Error(0, QStringLiteral("nothing raised"));
+}
+
+// The number of the vb::Error that `f` raises (0 for none), and its description.
+template <class F>
+long errorOf(F&& f, QString* description = nullptr) {
+    const vb::Error e = raised(std::forward<F>(f));
+    if (description)
+        *description = e.description();
+    return e.number();
 }
 
 }  // namespace testing
