@@ -1,24 +1,22 @@
 #include "ini/Ini.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <QCryptographicHash>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QLockFile>
 #include <QMutex>
 #include <QSaveFile>
 #include <QThread>
 #include <cerrno>
 #include <memory>
 
-#include "ini/IniLog.h"
-
 #include "ini/IniDocument.h"
+#include "ini/IniLog.h"
 #include "paths/Paths.h"
 
 namespace ini {
@@ -118,59 +116,17 @@ std::shared_ptr<const IniDocument> load(const QString& path) {
     return doc;
 }
 
-// Two writers of one file (two programs, or a program and a component's thread) must not
-// both read the old file and each write back only their own change. The lock is an flock
-// on a file in the system's temporary folder named after the user and the INI file, so
-// that no stray file appears beside the INI files (folders of data sets are listed by the
-// system). The holder removes the lock file when done; a waiter that then holds a removed
-// file starts again on the new one. A crashed holder releases the lock with its process.
-class WriteLock {
-public:
-    explicit WriteLock(const QString& path) {
-        const QByteArray id = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1);
-        name_ = QFile::encodeName(QDir::tempPath() +
-                                  QStringLiteral("/comex-ini-%1-%2.lock")
-                                      .arg(::getuid())
-                                      .arg(QString::fromLatin1(id.toHex().left(24))));
-        // Holders keep it for milliseconds; a holder that hangs is waited for 5 seconds,
-        // then the write goes ahead unlocked, as the Windows functions never refused one.
-        for (int waited = 0; waited < 5000;) {
-            fd_ = ::open(name_.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-            if (fd_ < 0)
-                break;
-            while (::flock(fd_, LOCK_EX | LOCK_NB) != 0 && waited < 5000) {
-                QThread::msleep(2);
-                waited += 2;
-            }
-            struct stat held {};
-            struct stat named {};
-            if (waited < 5000 && ::fstat(fd_, &held) == 0 &&
-                ::stat(name_.constData(), &named) == 0 && held.st_ino == named.st_ino &&
-                held.st_dev == named.st_dev) {
-                locked_ = true;
-                return;
-            }
-            ::close(fd_);
-            fd_ = -1;
-        }
-        qCWarning(lcIni,
-                  "Writing %s unlocked: its lock file could not be opened or was held too long",
-                  qPrintable(path));
-    }
-    ~WriteLock() {
-        if (locked_)
-            ::unlink(name_.constData());
-        if (fd_ >= 0)
-            ::close(fd_);  // releases the lock
-    }
-    WriteLock(const WriteLock&) = delete;
-    WriteLock& operator=(const WriteLock&) = delete;
+// Two writers of one file (two programs, two users, or a program and a component's thread)
+// must not both read the old file and each write back only their own change. The lock is a
+// lock file beside the INI file, so every writer of a shared folder sees it, whatever its
+// user or temporary folder; it is hidden, and lives only while a write runs. A holder that
+// crashed is recognised by the lock file and passed over.
+constexpr int kLockWaitMs = 5000;
 
-private:
-    QByteArray name_;
-    int fd_ = -1;
-    bool locked_ = false;
-};
+QString lockPathFor(const QString& path) {
+    const QFileInfo info(path);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".lck");
+}
 
 // Reads the file afresh, lets `change` edit it, and writes it back when it changed.
 // `change` returns whether it changed anything.
@@ -179,8 +135,25 @@ bool modify(const QString& file, bool createWhenMissing, Change change) {
     const QString path = localPath(file);
     if (path.isEmpty())
         return false;
-    const WriteLock lock(path);
     Stamp stamp;
+    if (!createWhenMissing && stampOf(path, &stamp) == State::Missing)
+        return true;  // nothing to remove, and nothing is created (not even a lock)
+    // Holders keep the lock for milliseconds, so it is asked for often (QLockFile's own wait
+    // backs off to seconds, and a busy file would starve a waiter).
+    QLockFile lock(lockPathFor(path));
+    const QDeadlineTimer deadline(kLockWaitMs);
+    while (!lock.tryLock(0)) {
+        // Writing without the lock could lose another program's keys; refuse instead. (A
+        // folder that cannot be written refuses the write anyway.)
+        if (lock.error() != QLockFile::LockFailedError)
+            return false;
+        if (deadline.hasExpired()) {
+            qCWarning(lcIni, "%s stayed locked by another writer for %d seconds; nothing written",
+                     qUtf8Printable(QDir::toNativeSeparators(path)), kLockWaitMs / 1000);
+            return false;
+        }
+        QThread::msleep(2);
+    }
     const State state = stampOf(path, &stamp);
     if (state == State::Unreadable)
         return false;
@@ -239,8 +212,15 @@ QString readString(const QString& file, const QString& section, const QString& k
                    const QString& defaultValue, int bufferSize) {
     QString value;
     const auto doc = load(localPath(file));
-    if (!doc || !doc->value(section, key, &value))
+    if (!doc || !doc->value(section, key, &value)) {
+        // As the profile functions do, the default comes back without its trailing blanks.
         value = defaultValue;
+        qsizetype end = value.size();
+        while (end > 0 &&
+               (value[end - 1] == QLatin1Char(' ') || value[end - 1] == QLatin1Char('\t')))
+            --end;
+        value.truncate(end);
+    }
     return cut(value, bufferSize);
 }
 

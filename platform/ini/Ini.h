@@ -14,13 +14,22 @@
 //   everything before the first section header are ignored; of repeated sections or keys
 //   the first counts.
 // - A missing file, section or key reads as the default; reading never creates anything.
-// - Files are read as UTF-8, or as Windows-1252 when they are not valid UTF-8, and written
-//   back in their own encoding and line ends; a new file is UTF-8 with CR LF line ends.
-//   Characters a Windows-1252 file cannot hold are written as "?".
+// - Encoding, decided the same way at every read: a file is Windows-1252 unless it starts
+//   with a UTF-8 byte-order mark, and then it is UTF-8. Files are written back in their own
+//   encoding and line ends, and every line a write does not touch keeps its bytes. A new file
+//   is Windows-1252 with CR LF line ends, and so are the files the suite ships. Characters a
+//   Windows-1252 file cannot hold are written as "?".
+// - "[T" without "]" opens section T; "[U]]" is section U (the name stops at the first "]").
+//   A line "=value" is the key with the empty name: readString with key "" reads it (it is
+//   not listed by readKeys). A default comes back without its trailing blanks.
 // - A write changes only the line of its key (or adds it at the end of its section, or the
 //   section at the end of the file) and keeps every other line, comment, blank line and
 //   order byte for byte. Writes go to a temporary file that replaces the old one, so a
 //   crash never leaves half a file.
+// - Writers take a lock file beside the INI file (hidden, ".<name>.lck" in the same folder),
+//   so programs of different users or temporary folders writing one shared file never lose
+//   each other's keys. A write that cannot get the lock within 5 seconds fails (false, and a
+//   warning naming the file); it never writes unlocked.
 // - File names go through paths::resolve (Windows or Linux spelling, drive letters mapped
 //   into the data tree, names found without regard to case); a relative name is taken in
 //   the Windows folder, as the profile functions do.
@@ -39,14 +48,15 @@ QString readString(const QString& file, const QString& section, const QString& k
 // Stores the value, creating the file (not its folder), the section and the key as needed.
 // A value with surrounding blanks or quotes is stored quoted, so it reads back unchanged.
 // False, and the file untouched, when the file cannot be read or written, its folder is
-// missing, or a name or value cannot be held by an INI line (empty name, line break or NUL,
-// a key with "=" or starting with ";" or "[", a value with a line break or NUL).
+// missing, its lock cannot be had, or a name or value cannot be held by an INI line (empty name,
+// line break or NUL, a section with "]", a key with "=" or starting with ";" or "[", a value with a
+// line break or NUL).
 bool writeString(const QString& file, const QString& section, const QString& key,
                  const QString& value);
 
 // Remove a key (every repetition of it in the section) or a whole section with its lines.
 // True when it is gone afterwards (a missing file, section or key included, and then the
-// file is not created); false when the file could not be read or written.
+// file is not created); false when the file could not be read, written or locked.
 bool deleteKey(const QString& file, const QString& section, const QString& key);
 bool deleteSection(const QString& file, const QString& section);
 

@@ -46,17 +46,16 @@ Parsed parse(const QString& text) {
     if (line.isEmpty() || line.front() == QLatin1Char(';'))
         return {};
     if (line.front() == QLatin1Char('[')) {
-        const qsizetype close = line.lastIndexOf(QLatin1Char(']'));
+        // The name ends at the first "]", or with the line when there is none.
+        qsizetype close = line.indexOf(QLatin1Char(']'));
         if (close < 0)
-            return {};
+            close = line.size();
         return {Kind::Header, trimBlanks(line.mid(1, close - 1)), {}};
     }
     const qsizetype eq = line.indexOf(QLatin1Char('='));
     if (eq < 0)
         return {};
     const QStringView name = trimBlanks(line.left(eq));
-    if (name.isEmpty())
-        return {};
     QStringView value = trimBlanks(line.mid(eq + 1));
     if (quoted(value))
         value = value.mid(1, value.size() - 2);
@@ -71,53 +70,59 @@ bool holdsBreak(const QString& s) {
 
 IniDocument IniDocument::fromBytes(const QByteArray& bytes) {
     IniDocument doc;
-    QByteArray body = bytes;
-    QString text;
-    if (body.startsWith("\xEF\xBB\xBF")) {
-        body.remove(0, 3);
+    qsizetype start = 0;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
         doc.encoding_ = Encoding::Utf8Bom;
-    }
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    text = utf8(body);
-    if (utf8.hasError()) {
-        text = vb::decode1252(bytes);  // a BOM-like start was just text of that code page
+        start = 3;
+    } else {
         doc.encoding_ = Encoding::Windows1252;
     }
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    const auto* d = reinterpret_cast<const char16_t*>(text.constData());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = d[i];
-        if (c != u'\n' && c != u'\r')
+    // Line ends are single bytes below 0x80 in both encodings, so the file splits into lines
+    // before decoding; each line keeps its bytes, and only lines a change touches are encoded
+    // again (a UTF-8 file with a stray byte keeps it wherever nothing changed).
+    const qsizetype n = bytes.size();
+    const char* d = bytes.constData();
+    auto add = [&](qsizetype from, qsizetype to, qsizetype endSize) {
+        const QByteArray text = bytes.mid(from, to - from);
+        QString decoded;
+        if (doc.encoding_ == Encoding::Windows1252) {
+            decoded = vb::decode1252(text);
+        } else {
+            QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+            decoded = utf8(text);
+        }
+        doc.lines_.append({decoded, QString::fromLatin1(bytes.mid(to, endSize)),
+                           bytes.mid(from, to - from + endSize)});
+    };
+    for (qsizetype i = start; i < n; ++i) {
+        const char c = d[i];
+        if (c != '\n' && c != '\r')
             continue;
-        const bool crlf = c == u'\r' && i + 1 < n && d[i + 1] == u'\n';
-        doc.lines_.append(
-            {text.mid(start, i - start), crlf ? QStringLiteral("\r\n") : QString(QChar(c))});
+        const bool crlf = c == '\r' && i + 1 < n && d[i + 1] == '\n';
+        add(start, i, crlf ? 2 : 1);
         if (crlf)
             ++i;
         start = i + 1;
     }
     if (start < n)
-        doc.lines_.append({text.mid(start), QString()});
+        add(start, n, 0);
     doc.index();
     return doc;
 }
 
 QByteArray IniDocument::toBytes() const {
-    QString text;
+    QByteArray bytes;
+    if (encoding_ == Encoding::Utf8Bom)
+        bytes = "\xEF\xBB\xBF";
     for (const Line& l : lines_) {
-        text += l.text;
-        text += l.end;
+        if (!l.raw.isNull()) {
+            bytes += l.raw;
+            continue;
+        }
+        const QString text = l.text + l.end;
+        bytes += encoding_ == Encoding::Windows1252 ? vb::encode1252(text) : text.toUtf8();
     }
-    switch (encoding_) {
-        case Encoding::Windows1252:
-            return vb::encode1252(text);
-        case Encoding::Utf8Bom:
-            return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-        case Encoding::Utf8:
-            break;
-    }
-    return text.toUtf8();
+    return bytes;
 }
 
 void IniDocument::index() {
@@ -138,8 +143,10 @@ void IniDocument::index() {
         } else if (p.kind == Kind::Key && current) {
             const QString key = fold(p.name);
             if (!current->values.contains(key)) {
+                // "=value" is the key with the empty name; it is read but never listed.
                 current->values.insert(key, p.value.toString());
-                current->keys.append(p.name.toString());
+                if (!p.name.isEmpty())
+                    current->keys.append(p.name.toString());
             }
         }
     }
@@ -220,24 +227,25 @@ void IniDocument::set(const QString& section, const QString& key, const QString&
             qsizetype cut = old.indexOf(QLatin1Char('=')) + 1;
             while (cut < old.size() && isBlank(old[cut]))
                 ++cut;
-            lines_[at].text = old.left(cut) + stored;
+            lines_[at] = {old.left(cut) + stored, lines_[at].end, {}};
         } else {
             int insert = sectionEnd(header);
             while (insert > header + 1 && trimBlanks(lines_[insert - 1].text).isEmpty())
                 --insert;
             if (lines_[insert - 1].end.isEmpty())
-                lines_[insert - 1].end = nl;
-            lines_.insert(insert, {trimBlanks(key).toString() + QLatin1Char('=') + stored, nl});
+                lines_[insert - 1] = {lines_[insert - 1].text, nl, {}};
+            lines_.insert(insert, {trimBlanks(key).toString() + QLatin1Char('=') + stored, nl, {}});
         }
     } else {
         if (!lines_.isEmpty()) {
             if (lines_.last().end.isEmpty())
-                lines_.last().end = nl;
+                lines_.last() = {lines_.last().text, nl, {}};
             if (!trimBlanks(lines_.last().text).isEmpty())
-                lines_.append({QString(), nl});
+                lines_.append({QString(), nl, {}});
         }
-        lines_.append({QLatin1Char('[') + trimBlanks(section).toString() + QLatin1Char(']'), nl});
-        lines_.append({trimBlanks(key).toString() + QLatin1Char('=') + stored, nl});
+        lines_.append(
+            {QLatin1Char('[') + trimBlanks(section).toString() + QLatin1Char(']'), nl, {}});
+        lines_.append({trimBlanks(key).toString() + QLatin1Char('=') + stored, nl, {}});
     }
     index();
 }
@@ -269,7 +277,7 @@ bool IniDocument::removeSection(const QString& section) {
 }
 
 bool IniDocument::validSection(const QString& name) {
-    return !trimBlanks(name).isEmpty() && !holdsBreak(name);
+    return !trimBlanks(name).isEmpty() && !holdsBreak(name) && !name.contains(QLatin1Char(']'));
 }
 
 bool IniDocument::validKey(const QString& name) {

@@ -12,16 +12,18 @@ namespace COMEX_PLATFORM_EXPORT ini {
 
 // One INI file as its lines, each kept with its own line end, so that changing one value
 // gives back every other byte of the file as it was. Parsing follows the Windows profile
-// functions: "[name]" opens a section (name up to the last "]", blanks trimmed), a line
+// functions: "[name]" opens a section (the name stops at the first "]", or with the line when
+// it has none; blanks trimmed), a line
 // whose first non-blank character is ";" is a comment, "name=value" is a key (split at the
-// first "="), anything else and everything before the first section is ignored. Section
+// first "="; "=value" is the key with the empty name), anything else and everything before
+// the first section is ignored. Section
 // and key names compare without regard to case; of repeated sections or keys the first
 // counts.
 class IniDocument {
 public:
-    enum class Encoding { Utf8, Utf8Bom, Windows1252 };
+    enum class Encoding { Utf8Bom, Windows1252 };
 
-    // UTF-8 when the bytes are valid UTF-8 (a byte-order mark is kept), else Windows-1252.
+    // UTF-8 when the bytes start with its byte-order mark (kept), else Windows-1252.
     static IniDocument fromBytes(const QByteArray& bytes);
     QByteArray toBytes() const;
     Encoding encoding() const { return encoding_; }
@@ -42,7 +44,7 @@ public:
     bool removeSection(const QString& section);
 
     // Names that a line of the file can hold and give back: not blank, no line break or
-    // NUL; a key also holds no "=" and does not start with ";" or "[".
+    // NUL; a section holds no "]"; a key holds no "=" and does not start with ";" or "[".
     static bool validSection(const QString& name);
     static bool validKey(const QString& name);
     // A value must not hold a line break or NUL: the rest would become lines of their own.
@@ -51,7 +53,8 @@ public:
 private:
     struct Line {
         QString text;
-        QString end;  // "\r\n", "\n", "\r", or "" for a last line without one
+        QString end;     // "\r\n", "\n", "\r", or "" for a last line without one
+        QByteArray raw;  // the line's bytes as read, end included; null once changed
     };
     struct Section {
         QString name;
@@ -66,7 +69,7 @@ private:
     QString newline() const;
 
     QList<Line> lines_;
-    Encoding encoding_ = Encoding::Utf8;
+    Encoding encoding_ = Encoding::Windows1252;
     // Read view, rebuilt after every change.
     QList<Section> sections_;
     QHash<QString, int> sectionIndex_;  // folded name -> position in sections_

@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 
-#include "files/TextEncoding.h"
 #include "vb/VbError.h"
 
 namespace murrowin {
@@ -35,10 +34,12 @@ TextStream::TextStream(const QString& path, int mode) : file_(path), mode_(mode)
 
 TextStream::~TextStream() = default;
 
-std::unique_ptr<TextStream> TextStream::open(const QString& path, int mode) {
+std::unique_ptr<TextStream> TextStream::open(const QString& path, int mode,
+                                             encoding::Encoding encoding) {
     if (mode != Reading && mode != Writing && mode != Appending)
         raise(vb::kInvalidProcedureCall);
     std::unique_ptr<TextStream> stream(new TextStream(path, mode));
+    stream->encoding_ = encoding;
     if (path.isEmpty() || QFileInfo(path).isDir())
         raiseOpenFailure(path);
     if (mode == Reading) {
@@ -52,13 +53,16 @@ std::unique_ptr<TextStream> TextStream::open(const QString& path, int mode) {
             raiseOpenFailure(path);
         encoding::Decoded decoded = encoding::decode(stream->file_.readAll());
         stream->text_ = std::move(decoded.text);
-        stream->utf8_ = decoded.utf8;
+        stream->encoding_ = decoded.encoding;
         return stream;
     }
     if (mode == Appending && QFileInfo::exists(path)) {
         QFile existing(path);
-        if (existing.open(QIODevice::ReadOnly))
-            stream->utf8_ = encoding::decode(existing.readAll()).utf8;
+        const QByteArray bytes =
+            existing.open(QIODevice::ReadOnly) ? existing.readAll() : QByteArray();
+        // A UTF-8 file stays UTF-8; any other is written in the encoding asked for.
+        if (encoding::decode(bytes).encoding == encoding::Encoding::Utf8)
+            stream->encoding_ = encoding::Encoding::Utf8;
     }
     const QIODevice::OpenMode how = mode == Writing ? QIODevice::WriteOnly | QIODevice::Truncate
                                                     : QIODevice::WriteOnly | QIODevice::Append;
@@ -67,8 +71,9 @@ std::unique_ptr<TextStream> TextStream::open(const QString& path, int mode) {
     return stream;
 }
 
-std::unique_ptr<TextStream> TextStream::create(const QString& path) {
+std::unique_ptr<TextStream> TextStream::create(const QString& path, encoding::Encoding encoding) {
     std::unique_ptr<TextStream> stream(new TextStream(path, Writing));
+    stream->encoding_ = encoding;
     if (path.isEmpty() || QFileInfo(path).isDir())
         raiseOpenFailure(path);
     if (!stream->file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -115,7 +120,7 @@ QString TextStream::readAll() {
 
 void TextStream::write(const QString& text) {
     requireMode(false);
-    const QByteArray bytes = encoding::encode(text, utf8_);
+    const QByteArray bytes = encoding::encode(text, encoding_);
     if (file_.write(bytes) != bytes.size())
         raise(kDeviceIoError, QStringLiteral("Device I/O error"));
 }

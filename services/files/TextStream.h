@@ -4,6 +4,8 @@
 #include <QString>
 #include <memory>
 
+#include "files/TextEncoding.h"
+
 namespace murrowin {
 
 // One open text file, read or written the way the scripting runtime's text streams behave
@@ -16,10 +18,15 @@ public:
     enum Mode { Reading = 1, Writing = 2, Appending = 8 };
 
     // Opens `path` (already resolved) in `mode`, creating an empty file when it is missing.
-    // Writing empties the file; appending keeps it and writes after it in its own encoding.
-    static std::unique_ptr<TextStream> open(const QString& path, int mode);
-    // Creates `path`, replacing an existing file, and opens it for writing.
-    static std::unique_ptr<TextStream> create(const QString& path);
+    // Writing empties the file and writes in `encoding` (Windows-1252 unless the caller needs
+    // another, such as ISO-8859-1 for an HTML page that declares it); appending keeps the file
+    // and writes after it in the file's own encoding (`encoding` for an empty one).
+    static std::unique_ptr<TextStream> open(
+        const QString& path, int mode,
+        encoding::Encoding encoding = encoding::Encoding::Windows1252);
+    // Creates `path`, replacing an existing file, and opens it for writing in `encoding`.
+    static std::unique_ptr<TextStream> create(
+        const QString& path, encoding::Encoding encoding = encoding::Encoding::Windows1252);
 
     ~TextStream();
     TextStream(const TextStream&) = delete;
@@ -40,7 +47,7 @@ private:
 
     QFile file_;
     int mode_;
-    bool utf8_ = true;
+    encoding::Encoding encoding_ = encoding::Encoding::Windows1252;
     QString text_;  // what a reading stream has left to give
     qsizetype pos_ = 0;
 };

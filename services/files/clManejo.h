@@ -10,9 +10,9 @@ namespace murrowin {
 class TextStream;
 
 // A handle on one text file: set its path, open or create it, read it by lines or whole,
-// write to it, close it. Files are written in UTF-8 (appending keeps a Windows-1252 file's
-// own encoding) and read as UTF-8, or as Windows-1252 when they are not valid UTF-8. Paths
-// may be written with "\" and in any letter case.
+// write to it, close it. Files are written in Windows-1252, the code page of the programs
+// that read them, and read as Windows-1252 unless they start with a UTF-8 byte-order mark
+// (appending to such a file keeps it UTF-8). Paths may be written with "\" and in any letter case.
 //
 // Errors: vb::Error. Abrir_Archivo and Crear_Archivo put their own place before the source
 // received; the other members raise the stream's errors as they come (54 "Bad file mode" for

@@ -9,17 +9,19 @@ namespace {
 
 // ODBC data sources live in files shared by every program of the machine; a test process gets
 // its own, with the machine's installed drivers copied in so they can still be found. One
-// folder for the whole process: the ODBC installer reads its location only once.
-void isolateOdbc() {
-    static QTemporaryDir folder;
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    const QString drivers = folder.path() + QStringLiteral("/odbcinst.ini");
-    QFile::copy(QStringLiteral("/etc/odbcinst.ini"), drivers);
-    qputenv("ODBCSYSINI", folder.path().toUtf8());
-    qputenv("ODBCINI", (folder.path() + QStringLiteral("/odbc.ini")).toUtf8());
+// folder for the whole process (the ODBC installer reads its location only once), removed when
+// the process ends.
+const QTemporaryDir& odbcDir() {
+    static const QTemporaryDir folder;
+    static const bool set = [] {
+        qputenv("ODBCSYSINI", folder.path().toUtf8());
+        qputenv("ODBCINI", (folder.path() + QStringLiteral("/user-odbc.ini")).toUtf8());
+        QFile::copy(QStringLiteral("/etc/odbcinst.ini"),
+                    folder.path() + QStringLiteral("/odbcinst.ini"));
+        return true;
+    }();
+    Q_UNUSED(set);
+    return folder;
 }
 
 }  // namespace
@@ -33,7 +35,7 @@ TestEnv::TestEnv(QChar decimalSeparator) {
     qputenv("COMEX_SETTINGS_DIR", settingsDir().toUtf8());
     qputenv("COMEX_PRINT_TO_PDF", pdfDir().toUtf8());
     qputenv("COMEX_DATA_DIR", COMEX_TEST_DATA_DIR);
-    isolateOdbc();
+    odbcDir();
     if (qEnvironmentVariableIsEmpty("COMEX_PLUGIN_DIR"))
         qputenv("COMEX_PLUGIN_DIR", COMEX_TEST_PLUGIN_DIR);
     setDecimalSeparator(decimalSeparator);
@@ -43,11 +45,34 @@ TestEnv::~TestEnv() {
     qunsetenv("COMEX_DECIMAL_SEPARATOR");
 }
 
-QString TestEnv::home() const { return dir_.path() + QStringLiteral("/home"); }
-QString TestEnv::settingsDir() const { return dir_.path() + QStringLiteral("/settings"); }
-QString TestEnv::pdfDir() const { return dir_.path() + QStringLiteral("/pdf"); }
+QString TestEnv::home() const {
+    return dir_.path() + QStringLiteral("/home");
+}
+QString TestEnv::settingsDir() const {
+    return dir_.path() + QStringLiteral("/settings");
+}
+QString TestEnv::pdfDir() const {
+    return dir_.path() + QStringLiteral("/pdf");
+}
 QString TestEnv::path(const QString& relative) const {
     return home() + QLatin1Char('/') + relative;
+}
+
+QString TestEnv::odbcSysIni() {
+    return odbcDir().path() + QStringLiteral("/odbc.ini");
+}
+
+QString TestEnv::odbcUserIni() {
+    return odbcDir().path() + QStringLiteral("/user-odbc.ini");
+}
+
+void TestEnv::resetOdbc(bool withDriver) {
+    const QString drivers = odbcDir().path() + QStringLiteral("/odbcinst.ini");
+    QFile::remove(odbcSysIni());
+    QFile::remove(odbcUserIni());
+    QFile::remove(drivers);
+    if (withDriver)
+        QFile::copy(QStringLiteral("/etc/odbcinst.ini"), drivers);
 }
 
 void TestEnv::setDecimalSeparator(QChar separator) {

@@ -5,7 +5,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest/QTest>
 
@@ -48,29 +47,11 @@ QSqlQuery run(QSqlDatabase& db, const QString& sql, const QVariantList& params) 
     return q;
 }
 
-// The process's ODBC folder, set before any ODBC call of the process.
-const QString& odbcFolder() {
-    static QTemporaryDir* dir = [] {
-        auto* d = new QTemporaryDir;
-        qputenv("ODBCSYSINI", d->path().toUtf8());
-        qputenv("ODBCINI", (d->path() + "/user-odbc.ini").toUtf8());
-        return d;
-    }();
-    static const QString path = dir->path();
-    return path;
-}
-
 }  // namespace
 
 ShellFixture::ShellFixture(bool withDriver) {
     env_ = std::make_unique<TestEnv>();
-    const QString drivers = odbcFolder() + "/odbcinst.ini";
-    QFile::remove(odbcSysIni());
-    QFile::remove(odbcUserIni());
-    QFile::remove(drivers);
-    if (withDriver) {
-        QFile::copy(QStringLiteral("/etc/odbcinst.ini"), drivers);
-    }
+    TestEnv::resetOdbc(withDriver);
 }
 
 ShellFixture::~ShellFixture() {
@@ -79,10 +60,10 @@ ShellFixture::~ShellFixture() {
 }
 
 QString ShellFixture::odbcSysIni() const {
-    return odbcFolder() + "/odbc.ini";
+    return TestEnv::odbcSysIni();
 }
 QString ShellFixture::odbcUserIni() const {
-    return odbcFolder() + "/user-odbc.ini";
+    return TestEnv::odbcUserIni();
 }
 
 bool ShellFixture::start(bool prepare) {

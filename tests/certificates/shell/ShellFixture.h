@@ -12,8 +12,7 @@ class MDI;
 
 // A fresh data tree with the certificates program started on it, as a clerk's first start:
 // the installation prepared from the defaults, Main run, the main window shown. ODBC data
-// sources go to temporary files (ODBCINI, ODBCSYSINI), never the machine's. unixODBC reads
-// ODBCSYSINI once per process, so one temporary ODBC folder serves the whole test program.
+// sources go to the test program's temporary ODBC files (TestEnv), never the machine's.
 class ShellFixture {
 public:
     // withDriver: the temporary ODBC set-up knows the SQLite driver (copied from the system's

@@ -3,6 +3,7 @@
 #include <QtTest/QTest>
 
 #include "TestEnv.h"
+#include "TestHelpers.h"
 #include "automation/CreateObject.h"
 #include "automation/Registry.h"
 #include "ini/Ini.h"
@@ -11,19 +12,7 @@
 using automation::Arg;
 using automation::Object;
 
-namespace {
-
-template <class F>
-vb::Error raised(F f) {
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e;
-    }
-    return vb::Error(0, QString());
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // The INI library as its callers meet it: registered, created by identifier and called by
 // member name with text arguments.
@@ -174,7 +163,7 @@ private Q_SLOTS:
             text.replace(QLatin1String("<home>"), env_->home());
             call.append(text);
         }
-        const vb::Error e = raised([&] { ini_.call(member, call); });
+        const vb::Error e = testing::raised([&] { ini_.call(member, call); });
         QCOMPARE(e.number(), number);
         QCOMPARE(e.source(), source);
         QVERIFY(!e.description().isEmpty());
@@ -184,7 +173,7 @@ private Q_SLOTS:
     void unregisteredLibraryCannotBeCreated() {
         QVERIFY(automation::unregisterComponent(KETTRIN_PLUGIN).ok);
         const vb::Error e =
-            raised([] { automation::CreateObject(QStringLiteral("Kettrin.clINI")); });
+            testing::raised([] { automation::CreateObject(QStringLiteral("Kettrin.clINI")); });
         QCOMPARE(e.number(), 429);
         QCOMPARE(e.source(), "Kettrin.clINI");
         // An object made before goes on working.

@@ -6,6 +6,7 @@
 
 #include "SampleComponents.h"
 #include "TestEnv.h"
+#include "TestHelpers.h"
 #include "automation/CreateObject.h"
 #include "automation/Registry.h"
 
@@ -14,17 +15,6 @@ using automation::Object;
 using automation::Value;
 
 namespace {
-
-// Runs `f`, expecting a vb::Error; gives it back (number 0 when nothing was raised).
-template <class F>
-vb::Error raised(F f) {
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e;
-    }
-    return vb::Error(0, QString());
-}
 
 Object muestra() {
     return Object::make<Muestra>();
@@ -99,7 +89,7 @@ private Q_SLOTS:
         QFETCH(QVariant, expected);
         QFETCH(int, error);
         const Object o = muestra();
-        const vb::Error e = raised([&] { o.let(member, value); });
+        const vb::Error e = testing::raised([&] { o.let(member, value); });
         QCOMPARE(e.number(), error);
         if (error) {
             QCOMPARE(e.description(), vb::standardDescription(error));
@@ -111,9 +101,11 @@ private Q_SLOTS:
 
     void argumentsAreCoercedLikeProperties() {
         const Object o = muestra();
-        QCOMPARE(raised([&] { o.call(QStringLiteral("Doble"), {QStringLiteral("abc")}); }).number(),
+        QCOMPARE(testing::raised([&] {
+                     o.call(QStringLiteral("Doble"), {QStringLiteral("abc")});
+                 }).number(),
                  13);
-        QCOMPARE(raised([&] { o.call(QStringLiteral("Corto"), {70000}); }).number(), 6);
+        QCOMPARE(testing::raised([&] { o.call(QStringLiteral("Corto"), {70000}); }).number(), 6);
         QCOMPARE(o.call(QStringLiteral("Doble"), {QStringLiteral("0,25")}).toDouble(), 0.5);
         QCOMPARE(o.call(QStringLiteral("ConFecha"), {QStringLiteral("1/2/2024")}).toString(),
                  "2024-02-01");
@@ -180,7 +172,7 @@ private Q_SLOTS:
         QList<Arg> args;
         for (int i = 0; i < count; ++i)
             args.append(i == 0 && missingFirst ? Arg::missing() : Arg(i + 1));
-        const vb::Error e = raised([&] { muestra().call(member, args); });
+        const vb::Error e = testing::raised([&] { muestra().call(member, args); });
         QCOMPARE(e.number(), error);
         QCOMPARE(e.source(), "Muestra");
     }
@@ -197,7 +189,9 @@ private Q_SLOTS:
     void readOnlyPropertyCannotBeAssigned() {
         const Object o = muestra();
         QCOMPARE(o.get(QStringLiteral("solo")).toString(), "fijo");
-        QCOMPARE(raised([&] { o.let(QStringLiteral("Solo"), QStringLiteral("x")); }).number(), 438);
+        QCOMPARE(
+            testing::raised([&] { o.let(QStringLiteral("Solo"), QStringLiteral("x")); }).number(),
+            438);
     }
 
     void byReferenceArgumentsWriteBack() {
@@ -241,14 +235,15 @@ private Q_SLOTS:
 
         QCOMPARE(o.call(QStringLiteral("NombreDe"), {other}).toString(), "la otra");
         QCOMPARE(o.call(QStringLiteral("NombreDe"), {Arg::nothing()}).toString(), "Nothing");
-        QCOMPARE(
-            raised([&] { o.call(QStringLiteral("NombreDe"), {QStringLiteral("x")}); }).number(),
-            13);
-        QCOMPARE(raised([&] { o.let(QStringLiteral("Importe"), other); }).number(), 13);
+        QCOMPARE(testing::raised([&] {
+                     o.call(QStringLiteral("NombreDe"), {QStringLiteral("x")});
+                 }).number(),
+                 13);
+        QCOMPARE(testing::raised([&] { o.let(QStringLiteral("Importe"), other); }).number(), 13);
 
         const Object child = o.call(QStringLiteral("Nuevo")).toObject();
         QCOMPARE(child.get(QStringLiteral("Nombre")).toString(), "hijo");
-        QVERIFY(raised([&] { Value(5).toObject(); }).number() == 13);
+        QVERIFY(testing::raised([&] { Value(5).toObject(); }).number() == 13);
     }
 
     void terminationRunsWhenTheLastHandleGoes() {
@@ -278,11 +273,12 @@ private Q_SLOTS:
         b = Object::borrow(m);
         delete m;
         QVERIFY(b.isNothing());
-        QCOMPARE(raised([&] { b.get(QStringLiteral("Nombre")); }).number(), 91);
+        QCOMPARE(testing::raised([&] { b.get(QStringLiteral("Nombre")); }).number(), 91);
     }
 
     void errorsOfMembersReachTheCallerUnchanged() {
-        const vb::Error e = raised([] { muestra().call(QStringLiteral("Fallar"), {20001}); });
+        const vb::Error e =
+            testing::raised([] { muestra().call(QStringLiteral("Fallar"), {20001}); });
         QCOMPARE(e.number(), 20001);
         QCOMPARE(e.description(), "Fallo propio");
         QCOMPARE(e.source(), "Muestra.Fallar");
@@ -311,18 +307,21 @@ private Q_SLOTS:
         QCOMPARE(counter.get(QStringLiteral("Valor")).toLong(), 8);
 
         const vb::Error own =
-            raised([&] { counter.call(QStringLiteral("Fallar"), {"sin papel"}); });
+            testing::raised([&] { counter.call(QStringLiteral("Fallar"), {"sin papel"}); });
         QCOMPARE(own.number(), 1111);
         QCOMPARE(own.description(), "sin papel");
         QCOMPARE(own.source(), "ComexTest.Contador.Fallar");
-        QCOMPARE(raised([&] { counter.call(QStringLiteral("Sumar"), {1, "x"}); }).number(), 13);
+        QCOMPARE(testing::raised([&] {
+                     counter.call(QStringLiteral("Sumar"), {1, "x"});
+                 }).number(),
+                 13);
 
         QCOMPARE(qEnvironmentVariableIntValue("COMEX_TEST_TERMINATIONS"), 0);
         counter.reset();
         QCOMPARE(qEnvironmentVariableIntValue("COMEX_TEST_TERMINATIONS"), 1);
 
         const vb::Error ctor =
-            raised([] { automation::CreateObject(QStringLiteral("ComexTest.Roto")); });
+            testing::raised([] { automation::CreateObject(QStringLiteral("ComexTest.Roto")); });
         QCOMPARE(ctor.number(), 20001);
         QCOMPARE(ctor.description(), "No se pudo iniciar");
         QCOMPARE(ctor.source(), "ComexTest.Roto");
@@ -332,14 +331,16 @@ private Q_SLOTS:
         QVERIFY2(unreg.ok, qPrintable(unreg.error));
         QVERIFY(automation::registeredProgIds().isEmpty());
         const vb::Error gone =
-            raised([] { automation::CreateObject(QStringLiteral("ComexTest.Contador")); });
+            testing::raised([] { automation::CreateObject(QStringLiteral("ComexTest.Contador")); });
         QCOMPARE(gone.number(), 429);
         QCOMPARE(gone.description(), "ActiveX component can't create object");
         QCOMPARE(gone.source(), "ComexTest.Contador");
     }
 
     void unknownIdentifiersAndClasses() {
-        QCOMPARE(raised([] { automation::CreateObject(QStringLiteral("Nadie.Clase")); }).number(),
+        QCOMPARE(testing::raised([] {
+                     automation::CreateObject(QStringLiteral("Nadie.Clase"));
+                 }).number(),
                  429);
         // Registered library, but no class of that name in it.
         QVERIFY(automation::registerComponent(TOOLBOX_PLUGIN).ok);
@@ -347,9 +348,10 @@ private Q_SLOTS:
         QVERIFY(registry.open(QIODevice::Append));
         registry.write("ComexTest.Fantasma\t" TOOLBOX_PLUGIN "\t1\n");
         registry.close();
-        QCOMPARE(
-            raised([] { automation::CreateObject(QStringLiteral("ComexTest.Fantasma")); }).number(),
-            429);
+        QCOMPARE(testing::raised([] {
+                     automation::CreateObject(QStringLiteral("ComexTest.Fantasma"));
+                 }).number(),
+                 429);
     }
 
     void registrationFailuresAreReported() {

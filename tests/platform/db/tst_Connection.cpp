@@ -382,27 +382,36 @@ void TestConnection::waitsForAnotherWriter() {
     con_->beginTransaction();
     con_->execute("UPDATE T SET QTY = 100 WHERE ID = 1");
 
+    // One clock for both threads: the second writer's UPDATE must end after the commit.
+    QElapsedTimer clock;
+    clock.start();
     std::atomic<bool> ok{false};
-    std::atomic<qint64> waited{0};
+    std::atomic<qint64> startedAt{-1};
+    std::atomic<qint64> doneAt{-1};
     QString error;
     std::thread other([&] {
         try {
             Connection second;
             second.open(jet(file_));
-            QElapsedTimer timer;
-            timer.start();
+            startedAt = clock.elapsed();
             second.execute("UPDATE T SET QTY = QTY + 1 WHERE ID = 1");
-            waited = timer.elapsed();
+            doneAt = clock.elapsed();
             ok = true;
         } catch (const vb::Error& e) {
             error = e.description();
+            doneAt = clock.elapsed();
         }
     });
-    QThread::msleep(400);
+    // The transaction stays open while the other writer has been at its UPDATE a while.
+    QTRY_VERIFY_WITH_TIMEOUT(startedAt >= 0 && clock.elapsed() - startedAt >= 300, 60000);
+    QCOMPARE(doneAt.load(), -1);  // still waiting, not failed
+    const qint64 committedAt = clock.elapsed();
     con_->commitTransaction();
     other.join();
     QVERIFY2(ok, qPrintable(error));
-    QVERIFY2(waited >= 200, qPrintable(QString::number(waited)));
+    QVERIFY2(doneAt >= committedAt, qPrintable(QStringLiteral("done at %1 ms, committed at %2 ms")
+                                                   .arg(doneAt.load())
+                                                   .arg(committedAt)));
     QCOMPARE(con_->openRecordset("SELECT QTY FROM T WHERE ID = 1").value(0).toInt(), 101);
 }
 

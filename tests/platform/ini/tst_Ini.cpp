@@ -5,15 +5,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QtTest/QTest>
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
 #include "TestEnv.h"
-#include "vb/Text1252.h"
 #include "ini/Ini.h"
+#include "vb/Text1252.h"
 
 namespace {
 
@@ -108,8 +111,27 @@ private Q_SLOTS:
                                         << "k" << 255 << QString::fromUtf8("ñandú");
         QTest::newRow("NUL ends the value") << QByteArray("[S]\nk=ab\0cd\n", 12) << "S"
                                             << "k" << 255 << "ab";
-        QTest::newRow("header without ] opens nothing") << QByteArray("[S]\nk=1\n[T\nj=2\n") << "S"
-                                                        << "j" << 255 << "2";
+        QTest::newRow("header without ] opens its section")
+            << QByteArray("[S]\nk=1\n[T\nj=2\n") << "T"
+            << "j" << 255 << "2";
+        QTest::newRow("header without ] closes the one before")
+            << QByteArray("[S]\nk=1\n[T\nj=2\n") << "S"
+            << "j" << 255 << "dflt";
+        QTest::newRow("section name stops at the first ]") << QByteArray("[U]]\nk=u\n") << "U"
+                                                           << "k" << 255 << "u";
+        QTest::newRow("=value is the empty key") << QByteArray("[S]\nk=1\n = vacia\n") << "S"
+                                                 << "" << 255 << "vacia";
+        QTest::newRow("PERU-CHILE looks like UTF-8 but is Windows-1252")
+            << QByteArray(
+                   "[S]\r\nPais=PER\xDA\x96"
+                   "CHILE\r\n")
+            << "S"
+            << "Pais" << 255 << QString::fromUtf8("PERÚ–CHILE");
+        QTest::newRow("UTF-8 without BOM is Windows-1252") << QByteArray("[S]\r\nk=ñ\r\n") << "S"
+                                                           << "k" << 255 << QString::fromUtf8("Ã±");
+        QTest::newRow("BOM plus a Windows-1252 byte keeps the first section")
+            << QByteArray("\xEF\xBB\xBF[S]\r\nk=ñ\r\nx=\xF1\r\n") << "S"
+            << "k" << 255 << QString::fromUtf8("ñ");
     }
     void read() {
         QFETCH(QByteArray, content);
@@ -120,6 +142,74 @@ private Q_SLOTS:
         TestEnv env;
         const QString path = fixture(env, content);
         QCOMPARE(ini::readString(path, section, key, QStringLiteral("dflt"), bufferSize), expected);
+    }
+
+    void defaultLosesTrailingBlanks_data() {
+        QTest::addColumn<QString>("defaultValue");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("spaces") << "C:\\Formularios   "
+                                << "C:\\Formularios";
+        QTest::newRow("tab") << "x\t"
+                             << "x";
+        QTest::newRow("leading kept") << "  x "
+                                      << "  x";
+        QTest::newRow("only blanks") << "   "
+                                     << "";
+    }
+    void defaultLosesTrailingBlanks() {
+        QFETCH(QString, defaultValue);
+        QFETCH(QString, expected);
+        TestEnv env;
+        const QString path = fixture(env, "[S]\r\nk=1\r\n");
+        QCOMPARE(ini::readString(path, QStringLiteral("S"), QStringLiteral("nada"), defaultValue),
+                 expected);
+        QCOMPARE(ini::readString(path, QStringLiteral("nada"), QStringLiteral("k"), defaultValue),
+                 expected);
+    }
+
+    // A write or delete never changes how the rest of the file reads: the encoding is decided
+    // by the BOM alone, not by whether the bytes left happen to be valid UTF-8.
+    void encodingNeverFlips_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("change");  // "delete" or a value for Otro
+        QTest::addColumn<QString>("pais");    // what Pais reads before and after
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray cp1252 =
+            "[S]\r\nPais=PER\xDA\x96"
+            "CHILE\r\nOtro=Espa\xF1"
+            "a\r\n";
+        const QString peru = QString::fromUtf8("PERÚ–CHILE");
+        QTest::newRow("delete of the last non-UTF-8 byte") << cp1252 << "delete" << peru
+                                                           << QByteArray(
+                                                                  "[S]\r\nPais=PER\xDA\x96"
+                                                                  "CHILE\r\n");
+        QTest::newRow("write over the last non-UTF-8 byte") << cp1252 << "Chile" << peru
+                                                            << QByteArray(
+                                                                   "[S]\r\nPais=PER\xDA\x96"
+                                                                   "CHILE\r\nOtro=Chile\r\n");
+        QTest::newRow("BOM file keeps a stray byte elsewhere")
+            << QByteArray("\xEF\xBB\xBF[S]\r\nPais=PERÚ–CHILE\r\nRaro=\xF1\r\nOtro=x\r\n")
+            << QString::fromUtf8("Perú") << peru
+            << QByteArray("\xEF\xBB\xBF[S]\r\nPais=PERÚ–CHILE\r\nRaro=\xF1\r\nOtro=Perú\r\n");
+    }
+    void encodingNeverFlips() {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, change);
+        QFETCH(QString, pais);
+        QFETCH(QByteArray, after);
+        TestEnv env;
+        const QString path = fixture(env, before);
+        const auto paisNow = [&] {
+            return ini::readString(path, QStringLiteral("S"), QStringLiteral("Pais"));
+        };
+        QCOMPARE(paisNow(), pais);
+        if (change == u"delete")
+            QVERIFY(ini::deleteKey(path, QStringLiteral("S"), QStringLiteral("Otro")));
+        else
+            QVERIFY(ini::writeString(path, QStringLiteral("S"), QStringLiteral("Otro"), change));
+        QCOMPARE(TestEnv::readFile(path), after);
+        QCOMPARE(paisNow(), pais);
+        QCOMPARE(ini::readSectionNames(path), QStringList{QStringLiteral("S")});
     }
 
     void missingFileReadsAsDefaultAndCreatesNothing() {
@@ -214,9 +304,9 @@ private Q_SLOTS:
         QTest::newRow("outside Windows-1252 becomes ?")
             << QByteArray("[S]\r\nk=\xE1\r\n") << "S"
             << "k" << QString::fromUtf8("a→b") << QByteArray("[S]\r\nk=a?b\r\n");
-        QTest::newRow("UTF-8 stays UTF-8")
-            << QByteArray("[S]\r\nk=ñ\r\n") << "S"
-            << "k" << QString::fromUtf8("→") << QByteArray("[S]\r\nk=→\r\n");
+        QTest::newRow("UTF-8 with BOM stays UTF-8")
+            << QByteArray("\xEF\xBB\xBF[S]\r\nk=ñ\r\n") << "S"
+            << "k" << QString::fromUtf8("→") << QByteArray("\xEF\xBB\xBF[S]\r\nk=→\r\n");
         QTest::newRow("garbage lines kept")
             << QByteArray("\x01\x02 basura\r\n[S]\r\n\x7F\x7F\r\nk=1\r\n") << "S"
             << "k"
@@ -234,7 +324,7 @@ private Q_SLOTS:
         QCOMPARE(TestEnv::readFile(path), after);
     }
 
-    void newFileIsUtf8WithCrLf() {
+    void newFileIsWindows1252WithCrLf() {
         TestEnv env;
         QDir(env.home()).mkpath(QStringLiteral("CFG"));
         const QString path = env.path(QStringLiteral("CFG/nuevo.ini"));
@@ -242,7 +332,9 @@ private Q_SLOTS:
                                  QString::fromUtf8("ñ")));
         QVERIFY(ini::writeString(path, QStringLiteral("Data"), QStringLiteral("Pie"),
                                  QStringLiteral("x")));
-        QCOMPARE(TestEnv::readFile(path), QByteArray("[Data]\r\nSC01AX=ñ\r\nPie=x\r\n"));
+        QCOMPARE(TestEnv::readFile(path), QByteArray("[Data]\r\nSC01AX=\xF1\r\nPie=x\r\n"));
+        QCOMPARE(ini::readString(path, QStringLiteral("Data"), QStringLiteral("SC01AX")),
+                 QString::fromUtf8("ñ"));
     }
 
     void valuesReadBackAsWritten_data() {
@@ -264,7 +356,7 @@ private Q_SLOTS:
         QFETCH(QString, value);
         TestEnv env;
         for (const QByteArray& start :
-             {QByteArray("[S]\r\nk=viejo\r\n"), QByteArray("[S]\r\nk=\xF1\r\n")}) {  // UTF-8, 1252
+             {QByteArray("\xEF\xBB\xBF[S]\r\nk=viejo\r\n"), QByteArray("[S]\r\nk=\xF1\r\n")}) {
             const QString path = fixture(env, start);
             QVERIFY(ini::writeString(path, QStringLiteral("S"), QStringLiteral("k"), value));
             QCOMPARE(ini::readString(path, QStringLiteral("s"), QStringLiteral("K"), QString(),
@@ -306,6 +398,9 @@ private Q_SLOTS:
         QTest::newRow("line break in section") << "S\nT"
                                                << "k"
                                                << "v";
+        QTest::newRow("] in section") << "S]T"
+                                      << "k"
+                                      << "v";
     }
     void refusedWritesLeaveTheFileAlone() {
         QFETCH(QString, section);
@@ -416,6 +511,86 @@ private Q_SLOTS:
         }
         QCOMPARE(ini::readString(path, QStringLiteral("comun"), QStringLiteral("X")),
                  QStringLiteral("1"));
+    }
+
+    // Writers in separate programs, half of them with another temporary folder (another
+    // user's session), share the lock that lives beside the file.
+    void writersWithOtherTempFoldersLoseNothing() {
+        TestEnv env;
+        const QString path = fixture(env, "[Comun]\r\nx=1\r\n");
+        constexpr int kWriters = 4;
+        constexpr int kKeys = 100;
+        std::vector<std::unique_ptr<QProcess>> writers;
+        for (int w = 0; w < kWriters; ++w) {
+            const QString tmp = env.path(QStringLiteral("tmp%1").arg(w % 2));
+            QVERIFY(QDir().mkpath(tmp));
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("TMPDIR"), tmp);
+            auto writer = std::make_unique<QProcess>();
+            writer->setProcessEnvironment(environment);
+            writer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            writer->start(QStringLiteral(INI_WRITER),
+                          {QStringLiteral("write"), path, QStringLiteral("W%1").arg(w),
+                           QString::number(kKeys)});
+            writers.push_back(std::move(writer));
+        }
+        for (auto& writer : writers) {
+            QVERIFY(writer->waitForFinished(120000));
+            QCOMPARE(writer->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(writer->exitCode(), 0);  // no write failed
+        }
+        for (int w = 0; w < kWriters; ++w)
+            QCOMPARE(ini::readKeys(path, QStringLiteral("W%1").arg(w)).size(), kKeys);
+        QCOMPARE(ini::readString(path, QStringLiteral("comun"), QStringLiteral("X")),
+                 QStringLiteral("1"));
+        QCOMPARE(QDir(QFileInfo(path).absolutePath())
+                     .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("test.ini")});  // no lock file left behind
+    }
+
+    // A file another program keeps locked is not written, and the caller is told.
+    void lockedFileIsNotWritten() {
+        TestEnv env;
+        const QByteArray content = "[S]\r\nk=1\r\n";
+        const QString path = fixture(env, content);
+        QProcess holder;
+        holder.start(QStringLiteral(INI_WRITER), {QStringLiteral("hold"), path});
+        QVERIFY(holder.waitForStarted());
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += holder.readAllStandardOutput()).contains("held") ||
+                                     holder.state() == QProcess::NotRunning,
+                                 30000);
+        QCOMPARE(holder.state(), QProcess::Running);
+        const QRegularExpression warning(QStringLiteral("test\\.ini stayed locked"));
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QVERIFY(
+            !ini::writeString(path, QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2")));
+        QVERIFY(!ini::deleteKey(path, QStringLiteral("S"), QStringLiteral("k")));
+        QCOMPARE(TestEnv::readFile(path), content);
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(30000));
+        QCOMPARE(holder.exitCode(), 0);
+        QVERIFY(
+            ini::writeString(path, QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2")));
+        QCOMPARE(TestEnv::readFile(path), QByteArray("[S]\r\nk=2\r\n"));
+    }
+
+    // A writer that died holding the lock does not block the file.
+    void lockOfADeadWriterIsPassedOver() {
+        TestEnv env;
+        const QString path = fixture(env, "[S]\r\nk=1\r\n");
+        QProcess holder;
+        holder.start(QStringLiteral(INI_WRITER), {QStringLiteral("hold"), path});
+        QVERIFY(holder.waitForStarted());
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += holder.readAllStandardOutput()).contains("held"), 30000);
+        holder.kill();
+        QVERIFY(holder.waitForFinished(30000));
+        QVERIFY(
+            ini::writeString(path, QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2")));
+        QCOMPARE(ini::readString(path, QStringLiteral("S"), QStringLiteral("k")),
+                 QStringLiteral("2"));
     }
 
     void manyReadsOfOneFileAreFast() {

@@ -547,9 +547,7 @@ void PrinterTest::printToCupsQueue() {
         }
     }
     QString found;
-    QElapsedTimer timer;
-    timer.start();
-    while (found.isEmpty() && timer.elapsed() < 60000) {
+    const auto lookForIt = [&] {
         for (const QString& folder : folders) {
             QDirIterator it(folder, {QStringLiteral("*.pdf")}, QDir::Files,
                             QDirIterator::Subdirectories);
@@ -561,9 +559,9 @@ void PrinterTest::printToCupsQueue() {
                     found = file;
             }
         }
-        if (found.isEmpty())
-            QTest::qWait(500);
-    }
+        return !found.isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(lookForIt(), 60000);
     QVERIFY2(!found.isEmpty(), "the queue produced no PDF for the job");
     QTRY_COMPARE_WITH_TIMEOUT(pdfPages(found), 1, 10000);
     QFile::remove(found);

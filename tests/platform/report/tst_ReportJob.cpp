@@ -6,6 +6,7 @@
 #include <QtTest/QTest>
 
 #include "TestEnv.h"
+#include "TestHelpers.h"
 #include "printing/Printer.h"
 #include "printing/Recorder.h"
 #include "report/Formula.h"
@@ -21,16 +22,7 @@ namespace {
 
 constexpr double kTwip = 25.4 / 1440;
 
-long errorOf(const std::function<void()>& action, QString* description = nullptr) {
-    try {
-        action();
-    } catch (const vb::Error& e) {
-        if (description)
-            *description = e.description();
-        return e.number();
-    }
-    return 0;
-}
+using testing::errorOf;
 
 // A certificates database with one certificate and its Form B items.
 QString makeDatabase(const QString& path) {

@@ -1,6 +1,7 @@
 #include <QtTest/QTest>
 
 #include "TestEnv.h"
+#include "TestHelpers.h"
 #include "report/Formula.h"
 #include "report/ReportErrors.h"
 #include "report/Selection.h"
@@ -10,16 +11,7 @@ using namespace report;
 
 namespace {
 
-long errorOf(const std::function<void()>& action, QString* description = nullptr) {
-    try {
-        action();
-    } catch (const vb::Error& e) {
-        if (description)
-            *description = e.description();
-        return e.number();
-    }
-    return 0;
-}
+using testing::errorOf;
 
 QStringList numbered(const QString& stem, int count) {
     QStringList list;

@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest/QTest>
 
+#include "TestHelpers.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboSearch.h"
 #include "ui/ControlArray.h"
@@ -381,7 +383,13 @@ private Q_SLOTS:
         });
         timer.setInterval(5);
         QTRY_COMPARE(ticks, 2);
-        QTest::qWait(30);
+        // A timer of the same interval started now ticks three times: the disabled one had
+        // every chance to tick again.
+        QTimer reference;
+        int referenceTicks = 0;
+        connect(&reference, &QTimer::timeout, &reference, [&] { ++referenceTicks; });
+        reference.start(5);
+        QTRY_VERIFY(referenceTicks >= 3);
         QCOMPARE(ticks, 2);
     }
 
@@ -427,7 +435,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QImage shot = w.grab().toImage();
         QCOMPARE(shot.size(), QSize(600, 400));
-        QVERIFY(shot.save(QStringLiteral("/tmp/ui-window.png")));
+        testing::saveScreenshot(&w, QStringLiteral("ui-window"));
     }
 };
 

@@ -5,23 +5,12 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "TestHelpers.h"
 #include "ui/DialogScript.h"
 #include "ui/MsgBox.h"
 #include "ui/Translations.h"
 
-namespace {
-
-// Runs f on the modal box the code under test is about to show.
-template <class Box, class F>
-void whenBoxShows(F f) {
-    QTimer::singleShot(0, qApp, [f] {
-        auto* box = qobject_cast<Box*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        f(box);
-    });
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class TestDialogs : public QObject {
     Q_OBJECT
@@ -107,7 +96,7 @@ private Q_SLOTS:
         QString text;
         int icon = -1;
         int defaulted = -1;
-        whenBoxShows<QMessageBox>([&](QMessageBox* box) {
+        testing::onNextModal<QMessageBox>([&](QMessageBox* box) {
             title = box->windowTitle();
             text = box->text();
             icon = box->icon();
@@ -122,7 +111,7 @@ private Q_SLOTS:
     }
 
     void realInputBoxGivesTheTextOrNothing() {
-        whenBoxShows<QInputDialog>([](QInputDialog* box) {
+        testing::onNextModal<QInputDialog>([](QInputDialog* box) {
             QCOMPARE(box->textValue(), QStringLiteral("1"));
             box->setTextValue(QStringLiteral("3"));
             box->accept();
@@ -130,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(
             ui::InputBox(QStringLiteral("Copias"), QStringLiteral("Imprimir"), QStringLiteral("1")),
             QStringLiteral("3"));
-        whenBoxShows<QInputDialog>([](QInputDialog* box) { box->reject(); });
+        testing::onNextModal<QInputDialog>([](QInputDialog* box) { box->reject(); });
         QCOMPARE(ui::InputBox(QStringLiteral("Copias"), QString(), QStringLiteral("1")), QString());
     }
 
@@ -139,7 +128,7 @@ private Q_SLOTS:
         if (QCoreApplication::translate("QPlatformTheme", "Cancel") == QLatin1String("Cancel"))
             QSKIP("Qt's Spanish translations are not installed");
         QStringList captions;
-        whenBoxShows<QMessageBox>([&](QMessageBox* box) {
+        testing::onNextModal<QMessageBox>([&](QMessageBox* box) {
             for (QAbstractButton* b : box->buttons())
                 captions << b->text().remove(QLatin1Char('&'));
             box->button(QMessageBox::No)->click();

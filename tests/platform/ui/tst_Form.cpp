@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "TestHelpers.h"
 #include "ui/DialogScript.h"
 #include "ui/Form.h"
 #include "ui/MdiForm.h"
@@ -101,12 +102,6 @@ protected:
     void Form_Activate() override { ++activations; }
 };
 
-void showActive(QWidget& w) {
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-}
-
 }  // namespace
 
 class TestForm : public QObject {
@@ -157,15 +152,14 @@ private Q_SLOTS:
 
     void modalShowReturnsWhenHiddenAndReactivatesTheOwner() {
         EditorWindow owner;
-        showActive(owner);
+        QVERIFY(testing::showActive(owner));
         const int before = owner.activations;
         QVERIFY(before >= 1);
 
         EditorWindow dialog;
         bool sawModal = false;
-        ui::onNextModalWindow([&](QWidget* shown) {
+        testing::onNextModal([&](QWidget* shown) {
             QCOMPARE(shown, &dialog);
-            QVERIFY(QTest::qWaitForWindowActive(&dialog));
             sawModal = QApplication::activeModalWidget() == &dialog;
             dialog.box->setFocus();
             QTest::keyClicks(dialog.box, QStringLiteral("42"));
@@ -182,10 +176,7 @@ private Q_SLOTS:
     void modalShowReturnsWhenUnloaded() {
         QPointer<EditorWindow> dialog(new EditorWindow);
         dialog->unloadOnEsc = true;
-        QTimer::singleShot(0, dialog, [&] {
-            QVERIFY(QTest::qWaitForWindowActive(dialog));
-            ui::sendKeys(QStringLiteral("{ESC}"), true);
-        });
+        testing::onNextModal([](QWidget*) { ui::sendKeys(QStringLiteral("{ESC}"), true); });
         dialog->Show(ui::vbModal);
         QVERIFY(dialog && dialog->isUnloaded());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -195,7 +186,7 @@ private Q_SLOTS:
     void closeWithoutControlBoxActsAsEsc() {
         EditorWindow w;
         w.setControlBox(false);
-        showActive(w);
+        QVERIFY(testing::showActive(w));
         w.box->setFocus();
         w.close();
         QCOMPARE(w.escapes, 1);
@@ -232,7 +223,7 @@ private Q_SLOTS:
         auto* pane = new QWidget;
         pane->setFixedWidth(ui::twipsToPx(3495));
         frame.setLeftPane(pane);
-        showActive(frame);
+        QVERIFY(testing::showActive(frame));
 
         auto* a = new EditorWindow;
         auto* b = new EditorWindow;
@@ -259,10 +250,7 @@ private Q_SLOTS:
 
         // A modal window over the frame: when it closes the active child is activated again.
         EditorWindow dialog;
-        QTimer::singleShot(0, &dialog, [&] {
-            QVERIFY(QTest::qWaitForWindowActive(&dialog));
-            dialog.Hide();
-        });
+        testing::onNextModal([&](QWidget*) { dialog.Hide(); });
         dialog.Show(ui::vbModal);
         QTRY_COMPARE(a->activations, aBefore + 2);
 
@@ -290,9 +278,9 @@ private Q_SLOTS:
         PumpingWindow main;
         if (inFrame) {
             frame.resize(800, 600);
-            showActive(frame);
+            QVERIFY(testing::showActive(frame));
         } else {
-            showActive(main);
+            QVERIFY(testing::showActive(main));
         }
         for (int round = 0; round < 3; ++round) {
             QPointer<PumpingWindow> list(new PumpingWindow);
@@ -327,7 +315,7 @@ private Q_SLOTS:
         QFETCH(bool, unload);
         CountedFrame frame;
         frame.resize(800, 600);
-        showActive(frame);
+        QVERIFY(testing::showActive(frame));
         auto* child = new EditorWindow;
         child->setMdiChild(true);
         child->Show();
@@ -358,10 +346,7 @@ private Q_SLOTS:
         frame.mdiArea()->setActiveSubWindow(child->mdiSubWindow());
         QCOMPARE(child->activations, 2);
         EditorWindow dialog;
-        QTimer::singleShot(0, &dialog, [&] {
-            QVERIFY(QTest::qWaitForWindowActive(&dialog));
-            dialog.Hide();
-        });
+        testing::onNextModal([&](QWidget*) { dialog.Hide(); });
         dialog.Show(ui::vbModal);
         QTRY_COMPARE(child->activations, 3);
         QCOMPARE(other->activations, 1);

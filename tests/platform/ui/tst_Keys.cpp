@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "TestHelpers.h"
 #include "ui/ControlEvents.h"
 #include "ui/Form.h"
 #include "ui/KeyPoll.h"
@@ -59,12 +60,6 @@ protected:
     }
 };
 
-void showActive(QWidget& w) {
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-}
-
 void type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* focus = QApplication::focusWidget();
     QVERIFY(focus);
@@ -78,7 +73,7 @@ class TestKeys : public QObject {
 private Q_SLOTS:
     void enterMovesTheFocusThroughThePreview() {
         EntryWindow w;
-        showActive(w);
+        QVERIFY(testing::showActive(w));
         w.boxes[0]->setFocus();
         type(Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), w.boxes[1]);
@@ -90,7 +85,7 @@ private Q_SLOTS:
 
     void previewSwallowsAKeyBeforeTheControl() {
         EntryWindow w;
-        showActive(w);
+        QVERIFY(testing::showActive(w));
         w.boxes[0]->setFocus();
         int boxSaw = 0;
         connect(ui::events(w.boxes[0]), &ui::ControlEvents::KeyDown, &w,
@@ -129,7 +124,7 @@ private Q_SLOTS:
         QFETCH(int, code);
         QFETCH(int, shift);
         EntryWindow w;
-        showActive(w);
+        QVERIFY(testing::showActive(w));
         w.boxes[0]->setFocus();
         type(key, Qt::KeyboardModifiers(modifiers));
         // Modifier keys are keys of their own and come down first.
@@ -141,7 +136,7 @@ private Q_SLOTS:
     void keyPressMayReplaceTheCharacter() {
         // The keypad's decimal key types the locale's separator in a numeric box.
         EntryWindow w;
-        showActive(w);
+        QVERIFY(testing::showActive(w));
         w.boxes[0]->setFocus();
         connect(ui::events(w.boxes[0]), &ui::ControlEvents::KeyPress, &w, [](int& keyAscii) {
             if (keyAscii == 'x') {
@@ -158,7 +153,7 @@ private Q_SLOTS:
 
     void validateVetoKeepsTheFocusAndCancelsTheClick() {
         EntryWindow w;
-        showActive(w);
+        QVERIFY(testing::showActive(w));
         bool refuse = true;
         int validations = 0;
         int lostFocus = 0;
@@ -188,16 +183,14 @@ private Q_SLOTS:
 
     void aMessageBoxInValidateLeavesTheBoxsFocusEventsAlone() {
         EntryWindow w;
-        showActive(w);
+        QVERIFY(testing::showActive(w));
         int got = 0;
         int lost = 0;
         QString shownText;
         connect(ui::events(w.boxes[0]), &ui::ControlEvents::GotFocus, &w, [&] { ++got; });
         connect(ui::events(w.boxes[0]), &ui::ControlEvents::LostFocus, &w, [&] { ++lost; });
         connect(ui::events(w.boxes[0]), &ui::ControlEvents::Validate, &w, [&](bool& cancel) {
-            QTimer::singleShot(0, &w, [&] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                QVERIFY(box);
+            testing::onNextModal<QMessageBox>([&](QMessageBox* box) {
                 shownText = box->text();
                 box->button(QMessageBox::Ok)->click();
             });
@@ -216,7 +209,7 @@ private Q_SLOTS:
 
     void validateSkipsControlsThatDoNotCauseIt() {
         EntryWindow w;
-        showActive(w);
+        QVERIFY(testing::showActive(w));
         ui::setCausesValidation(w.leave, false);
         connect(ui::events(w.boxes[0]), &ui::ControlEvents::Validate, &w,
                 [](bool& cancel) { cancel = true; });
@@ -227,7 +220,7 @@ private Q_SLOTS:
 
     void focusHooksFollowTheFocus() {
         EntryWindow w;
-        showActive(w);
+        QVERIFY(testing::showActive(w));
         w.boxes[0]->setFocus();
         QStringList seen;
         for (int i = 0; i < 2; ++i) {
@@ -242,7 +235,7 @@ private Q_SLOTS:
 
     void altLetterSynthesisedClicksTheButtonAtOnce() {
         EntryWindow w;
-        showActive(w);
+        QVERIFY(testing::showActive(w));
         w.boxes[1]->setFocus();
         ui::sendKeys(QStringLiteral("%G"), true);
         QCOMPARE(w.saves, 1);
@@ -253,7 +246,7 @@ private Q_SLOTS:
 
     void keysWithoutWaitArriveLater() {
         EntryWindow w;
-        showActive(w);
+        QVERIFY(testing::showActive(w));
         w.boxes[0]->setFocus();
         ui::sendKeys(QStringLiteral("ab{TAB}C+{TAB}~"), false);
         QVERIFY(w.boxes[0]->text().isEmpty());
@@ -266,7 +259,7 @@ private Q_SLOTS:
     void enterPressesTheFocusedButton() {
         EntryWindow w;
         w.setKeyPreview(false);
-        showActive(w);
+        QVERIFY(testing::showActive(w));
         w.save->setFocus();
         type(Qt::Key_Return);
         QCOMPARE(w.saves, 1);
@@ -286,7 +279,7 @@ private Q_SLOTS:
 
     void keyPollSeesAKeyOnceAndInOrder() {
         EntryWindow w;
-        showActive(w);
+        QVERIFY(testing::showActive(w));
         w.boxes[0]->setFocus();
         ui::KeyPoll poll;
         const QList<int> order{ui::vbKeyF6, ui::vbKeyF11, ui::vbKeyEscape, ui::vbKeyInsert};

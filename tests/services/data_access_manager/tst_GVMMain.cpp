@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "TestEnv.h"
+#include "TestHelpers.h"
 #include "automation/CreateObject.h"
 #include "automation/Registry.h"
 #include "db/Connection.h"
@@ -19,16 +20,6 @@ using automation::Value;
 namespace {
 
 const QString kJet = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=");
-
-template <class F>
-vb::Error raised(F f) {
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e;
-    }
-    return vb::Error(0, QStringLiteral("no error raised"));
-}
 
 // One connection of a connection INI.
 struct Conn {
@@ -308,7 +299,7 @@ private Q_SLOTS:
         m.let(QStringLiteral("setParametersPath"), ini_);
         if (!ini.isEmpty() && action != Load)
             m.call(QStringLiteral("LoadParameters"));
-        const vb::Error e = raised([&] {
+        const vb::Error e = testing::raised([&] {
             switch (Action(action)) {
                 case Lend:
                     m.call(QStringLiteral("getDataConnectionByEntity"), {argument});
@@ -355,7 +346,7 @@ private Q_SLOTS:
         const QString file = env_->path(QStringLiteral("db/personal.mdb"));
         const Object m = loaded(twoConnections());
         QVERIFY(QFile::remove(file));
-        QVERIFY(raised([&] {
+        QVERIFY(testing::raised([&] {
                     m.call(QStringLiteral("getDataConnectionByEntity"), {"PERSONAL"});
                 }).number() != 0);
         makeDatabase(file);
@@ -386,7 +377,7 @@ private Q_SLOTS:
 
         m.call(QStringLiteral("CloseDataConnectionByEntity"), {"INTERNOS"});
         for (const char* entity : {"PERSONAL", "BOLDEP"}) {
-            const vb::Error e = raised([&] {
+            const vb::Error e = testing::raised([&] {
                 m.call(QStringLiteral("getDataConnectionByEntity"), {QString::fromLatin1(entity)});
             });
             QCOMPARE(e.number(), long(qint32(0x80040457u)));
@@ -433,7 +424,7 @@ private Q_SLOTS:
         const Object m = manager();
         if (callerPath)
             m.let(QStringLiteral("setParametersPath"), ini_);
-        const vb::Error e = raised([&] { m.call(QStringLiteral("LoadParameters")); });
+        const vb::Error e = testing::raised([&] { m.call(QStringLiteral("LoadParameters")); });
         const QString path = m.get(QStringLiteral("setParametersPath")).toString();
         if (hostRead) {
             QVERIFY2(path.endsWith(QStringLiteral("\\Veltrosa\\GrendwallConfig.ini")),

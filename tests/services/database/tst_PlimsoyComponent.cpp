@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "TestEnv.h"
+#include "TestHelpers.h"
 #include "automation/CreateObject.h"
 #include "automation/Registry.h"
 #include "db/Connection.h"
@@ -20,16 +21,6 @@ using automation::Value;
 namespace {
 
 const QString kJet = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=");
-
-template <class F>
-vb::Error raised(F f) {
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e;
-    }
-    return vb::Error(0, QStringLiteral("no error raised"));
-}
 
 // An SQLite file with the clients table the tests read and write.
 void makeDatabase(const QString& file) {
@@ -143,7 +134,7 @@ private Q_SLOTS:
         if (writable) {
             QCOMPARE(o.call(QStringLiteral("Ejecutar")).toLong(), 3);
         } else {
-            const vb::Error e = raised([&] { o.call(QStringLiteral("Ejecutar")); });
+            const vb::Error e = testing::raised([&] { o.call(QStringLiteral("Ejecutar")); });
             QVERIFY(e.number() != 0);
             QCOMPARE(e.source(), QStringLiteral(" PlimsoyxDLL.CrearRs"));
         }
@@ -163,7 +154,7 @@ private Q_SLOTS:
         QFETCH(QString, connectionString);
         const Object o = automation::CreateObject(QStringLiteral("Plimsoy.clManejo"));
         o.let(QStringLiteral("CadenaConexion"), connectionString);
-        const vb::Error e = raised([&] { o.call(QStringLiteral("Conectar")); });
+        const vb::Error e = testing::raised([&] { o.call(QStringLiteral("Conectar")); });
         QVERIFY(e.number() != 0);
         QCOMPARE(e.source(), QStringLiteral("PlimsoyxDLL.clManejo.Conectar"));
         QVERIFY2(!e.description().contains(QStringLiteral("Cl4veSecreta")),
@@ -198,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(field(r, QStringLiteral("alta")).toDate(), QDate(2010, 1, 2));
         r.call(QStringLiteral("MoveNext"));
         QVERIFY(r.get(QStringLiteral("EOF")).toBool());
-        QCOMPARE(raised([&] { nombre.get(QStringLiteral("Value")); }).number(), 3021L);
+        QCOMPARE(testing::raised([&] { nombre.get(QStringLiteral("Value")); }).number(), 3021L);
         r.call(QStringLiteral("MoveFirst"));
         const Object fields = r.call(QStringLiteral("Fields")).toObject();
         QCOMPARE(fields.get(QStringLiteral("Count")).toLong(), 4);
@@ -207,10 +198,10 @@ private Q_SLOTS:
                      .get(QStringLiteral("Name"))
                      .toString(),
                  QStringLiteral("alta"));
-        QCOMPARE(raised([&] { field(r, QStringLiteral("falta")); }).number(), 3265L);
+        QCOMPARE(testing::raised([&] { field(r, QStringLiteral("falta")); }).number(), 3265L);
         r.call(QStringLiteral("Close"));
         QCOMPARE(r.get(QStringLiteral("State")).toLong(), 0);
-        QCOMPARE(raised([&] { r.get(QStringLiteral("RecordCount")); }).number(), 3704L);
+        QCOMPARE(testing::raised([&] { r.get(QStringLiteral("RecordCount")); }).number(), 3704L);
     }
 
     void recordsetWithoutRows() {
@@ -234,7 +225,7 @@ private Q_SLOTS:
         const Object r = recordset(rs);
         QCOMPARE(r.get(QStringLiteral("RecordCount")).toLong(), -1);
         r.call(QStringLiteral("MoveNext"));
-        QCOMPARE(raised([&] { r.call(QStringLiteral("MovePrevious")); }).number(), 3251L);
+        QCOMPARE(testing::raised([&] { r.call(QStringLiteral("MovePrevious")); }).number(), 3251L);
         QCOMPARE(field(r, 0).toString(), QStringLiteral("20-2"));
     }
 
@@ -296,7 +287,8 @@ private Q_SLOTS:
         db_.call(QStringLiteral("AgregarParametro"), {cuit});
         QCOMPARE(db_.call(QStringLiteral("Ejecutar")).toLong(), 1);
         // An object without a value cannot be bound.
-        const vb::Error e = raised([&] { db_.call(QStringLiteral("AgregarParametro"), {db_}); });
+        const vb::Error e =
+            testing::raised([&] { db_.call(QStringLiteral("AgregarParametro"), {db_}); });
         QCOMPARE(e.number(), 13L);
         QCOMPARE(e.source(), QStringLiteral("PlimsoyxDLL.clManejo.AgregarParametro"));
     }
@@ -310,7 +302,7 @@ private Q_SLOTS:
         QVERIFY(crearRs(db_, rs));  // the values stay for the same statement
         db_.let(QStringLiteral("SQL"), QStringLiteral("SELECT * FROM clientes WHERE cuit = ?"));
         QVERIFY(!db_.get(QStringLiteral("RsEstado")).toBool());
-        const vb::Error e = raised([&] { crearRs(db_, rs); });
+        const vb::Error e = testing::raised([&] { crearRs(db_, rs); });
         QVERIFY(e.number() != 0);
         QCOMPARE(e.source(), QStringLiteral(" PlimsoyxDLL.CrearRs"));
         db_.call(QStringLiteral("AgregarParametro"), {QStringLiteral("20-1")});
@@ -334,7 +326,7 @@ private Q_SLOTS:
         db_.let(QStringLiteral("SQL"), QStringLiteral("SELECT * FROM clientes"));
         QVERIFY(crearRs(db_, rs));
         db_.let(QStringLiteral("SQL"), sql);
-        const vb::Error e = raised([&] {
+        const vb::Error e = testing::raised([&] {
             if (recordset)
                 crearRs(db_, rs);
             else
@@ -465,7 +457,9 @@ private Q_SLOTS:
         QFETCH(bool, heldOpen);
         const QByteArray original = TestEnv::readFile(file_);
         const QString target = heldOpen ? file_ : env_->path(QStringLiteral("db/falta.mdb"));
-        const vb::Error e = raised([&] { db_.call(QStringLiteral("CompactDB"), {target, false}); });
+        const vb::Error e = testing::raised([&] {
+            db_.call(QStringLiteral("CompactDB"), {target, false});
+        });
         QVERIFY(e.number() != 0);
         QCOMPARE(e.source(), QStringLiteral(" PlimsoyxDLL.CrearRs"));
         QCOMPARE(TestEnv::readFile(file_), original);
@@ -492,7 +486,7 @@ private Q_SLOTS:
         QVERIFY(crearRs(linked, rs));
         QCOMPARE(field(recordset(rs), 0).toString(), QStringLiteral("Buenos Aires"));
 
-        const vb::Error e = raised([&] {
+        const vb::Error e = testing::raised([&] {
             o.call(QStringLiteral("VincularTabla"), {file_, source, QStringLiteral("no_existe")});
         });
         QVERIFY(e.number() != 0);

@@ -5,21 +5,14 @@
 #include <functional>
 
 #include "TestEnv.h"
+#include "TestHelpers.h"
+#include "files/TextStream.h"
 #include "files/clManejo.h"
 #include "vb/VbError.h"
 
 using murrowin::clManejo;
 
 namespace {
-
-vb::Error raised(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e;
-    }
-    return vb::Error(0, QStringLiteral("nothing raised"));
-}
 
 // The path as the system's callers write it: backslashes, and the folder in other letters.
 QString windowsStyle(const QString& path) {
@@ -45,6 +38,8 @@ private Q_SLOTS:
     void readsEitherEncoding();
     void writingModes_data();
     void writingModes();
+    void writerEncodings_data();
+    void writerEncodings();
     void crearArchivoReplacesTheFile();
     void closeMakesTheObjectQuietAndItCanReopen();
     void openErrors_data();
@@ -116,7 +111,7 @@ void TestClManejo::readsLineByLine() {
     QVERIFY(!f.FindeArchivo());
     QCOMPARE(f.LeerTodo(), QStringLiteral("cuatro\rcinco"));
     QCOMPARE(f.LeerTodo(), QString());
-    const vb::Error e = raised([&] { f.LeerLinea(); });
+    const vb::Error e = testing::raised([&] { f.LeerLinea(); });
     QCOMPARE(e.number(), 62L);
     QCOMPARE(e.source(), QStringLiteral("MurrowinxDLL"));
 }
@@ -124,9 +119,18 @@ void TestClManejo::readsLineByLine() {
 void TestClManejo::readsEitherEncoding_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("UTF-8") << QByteArray("a\xc3\xb1o\r\n") << QString::fromUtf8("año\r\n");
-    QTest::newRow("UTF-8 with mark") << QByteArray("\xef\xbb\xbfx") << QStringLiteral("x");
+    QTest::newRow("UTF-8 with mark") << QByteArray(
+                                            "\xef\xbb\xbf"
+                                            "a\xc3\xb1o\r\n")
+                                     << QString::fromUtf8("año\r\n");
     QTest::newRow("Windows-1252") << QByteArray("a\xf1o \x80") << QString::fromUtf8("año €");
+    // Windows-1252 bytes that happen to be valid UTF-8 are still Windows-1252.
+    QTest::newRow("Windows-1252 looking like UTF-8") << QByteArray(
+                                                            "PER\xda\x96"
+                                                            "CHILE")
+                                                     << QString::fromUtf8("PERÚ–CHILE");
+    QTest::newRow("UTF-8 without mark is Windows-1252")
+        << QByteArray("a\xc3\xb1o") << QString::fromUtf8("aÃ±o");
 }
 
 void TestClManejo::readsEitherEncoding() {
@@ -143,38 +147,92 @@ void TestClManejo::writingModes_data() {
     QTest::addColumn<QByteArray>("before");  // empty: no file
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("withBreak");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("after");
 
-    QTest::newRow("writing empties") << QByteArray("old\r\n") << 2 << true << QByteArray("abc\r\n");
-    QTest::newRow("writing creates") << QByteArray() << 2 << false << QByteArray("abc");
+    const QString abc = QStringLiteral("abc");
+    const QString accented = QString::fromUtf8("PERÚ–CHILE €");
+    QTest::newRow("writing empties")
+        << QByteArray("old\r\n") << 2 << true << abc << QByteArray("abc\r\n");
+    QTest::newRow("writing creates") << QByteArray() << 2 << false << abc << QByteArray("abc");
     QTest::newRow("appending keeps")
-        << QByteArray("old\r\n") << 8 << true << QByteArray("old\r\nabc\r\n");
-    QTest::newRow("appending creates") << QByteArray() << 8 << false << QByteArray("abc");
-    // A file written by an earlier installation stays in its code page.
-    QTest::newRow("appending to Windows-1252")
-        << QByteArray("a\xf1o ") << 8 << false << QByteArray("a\xf1o abc \xf1");
-    QTest::newRow("new text is UTF-8") << QByteArray() << 2 << false << QByteArray("abc \xc3\xb1");
+        << QByteArray("old\r\n") << 8 << true << abc << QByteArray("old\r\nabc\r\n");
+    QTest::newRow("appending creates") << QByteArray() << 8 << false << abc << QByteArray("abc");
+    // Text files are Windows-1252, for the programs that read them.
+    QTest::newRow("new text is Windows-1252") << QByteArray() << 2 << false << accented
+                                              << QByteArray(
+                                                     "PER\xda\x96"
+                                                     "CHILE \x80");
+    QTest::newRow("appending to Windows-1252") << QByteArray("a\xf1o ") << 8 << false << accented
+                                               << QByteArray(
+                                                      "a\xf1o PER\xda\x96"
+                                                      "CHILE \x80");
+    QTest::newRow("appending to plain ASCII is Windows-1252")
+        << QByteArray("old ") << 8 << false << accented
+        << QByteArray(
+               "old PER\xda\x96"
+               "CHILE \x80");
+    QTest::newRow("appending to UTF-8 with mark stays UTF-8")
+        << QByteArray("\xef\xbb\xbfold ") << 8 << false << accented
+        << QByteArray("\xef\xbb\xbfold PERÚ–CHILE €");
+    QTest::newRow("outside Windows-1252 becomes ?")
+        << QByteArray() << 2 << false << QString::fromUtf8("a→b𝄞") << QByteArray("a?b?");
 }
 
 void TestClManejo::writingModes() {
     QFETCH(QByteArray, before);
     QFETCH(int, mode);
     QFETCH(bool, withBreak);
+    QFETCH(QString, text);
     QFETCH(QByteArray, after);
     if (!before.isEmpty())
         TestEnv::writeFile(file("w.txt"), before);
-    const bool accented = QTest::currentDataTag() == QByteArray("appending to Windows-1252") ||
-                          QTest::currentDataTag() == QByteArray("new text is UTF-8");
     clManejo f;
     f.setUbicacion_Archivo(file("w.txt"));
     f.Abrir_Archivo(mode);
-    const QString text = accented ? QString::fromUtf8("abc ñ") : QStringLiteral("abc");
     if (withBreak)
         f.EscribirCR(text);
     else
         f.Escribir(text);
     f.Cerrar_Archivo();
     QCOMPARE(TestEnv::readFile(file("w.txt")), after);
+    // And it reads back as written.
+    f.Abrir_Archivo(1);
+    QVERIFY(f.LeerTodo().endsWith(QString(text)
+                                      .replace(QString::fromUtf8("→"), QStringLiteral("?"))
+                                      .replace(QString::fromUtf8("𝄞"), QStringLiteral("?")) +
+                                  (withBreak ? QStringLiteral("\r\n") : QString())));
+}
+
+// The encodings a caller may ask the shared writer for: an HTML page that declares
+// iso-8859-1 is written in it.
+void TestClManejo::writerEncodings_data() {
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QByteArray>("bytes");
+    using murrowin::encoding::Encoding;
+    QTest::newRow("Windows-1252") << int(Encoding::Windows1252)
+                                  << QByteArray("Pe\xf1\xf3n \x80 \x93x\x94 ?");
+    QTest::newRow("ISO-8859-1") << int(Encoding::Latin1) << QByteArray("Pe\xf1\xf3n ? ?x? ?");
+    QTest::newRow("UTF-8") << int(Encoding::Utf8) << QString::fromUtf8("Peñón € “x” 𝄞").toUtf8();
+}
+
+void TestClManejo::writerEncodings() {
+    QFETCH(int, encoding);
+    QFETCH(QByteArray, bytes);
+    const QString path = file("pagina.htm");
+    {
+        auto stream =
+            murrowin::TextStream::create(path, static_cast<murrowin::encoding::Encoding>(encoding));
+        stream->write(QString::fromUtf8("Peñón € “x” 𝄞"));
+        stream->close();
+    }
+    QCOMPARE(TestEnv::readFile(path), bytes);
+    // Opening for writing with the encoding asked for does the same.
+    auto stream = murrowin::TextStream::open(path, murrowin::TextStream::Writing,
+                                             static_cast<murrowin::encoding::Encoding>(encoding));
+    stream->write(QString::fromUtf8("Peñón € “x” 𝄞"));
+    stream->close();
+    QCOMPARE(TestEnv::readFile(path), bytes);
 }
 
 void TestClManejo::crearArchivoReplacesTheFile() {
@@ -236,7 +294,7 @@ void TestClManejo::openErrors() {
     f.setUbicacion_Archivo(file("ok.txt"));
     f.Abrir_Archivo(1);
     f.setUbicacion_Archivo(file(path));
-    const vb::Error e = raised([&] {
+    const vb::Error e = testing::raised([&] {
         if (mode == 0)
             f.Crear_Archivo();
         else
@@ -265,7 +323,7 @@ void TestClManejo::streamErrorsReachTheCaller() {
     clManejo f;
     f.setUbicacion_Archivo(file("s.txt"));
     f.Abrir_Archivo(mode);
-    const vb::Error e = raised([&] {
+    const vb::Error e = testing::raised([&] {
         switch (member) {
             case 0:
                 f.LeerLinea();

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "TestEnv.h"
+#include "TestHelpers.h"
 #include "files/clSistema.h"
 #include "paths/Paths.h"
 #include "ui/DialogScript.h"
@@ -21,33 +22,8 @@ using murrowin::clSistema;
 
 namespace {
 
-vb::Error raised(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e;
-    }
-    return vb::Error(0, QStringLiteral("nothing raised"));
-}
-
 QString backslashed(QString path) {
     return path.replace(QLatin1Char('/'), QLatin1Char('\\'));
-}
-
-// Answers the next modal window from inside its own event loop, as a user would.
-void whenModal(std::function<void(QWidget*)> answer) {
-    auto* timer = new QTimer;
-    auto waited = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, waited, answer] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr && ++*waited < 500)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (modal != nullptr)
-            answer(modal);
-    });
-    timer->start(10);
 }
 
 void setReadOnly(const QString& path) {
@@ -203,7 +179,7 @@ void TestClSistema::copiesFolders() {
     QCOMPARE(TestEnv::readFile(at("dest/orig/a.txt")), QByteArray("A"));
     // Merging over an existing copy replaces its files only when asked.
     TestEnv::writeFile(at("orig/a.txt"), "A2");
-    const vb::Error e = raised([&] { s.CopiarCarpeta(at("orig"), at("copia"), false); });
+    const vb::Error e = testing::raised([&] { s.CopiarCarpeta(at("orig"), at("copia"), false); });
     QCOMPARE(e.number(), 58L);
     QCOMPARE(TestEnv::readFile(at("copia/a.txt")), QByteArray("A"));
     s.CopiarCarpeta(at("orig"), at("copia"), true);
@@ -292,7 +268,7 @@ void TestClSistema::errors() {
     const QString from = backslashed(at(path));
     const QString to = other.endsWith(QLatin1Char('\\')) ? backslashed(at(other)) : at(other);
     clSistema s;
-    const vb::Error e = raised([&] {
+    const vb::Error e = testing::raised([&] {
         switch (member) {
             case 0:
                 s.CopiarArchivo(from, to, flag);
@@ -399,7 +375,7 @@ void TestClSistema::showOpen() {
 
     QString title;
     QStringList filters;
-    whenModal([&](QWidget* w) {
+    testing::onNextModal([&](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         QVERIFY(dialog != nullptr);
         title = dialog->windowTitle();
@@ -415,7 +391,7 @@ void TestClSistema::showOpen() {
     // A typed name, which need not exist, comes back with its folder; the filter chosen
     // stays chosen for the next call.
     QString directory;
-    whenModal([&](QWidget* w) {
+    testing::onNextModal([&](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         QVERIFY(dialog != nullptr);
         directory = dialog->directory().absolutePath();
@@ -432,7 +408,7 @@ void TestClSistema::showOpen() {
     QCOMPARE(chosen, at("informe.htm"));
 
     QString selected;
-    whenModal([&](QWidget* w) {
+    testing::onNextModal([&](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         QVERIFY(dialog != nullptr);
         selected = dialog->selectedNameFilter();
@@ -445,17 +421,21 @@ void TestClSistema::showOpen() {
 void TestClSistema::obtenerDirectorio() {
     QDir().mkpath(at("elegida"));
     clSistema s;
-    whenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    testing::onNextModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     QCOMPARE(s.ObtenerDirectorio(0, QStringLiteral("Elija una carpeta")), QString());
 
     QString title;
-    whenModal([&](QWidget* w) {
+    testing::onNextModal([&](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         QVERIFY(dialog != nullptr);
         title = dialog->windowTitle();
         QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
-        dialog->setDirectory(env_->home());
-        dialog->selectFile(at("elegida"));
+        // The name box has the focus, so the folder is typed there, as a clerk would.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name != nullptr);
+        QVERIFY(name->hasFocus());
+        name->clear();
+        QTest::keyClicks(name, at("elegida"));
         QMetaObject::invokeMethod(dialog, "accept");
     });
     QCOMPARE(s.ObtenerDirectorio(0, QStringLiteral("Elija una carpeta")), at("elegida"));

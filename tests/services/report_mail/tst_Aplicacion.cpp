@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QScopeGuard>
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include "TestEnv.h"
+#include "TestHelpers.h"
 #include "automation/Registry.h"
 #include "printing/Recorder.h"
 #include "report_mail/Aplicacion.h"
@@ -355,14 +357,11 @@ private Q_SLOTS:
         setAll(app);
         set(app, &Aplicacion::ArchivoPreliminar, kFixture);
         bool closedByEsc = false;
-        QTimer::singleShot(0, this, [&] {
-            const auto closePreview = qScopeGuard([] {
-                if (auto* w =
-                        qobject_cast<sorvenna::frmPreview*>(QApplication::activeModalWidget()))
-                    w->Unload();
+        testing::onNextModal<sorvenna::frmPreview>([&](sorvenna::frmPreview* preview) {
+            const auto closePreview = qScopeGuard([preview = QPointer(preview)] {
+                if (preview && preview->isVisible())
+                    preview->Unload();
             });
-            QTRY_VERIFY(qobject_cast<sorvenna::frmPreview*>(QApplication::activeModalWidget()));
-            auto* preview = qobject_cast<sorvenna::frmPreview*>(QApplication::activeModalWidget());
             preview->browser()->setFocus();
             QTest::keyClick(preview->browser(), Qt::Key_Escape);
             closedByEsc = !preview->isVisible();
@@ -453,11 +452,10 @@ private Q_SLOTS:
         QVERIFY(QDir(env_->pdfDir()).entryList({QStringLiteral("*.pdf")}).isEmpty());
     }
 
-    // For looking at: the preview of an estimate page (SORVENNA_SCREENSHOTS=<folder>).
+    // For looking at: the preview of an estimate page (COMEX_SCREENSHOTS=1).
     void screenshot() {
-        const QString folder = qEnvironmentVariable("SORVENNA_SCREENSHOTS");
-        if (folder.isEmpty())
-            QSKIP("SORVENNA_SCREENSHOTS not set");
+        if (qEnvironmentVariableIsEmpty("COMEX_SCREENSHOTS"))
+            QSKIP("COMEX_SCREENSHOTS not set");
         saveAccount(QStringLiteral("ventas@agencia.test"), QStringLiteral("Agencia"),
                     QStringLiteral("smtp.agencia.test"));
         Aplicacion app;
@@ -468,8 +466,7 @@ private Q_SLOTS:
         preview->Load();
         preview->Show(ui::vbModeless);
         QVERIFY(QTest::qWaitForWindowExposed(preview));
-        QVERIFY(
-            preview->grab().save(QDir(folder).filePath(QStringLiteral("sorvenna-preview.png"))));
+        QVERIFY(!testing::saveScreenshot(preview, QStringLiteral("sorvenna-preview")).isEmpty());
     }
 };
 

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QJsonArray>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTextBrowser>
 #include <QTimer>
@@ -8,6 +9,7 @@
 
 #include "SmtpSink.h"
 #include "TestEnv.h"
+#include "TestHelpers.h"
 #include "automation/Registry.h"
 #include "report_mail/Aplicacion.h"
 #include "report_mail/frmEnviar.h"
@@ -117,16 +119,12 @@ private Q_SLOTS:
         ui::DialogScript script;
         script.answer(ui::vbOK);
         bool pressed = false;
-        QTimer::singleShot(0, this, [&] {
+        testing::onNextModal<sorvenna::frmPreview>([&](sorvenna::frmPreview* preview) {
             // Whatever happens here, the preview closes, so the test cannot hang on it.
-            const auto closePreview = qScopeGuard([] {
-                if (auto* w =
-                        qobject_cast<sorvenna::frmPreview*>(QApplication::activeModalWidget()))
-                    w->Unload();
+            const auto closePreview = qScopeGuard([preview = QPointer(preview)] {
+                if (preview && preview->isVisible())
+                    preview->Unload();
             });
-            QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
-            auto* preview = qobject_cast<sorvenna::frmPreview*>(QApplication::activeModalWidget());
-            QVERIFY(preview);
             QVERIFY(preview->button(3)->isEnabled());
             preview->button(3)->trigger();  // returns when the sending window has closed
             pressed = true;

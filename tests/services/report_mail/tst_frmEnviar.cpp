@@ -9,6 +9,7 @@
 
 #include "ScriptedSmtpPeer.h"
 #include "TestEnv.h"
+#include "TestHelpers.h"
 #include "paths/Paths.h"
 #include "report_mail/Global.h"
 #include "report_mail/SmtpSession.h"
@@ -199,7 +200,7 @@ private Q_SLOTS:
         ui::DialogScript script;
         QPointer<frmEnviar> window = new frmEnviar;
         bool stillOpenAfterKeys = false;
-        QTimer::singleShot(0, this, [&] {
+        testing::onNextModal([&](QWidget*) {
             const auto stop = qScopeGuard([&] {
                 if (window)
                     window->session()->cancel();
@@ -208,7 +209,9 @@ private Q_SLOTS:
             QTest::keyClick(window, Qt::Key_Escape);
             QTest::keyClick(window, Qt::Key_Return);
             window->close();  // what the window manager's close would do
-            QTest::qWait(50);
+            // Whatever those posted (an unload, a deferred delete) has run.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             stillOpenAfterKeys = window && window->isVisible() && window->session()->running();
             QTest::mouseClick(window->cancelButton(), Qt::LeftButton);
         });
@@ -219,11 +222,10 @@ private Q_SLOTS:
         QCOMPARE(peer.verbs(), QStringList({"HELO", "MAIL", "RCPT"}));
     }
 
-    // For looking at: the window while it waits for the server (SORVENNA_SCREENSHOTS=<folder>).
+    // For looking at: the window while it waits for the server (COMEX_SCREENSHOTS=1).
     void screenshot() {
-        const QString folder = qEnvironmentVariable("SORVENNA_SCREENSHOTS");
-        if (folder.isEmpty())
-            QSKIP("SORVENNA_SCREENSHOTS not set");
+        if (qEnvironmentVariableIsEmpty("COMEX_SCREENSHOTS"))
+            QSKIP("COMEX_SCREENSHOTS not set");
         ScriptedSmtpPeer peer;
         peer.setReply(QStringLiteral("RCPT"), Reply{{}, false, true});
         setValues(loopback(peer.port()));
@@ -235,7 +237,7 @@ private Q_SLOTS:
         window->Show(ui::vbModeless);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_COMPARE(peer.verbs().size(), 3);
-        QVERIFY(window->grab().save(QDir(folder).filePath(QStringLiteral("sorvenna-enviar.png"))));
+        QVERIFY(!testing::saveScreenshot(window, QStringLiteral("sorvenna-enviar")).isEmpty());
     }
 };
 
