@@ -30,6 +30,31 @@ BarraEspera::BarraEspera() {
     Barra->setValue(0);
     Barra->setTextVisible(false);
     ui::setGeometryTwips(Barra, 840, 480, 3135, 135);
+
+    pendiente_.setSingleShot(true);
+    connect(&pendiente_, &QTimer::timeout, this, [this] { mostrarPendiente(); });
+}
+
+namespace {
+constexpr int kMsPorCuadro = 16;
+}
+
+void BarraEspera::Avanzar(int valor) {
+    valorPendiente_ = valor;
+    if (cuadro_.isValid() && cuadro_.elapsed() < kMsPorCuadro) {
+        if (!pendiente_.isActive()) {
+            pendiente_.start(int(kMsPorCuadro - cuadro_.elapsed()));
+        }
+        return;
+    }
+    mostrarPendiente();
+    vb::DoEvents();
+}
+
+void BarraEspera::mostrarPendiente() {
+    pendiente_.stop();
+    cuadro_.start();
+    Barra->setValue(valorPendiente_);
 }
 
 void BarraEspera::Form_Activate() {

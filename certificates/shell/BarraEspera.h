@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include "ui/Form.h"
 
 class QLabel;
@@ -16,6 +19,18 @@ public:
     QProgressBar* Barra = nullptr;
     QLabel* Image1 = nullptr;
 
+    // Moves the bar from a long task's loop: the bar is painted (and pending events run) at
+    // most once per screen frame, so the task never waits on painting; the last value shows
+    // at the next frame.
+    void Avanzar(int valor);
+
 protected:
     void Form_Activate() override;
+
+private:
+    void mostrarPendiente();
+
+    QElapsedTimer cuadro_;
+    QTimer pendiente_;
+    int valorPendiente_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -15,6 +16,16 @@
 namespace printing {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcPrinting, "comex.printing")
+
+thread_local PrintCommand* currentCommand = nullptr;
+
+QString areaKey(const QString& device, const QPageSize& size,
+                QPageLayout::Orientation orientation) {
+    return device + QLatin1Char('|') + size.key() + QLatin1Char('|') +
+           QString::number(int(orientation));
+}
 
 QPageLayout layoutOf(const PrintedPage& page) {
     const QPageSize size = page.pageSize.isValid() ? page.pageSize : QPageSize(QPageSize::A4);
@@ -77,17 +88,42 @@ void paintDocument(QPrinter& printer, const PrintedDocument& document, int repea
         throw printerError(QStringLiteral("cannot finish the job"));
 }
 
+// Writes `document` (all its pages `repeat` times) to a new PDF file at `path`; the file is
+// removed when it cannot be finished.
+void writePdf(const QString& path, const PrintedDocument& document, int repeat) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setDocName(document.name);
+    printer.setCreator(QStringLiteral("comex"));
+    printer.setFullPage(true);
+    try {
+        paintDocument(printer, document, qMax(1, repeat), true);
+    } catch (...) {
+        QFile::remove(path);
+        throw;
+    }
+}
+
 class CupsBackend final : public Backend {
 public:
     explicit CupsBackend(QString queue) : queue_(std::move(queue)) {}
 
     QRectF printableAreaMm(const QPageSize& size,
                            QPageLayout::Orientation orientation) const override {
+        PrintCommand* command = PrintCommand::current();
+        if (command) {
+            if (const std::optional<QRectF> known = command->knownArea(queue_, size, orientation))
+                return *known;
+        }
         QPrinter printer(QPrinter::HighResolution);
         printer.setPrinterName(queue_);
         printer.setPageSize(size);
         printer.setPageOrientation(orientation);
-        return printer.pageLayout().paintRect(QPageLayout::Millimeter);
+        const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+        if (command)
+            command->rememberArea(queue_, size, orientation, area);
+        return area;
     }
 
     void print(const PrintedDocument& document) override {
@@ -112,19 +148,12 @@ public:
     explicit PdfBackend(QString folder) : folder_(std::move(folder)) {}
 
     void print(const PrintedDocument& document) override {
-        const QString path = reservePdfPath(folder_, document.name);
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        printer.setDocName(document.name);
-        printer.setCreator(QStringLiteral("comex"));
-        printer.setFullPage(true);
-        try {
-            paintDocument(printer, document, qMax(1, document.copies), true);
-        } catch (...) {
-            QFile::remove(path);
-            throw;
+        if (PrintCommand* command = PrintCommand::current()) {
+            output_ = command->addPdfJob(folder_, document);
+            return;
         }
+        const QString path = reservePdfPath(folder_, document.name);
+        writePdf(path, document, document.copies);
         output_ = path;
     }
 
@@ -145,6 +174,81 @@ private:
 };
 
 }  // namespace
+
+PrintCommand::PrintCommand(const QString& documentName)
+    : documentName_(documentName), outer_(currentCommand) {
+    currentCommand = this;
+}
+
+PrintCommand::~PrintCommand() {
+    try {
+        finish();
+    } catch (const vb::Error& e) {
+        qCWarning(lcPrinting) << "print command" << documentName_ << "lost:" << e.description();
+    }
+    currentCommand = outer_;
+}
+
+PrintCommand* PrintCommand::current() {
+    return currentCommand;
+}
+
+const QList<PrinterInfo>& PrintCommand::printers() {
+    if (!printers_) {
+        // Read while no command is current, so this reads the system's list.
+        currentCommand = outer_;
+        printers_ = Printers();
+        currentCommand = this;
+    }
+    return *printers_;
+}
+
+std::optional<QRectF> PrintCommand::knownArea(const QString& device, const QPageSize& size,
+                                              QPageLayout::Orientation orientation) const {
+    const auto it = areas_.constFind(areaKey(device, size, orientation));
+    if (it == areas_.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+void PrintCommand::rememberArea(const QString& device, const QPageSize& size,
+                                QPageLayout::Orientation orientation, const QRectF& area) {
+    areas_.insert(areaKey(device, size, orientation), area);
+}
+
+QString PrintCommand::addPdfJob(const QString& folder, const PrintedDocument& document) {
+    if (finished_)
+        throw printerError(QStringLiteral("the print command has ended"));
+    if (path_.isEmpty()) {
+        path_ = reservePdfPath(folder, documentName_);
+        folder_ = folder;
+    }
+    jobs_.append(document);
+    return path_;
+}
+
+void PrintCommand::finish() {
+    if (finished_)
+        return;
+    finished_ = true;
+    if (jobs_.isEmpty())
+        return;
+    // The whole set of sheets once per copy, as a printer collates them.
+    PrintedDocument all;
+    all.name = documentName_;
+    all.deviceName = jobs_.first().deviceName;
+    int copies = 1;
+    for (const PrintedDocument& job : std::as_const(jobs_))
+        copies = qMax(copies, job.copies);
+    for (int copy = 0; copy < copies; ++copy) {
+        for (const PrintedDocument& job : std::as_const(jobs_)) {
+            if (job.copies > copy)
+                all.pages += job.pages;
+        }
+    }
+    jobs_.clear();
+    writePdf(path_, all, 1);
+}
 
 vb::Error printerError(const QString& what) {
     constexpr long kPrinterError = 482;

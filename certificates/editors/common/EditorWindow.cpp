@@ -235,10 +235,7 @@ bool EditorWindow::Ok_Click() {
         barra.Barra->setValue(1);
         vb::DoEvents();
         barra.Barra->setValue(15);
-        GuardarDatos([&barra](int value) {
-            barra.Barra->setValue(value);
-            vb::DoEvents();
-        });
+        GuardarDatos([&barra](int value) { barra.Avanzar(value); });
         barra.Barra->setValue(100);
         vb::DoEvents();
         vb::DoEvents();
