@@ -56,9 +56,3 @@ void BarraEspera::mostrarPendiente() {
     cuadro_.start();
     Barra->setValue(valorPendiente_);
 }
-
-void BarraEspera::Form_Activate() {
-    // Drawn before the caller goes on with its work.
-    vb::DoEvents();
-    vb::DoEvents();
-}

@@ -19,13 +19,10 @@ public:
     QProgressBar* Barra = nullptr;
     QLabel* Image1 = nullptr;
 
-    // Moves the bar from a long task's loop: the bar is painted (and pending events run) at
-    // most once per screen frame, so the task never waits on painting; the last value shows
-    // at the next frame.
+    // Moves the bar from a long task's loop: the window is painted (and pending events run) at
+    // the first step and then at most once per screen frame, so the task never waits on
+    // painting; the last value shows at the next frame.
     void Avanzar(int valor);
-
-protected:
-    void Form_Activate() override;
 
 private:
     void mostrarPendiente();
