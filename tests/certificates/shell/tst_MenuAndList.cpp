@@ -231,7 +231,9 @@ void TestMenuAndList::longListFetchedAsTheClerkScrolls() {
     QCOMPARE(list.lvFormularios->listItem(1), list.lvFormularios->selectedItem());
 
     list.lvFormularios->setFocus();
-    for (int i = 0; i < total && list.lvFormularios->itemCount() < total; ++i) {
+    for (int i = 0;
+         i < total && list.lvFormularios->selectedItem() != list.lvFormularios->listItem(total);
+         ++i) {
         key(list.lvFormularios, Qt::Key_End);
     }
     QCOMPARE(list.lvFormularios->itemCount(), total);
