@@ -15,6 +15,7 @@
 #include "harness/Bench.h"
 #include "mercosur/Certificados.h"
 #include "mercosur/RegistroEditores.h"
+#include "shell/ErrorBox.h"
 #include "shell/FirstRun.h"
 #include "shell/ModIni.h"
 #include "shell/Startup.h"

@@ -2,6 +2,7 @@
 // raw SQLite running the same statements with the same transactions (one per certificate),
 // each statement compiled once, as a hand-written import through the C API would.
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "harness/Bench.h"
@@ -166,7 +167,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
+    // On the disk the data lives on, as a clerk's database would be.
+    QTemporaryDir dir(QDir::current().filePath(QStringLiteral("import-XXXXXX")));
     const QString inbox = dir.filePath(QStringLiteral("inbox.db"));
     const QString ours = dir.filePath(QStringLiteral("ours.db"));
     const QString raw = dir.filePath(QStringLiteral("raw.db"));
