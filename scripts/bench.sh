@@ -11,9 +11,10 @@ JOBS="${BENCH_JOBS:-3}"
 cd "$ROOT"
 cmake --preset release >/dev/null
 PROGRAMS=(bench_start bench_open bench_progress bench_import bench_print bench_list)
+KNOWN="$(ninja -C build/release -t targets all 2>/dev/null)"
 TARGETS=()
 for p in "${PROGRAMS[@]}"; do
-    if ninja -C build/release -t targets all 2>/dev/null | grep -q "^$p:"; then
+    if grep -q "^$p:" <<<"$KNOWN"; then
         TARGETS+=("$p")
     fi
 done

@@ -130,7 +130,16 @@ void rawOpen(const QString& file) {
     table.grab();
 }
 
+int runMode(const QString& mode);
+
+// The program's connection is closed before the libraries go, as the program's main does.
 int child(const QString& mode) {
+    const int rc = runMode(mode);
+    ModIni::Reiniciar();
+    return rc;
+}
+
+int runMode(const QString& mode) {
     if (mode == QLatin1String("--minimal")) {
         QWidget window;
         window.setObjectName(QStringLiteral("minimal"));

@@ -191,11 +191,11 @@ int main(int argc, char** argv) {
             },
             [&] { rawImport(raw); });
         bench::reportRatio("inbox import of 1,000 certificates (10 goods each)", p, 1.2);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_import: %s\n", e.what());
-        return 1;
     } catch (const vb::Error& e) {
         std::fprintf(stderr, "bench_import: %s\n", qPrintable(e.description()));
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_import: %s\n", e.what());
         return 1;
     }
     return 0;

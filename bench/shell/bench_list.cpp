@@ -69,11 +69,11 @@ int main(int argc, char** argv) {
         const bench::Pair p = bench::medians(
             9, {}, [&] { openList(large); }, [&] { openList(small); });
         bench::reportRatio("list 100,000 saved certificates, first screen painted", p, 1.2);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_list: %s\n", e.what());
-        return 1;
     } catch (const vb::Error& e) {
         std::fprintf(stderr, "bench_list: %s\n", qPrintable(e.description()));
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_list: %s\n", e.what());
         return 1;
     }
     return 0;

@@ -2,6 +2,7 @@
 // shown, the bar moved at each step, the certificate's header row read and written again in
 // one transaction), against a raw write of the same row in one transaction through the C API.
 #include <QApplication>
+#include <QLabel>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -104,11 +105,11 @@ int main(int argc, char** argv) {
         bench::reportRatio("header save including its progress window", p, 1.5);
         sqlite3_close(db);
         ModIni::gConexion.close();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_progress: %s\n", e.what());
-        return 1;
     } catch (const vb::Error& e) {
         std::fprintf(stderr, "bench_progress: %s\n", qPrintable(e.description()));
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_progress: %s\n", e.what());
         return 1;
     }
     return 0;

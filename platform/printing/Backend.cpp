@@ -32,21 +32,40 @@ QPageLayout layoutOf(const PrintedPage& page) {
     return QPageLayout(size, page.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-void paintItem(QPainter& painter, const PrintedItem& item, double dotsPerMm) {
+// The font of the texts being painted: consecutive texts mostly share one, and choosing a
+// font on the painter costs a look-up.
+struct PaintFont {
+    QString name;
+    double size = -1;
+    bool bold = false, italic = false, underline = false;
+    double ascent = 0;
+
+    void use(QPainter& painter, const PrintedItem& item) {
+        if (item.fontName == name && item.fontSize == size && item.bold == bold &&
+            item.italic == italic && item.underline == underline)
+            return;
+        name = item.fontName;
+        size = item.fontSize;
+        bold = item.bold;
+        italic = item.italic;
+        underline = item.underline;
+        const QFont font = makeFont(name, size, bold, italic, underline);
+        painter.setFont(font);
+        ascent = QFontMetricsF(font, painter.device()).ascent();
+    }
+};
+
+void paintItem(QPainter& painter, PaintFont& current, const PrintedItem& item, double dotsPerMm) {
     const QRectF rect(item.rect.x() * dotsPerMm, item.rect.y() * dotsPerMm,
                       item.rect.width() * dotsPerMm, item.rect.height() * dotsPerMm);
     if (item.kind == PrintedItem::Picture) {
         painter.drawImage(rect, item.image);
         return;
     }
-    const QFont font =
-        makeFont(item.fontName, item.fontSize, item.bold, item.italic, item.underline);
-    painter.setFont(font);
+    current.use(painter, item);
     if (!item.transparent)
         painter.fillRect(rect, Qt::white);
-    const QFontMetricsF metrics(font, painter.device());
-    painter.setPen(Qt::black);
-    painter.drawText(QPointF(rect.x(), rect.y() + metrics.ascent()), item.text);
+    painter.drawText(QPointF(rect.x(), rect.y() + current.ascent), item.text);
 }
 
 // Sets up the sheet of `page`: the whole sheet printable (a file), or the device's own
@@ -70,6 +89,8 @@ void paintDocument(QPrinter& printer, const PrintedDocument& document, int repea
                                .arg(printer.outputFileName().isEmpty() ? printer.printerName()
                                                                        : printer.outputFileName()));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setPen(Qt::black);
+    PaintFont font;
     const double dotsPerMm = printer.resolution() / 25.4;
     bool first = true;
     for (int copy = 0; copy < repeat; ++copy) {
@@ -81,7 +102,7 @@ void paintDocument(QPrinter& printer, const PrintedDocument& document, int repea
             }
             first = false;
             for (const PrintedItem& item : page.items)
-                paintItem(painter, item, dotsPerMm);
+                paintItem(painter, font, item, dotsPerMm);
         }
     }
     if (!painter.end())
