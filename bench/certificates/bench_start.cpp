@@ -10,7 +10,6 @@
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "harness/Bench.h"
 #include "mercosur/Certificados.h"
@@ -20,6 +19,7 @@
 #include "shell/ModIni.h"
 #include "shell/Startup.h"
 #include "shell/Windows.h"
+#include "ui/DialogScript.h"
 #include "ui/Form.h"
 #include "ui/MsgBox.h"
 #include "ui/Translations.h"
@@ -40,12 +40,16 @@ double peakMb() {
     return 0;
 }
 
-// Calls `then` once, right after the first paint of a widget named `name` (or inside it).
+// Notes the first paint of a widget named `name` (or inside it); wait() runs the event loop
+// until it has happened.
 class FirstPaint : public QObject {
 public:
-    FirstPaint(QString name, std::function<void()> then)
-        : name_(std::move(name)), then_(std::move(then)) {
-        qApp->installEventFilter(this);
+    explicit FirstPaint(QString name) : name_(std::move(name)) { qApp->installEventFilter(this); }
+
+    void wait() {
+        while (!done_)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();  // the paint itself ends
     }
 
 protected:
@@ -54,7 +58,6 @@ protected:
             for (QObject* o = watched; o; o = o->parent()) {
                 if (o->objectName() == name_) {
                     done_ = true;
-                    QTimer::singleShot(0, qApp, then_);
                     break;
                 }
             }
@@ -64,7 +67,6 @@ protected:
 
 private:
     QString name_;
-    std::function<void()> then_;
     bool done_ = false;
 };
 
@@ -93,6 +95,13 @@ void seed() {
                                  "UNIDAD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'KG')"),
                   {kNro, i + 1, QStringLiteral("0201.30.00"), bench::goodsText(i), 10.5 + i,
                    250.0 * (i + 1), i / 25 + 1, i + 1});
+    c.execute(QStringLiteral("DELETE FROM DETALLE_NORMAS WHERE NRO_CERTIFICADO = ?"), {kNro});
+    for (int i = 0; i < kRows; ++i)
+        c.execute(QStringLiteral("INSERT INTO DETALLE_NORMAS (NRO_CERTIFICADO, NRO_ORDEN, "
+                                 "DESCRIPCION, PAGINA) VALUES (?, ?, ?, ?)"),
+                  {kNro, QString::number(i + 1),
+                   QStringLiteral("Dec. CMC Nº 01/09, art. 3 inciso a) - ítem %1").arg(i + 1),
+                   i / 25 + 1});
     t.commit();
 }
 
@@ -144,49 +153,48 @@ int runMode(const QString& mode) {
         QWidget window;
         window.setObjectName(QStringLiteral("minimal"));
         window.resize(640, 480);
-        FirstPaint painted(QStringLiteral("minimal"), [] {
-            std::printf("PEAK %.1f\n", peakMb());
-            qApp->exit(0);
-        });
+        FirstPaint painted(QStringLiteral("minimal"));
         window.show();
-        return QApplication::exec();
+        painted.wait();
+        std::printf("PEAK %.1f\n", peakMb());
+        return 0;
     }
+    // A message box would wait for a clerk: answer it, and say so.
+    ui::DialogScript script;
+    script.answerWith([](const ui::ShownDialog& shown) {
+        std::fprintf(stderr, "bench_start: message \"%s\" answered\n", qPrintable(shown.prompt));
+        return QVariant(int(ui::vbOK));
+    });
+    // Watching from before the start: the start-up may paint the menu itself.
+    FirstPaint painted(QStringLiteral("Gestion"));
     if (!startProgram())
         return 2;
     if (mode == QLatin1String("--seed")) {
         seed();
         return 0;
     }
-    if (mode == QLatin1String("--program")) {
-        FirstPaint painted(QStringLiteral("Gestion"), [] { qApp->exit(0); });
-        return QApplication::exec();
-    }
+    painted.wait();
+    if (mode == QLatin1String("--program"))
+        return 0;
     if (mode == QLatin1String("--certificate")) {
-        FirstPaint painted(QStringLiteral("Gestion"), [] {
-            openCertificate();
-            std::printf("PEAK %.1f\n", peakMb());
-            qApp->exit(0);
-        });
-        return QApplication::exec();
+        openCertificate();
+        std::printf("PEAK %.1f\n", peakMb());
+        return 0;
     }
     if (mode == QLatin1String("--open")) {
-        FirstPaint painted(QStringLiteral("Gestion"), [] {
-            const QString file = ModIni::gConexion.filePath();
-            openCertificate();  // the editor's code and fonts loaded once, as for a clerk
-            ui::unload<mercosur::Certificados>();
-            rawOpen(file);
-            const bench::Pair p = bench::medians(
-                9, {},
-                [] {
-                    openCertificate();
-                    ui::unload<mercosur::Certificados>();
-                },
-                [&] { rawOpen(file); });
-            bench::reportRatio("open a certificate of 500 goods rows, grid filled and painted", p,
-                               2.0);
-            qApp->exit(0);
-        });
-        return QApplication::exec();
+        const QString file = ModIni::gConexion.filePath();
+        openCertificate();  // the editor's code and fonts loaded once, as for a clerk
+        ui::unload<mercosur::Certificados>();
+        rawOpen(file);
+        const bench::Pair p = bench::medians(
+            9, {},
+            [] {
+                openCertificate();
+                ui::unload<mercosur::Certificados>();
+            },
+            [&] { rawOpen(file); });
+        bench::reportRatio("open a certificate of 500 goods rows, grid filled and painted", p, 2.0);
+        return 0;
     }
     return 2;
 }
