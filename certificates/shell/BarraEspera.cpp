@@ -30,10 +30,29 @@ BarraEspera::BarraEspera() {
     Barra->setValue(0);
     Barra->setTextVisible(false);
     ui::setGeometryTwips(Barra, 840, 480, 3135, 135);
+
+    pendiente_.setSingleShot(true);
+    connect(&pendiente_, &QTimer::timeout, this, [this] { mostrarPendiente(); });
 }
 
-void BarraEspera::Form_Activate() {
-    // Drawn before the caller goes on with its work.
+namespace {
+constexpr int kMsPorCuadro = 16;
+}
+
+void BarraEspera::Avanzar(int valor) {
+    valorPendiente_ = valor;
+    if (cuadro_.isValid() && cuadro_.elapsed() < kMsPorCuadro) {
+        if (!pendiente_.isActive()) {
+            pendiente_.start(int(kMsPorCuadro - cuadro_.elapsed()));
+        }
+        return;
+    }
+    mostrarPendiente();
     vb::DoEvents();
-    vb::DoEvents();
+}
+
+void BarraEspera::mostrarPendiente() {
+    pendiente_.stop();
+    cuadro_.start();
+    Barra->setValue(valorPendiente_);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include "ui/Form.h"
 
 class QLabel;
@@ -16,6 +19,15 @@ public:
     QProgressBar* Barra = nullptr;
     QLabel* Image1 = nullptr;
 
-protected:
-    void Form_Activate() override;
+    // Moves the bar from a long task's loop: the window is painted (and pending events run) at
+    // the first step and then at most once per screen frame, so the task never waits on
+    // painting; the last value shows at the next frame.
+    void Avanzar(int valor);
+
+private:
+    void mostrarPendiente();
+
+    QElapsedTimer cuadro_;
+    QTimer pendiente_;
+    int valorPendiente_ = 0;
 };

@@ -166,36 +166,35 @@ void ConsultaFormularios::CargarLista() {
                  "WHERE COD_TIPO = %3 ORDER BY FECHA, DESCRIPCION")
                  .arg(datos.columnaImportador, datos.tablaCabecera)
                  .arg(datos.codigo);
-    db::Recordset rs = ModIni::AbrirRecordset(strSQL, false);
-    if (rs.recordCount() == 0) {
-        lvFormularios->clearItems();
+    // A page of the list per query: an office keeps years of certificates.
+    const QString pagina = strSQL + QStringLiteral(" LIMIT ? OFFSET ?");
+    lvFormularios->setRowSource([this, pagina](int desde, int cuantas) {
+        QList<QStringList> filas;
+        // Later pages come from scrolling, outside any handler of the window's own.
+        trap(QStringLiteral("CargarLista"), [&] {
+            db::Recordset rs = ModIni::AbrirRecordset(pagina, false, {cuantas, desde});
+            const auto texto = [&rs](int i) {
+                const QVariant v = rs.value(i);
+                if (!v.isValid() || v.isNull()) {
+                    return QString();
+                }
+                if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate) {
+                    return vb::dateText(v.toDateTime());
+                }
+                return v.toString();
+            };
+            for (; !rs.eof(); rs.moveNext()) {
+                filas.append({texto(0), texto(1), texto(2), texto(3), texto(4)});
+            }
+        });
+        return filas;
+    });
+    if (lvFormularios->itemCount() == 0) {
         lvFormularios->setEnabled(false);
         return;
     }
     lvFormularios->setEnabled(true);
-    LlenarLista(rs);
-}
-
-void ConsultaFormularios::LlenarLista(db::Recordset& rs) {
-    lvFormularios->clearItems();
-    const auto texto = [&rs](int i) {
-        const QVariant v = rs.value(i);
-        if (!v.isValid() || v.isNull()) {
-            return QString();
-        }
-        if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate) {
-            return vb::dateText(v.toDateTime());
-        }
-        return v.toString();
-    };
-    rs.moveFirst();
-    while (!rs.eof()) {
-        lvFormularios->addItem(texto(0), -1, QIcon(), {texto(1), texto(2), texto(3), texto(4)});
-        rs.moveNext();
-    }
-    if (QTreeWidgetItem* first = lvFormularios->listItem(1)) {
-        lvFormularios->setSelectedItem(first);
-    }
+    lvFormularios->setSelectedItem(lvFormularios->listItem(1));
 }
 
 void ConsultaFormularios::Ok_Click() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "db/Recordset.h"
 #include "ui/ControlArray.h"
 #include "ui/Form.h"
 
@@ -25,9 +24,9 @@ public:
     QPushButton* Cancela = nullptr;
     QString strSQL;
 
-    // Runs the list query of gTipo and fills the list (disabled when empty).
+    // Runs the list query of gTipo and fills the list (disabled when empty): the first screen
+    // at once, the rest a page at a time as the clerk scrolls down.
     void CargarLista();
-    void LlenarLista(db::Recordset& rs);
     // Starts a new certificate named by the name dialog's box and closes this window.
     void Ok_Click();
     // Opens the selected certificate in its editor and closes this window.

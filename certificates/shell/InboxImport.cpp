@@ -176,9 +176,10 @@ void ImportarCertificados() {
         cabeceras.moveFirst();
         while (!cabeceras.eof()) {
             if (ui::isLoaded<BarraEspera>()) {
-                ui::defaultInstance<BarraEspera>().Barra->setValue(k);
+                ui::defaultInstance<BarraEspera>().Avanzar(k);
+            } else {
+                vb::DoEvents();
             }
-            vb::DoEvents();
             if (!importarUno(cabeceras)) {
                 ui::MsgBox(QStringLiteral("Error en el Tipo de Certificado a Importar"),
                            ui::vbCritical, QStringLiteral("Importa Certificado"));

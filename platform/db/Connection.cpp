@@ -4,11 +4,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <atomic>
+#include <unordered_map>
 
 #include "db/ConnectionString.h"
 #include "db/DbErrors.h"
@@ -83,10 +85,97 @@ QString qtOdbcName(const QString& odbc) {
     return rest.join(QLatin1Char(';'));
 }
 
+// How many statement texts a connection keeps compiled, and how many Jet translations.
+constexpr int kKeptStatements = 64;
+constexpr int kKeptTranslations = 256;
+
+// Statements that change the schema: what was compiled before them is dropped.
+bool changesSchema(const QString& sql) {
+    const QStringView text = QStringView(sql).trimmed();
+    for (const char* word : {"CREATE", "ALTER", "DROP", "ATTACH", "DETACH", "VACUUM"}) {
+        const QLatin1StringView w(word);
+        if (text.startsWith(w, Qt::CaseInsensitive) &&
+            (text.size() == w.size() || !text[w.size()].isLetterOrNumber()))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+struct Connection::Statements {
+    struct Kept {
+        sqlite3_stmt* stmt = nullptr;
+        quint64 used = 0;
+        bool busy = false;
+    };
+    // Node-based, so a statement in use keeps its entry while others come and go.
+    std::unordered_map<QString, Kept> kept;
+    QHash<QString, QString> translations;
+    quint64 clock = 0;
+
+    ~Statements() { clear(); }
+
+    void clear() {
+        for (const auto& [text, k] : kept)
+            sqlite3_finalize(k.stmt);
+        kept.clear();
+    }
+
+    // Makes room for one more by finalizing the statement used longest ago.
+    void evictOne() {
+        auto oldest = kept.end();
+        for (auto it = kept.begin(); it != kept.end(); ++it) {
+            if (!it->second.busy && (oldest == kept.end() || it->second.used < oldest->second.used))
+                oldest = it;
+        }
+        if (oldest != kept.end()) {
+            sqlite3_finalize(oldest->second.stmt);
+            kept.erase(oldest);
+        }
+    }
+};
+
+// Hands a kept statement back ready for its next run, and lets go of the read lock that a
+// statement left half-read would hold against other programs.
+class Connection::StatementUse {
+public:
+    StatementUse(sqlite3_stmt* stmt, Statements::Kept* kept) : stmt_(stmt), kept_(kept) {}
+    ~StatementUse() {
+        if (kept_) {
+            sqlite3_reset(stmt_);
+            sqlite3_clear_bindings(stmt_);
+            kept_->busy = false;
+        } else {
+            sqlite3_finalize(stmt_);
+        }
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+    sqlite3_stmt* get() const { return stmt_; }
+
+private:
+    sqlite3_stmt* stmt_;
+    Statements::Kept* kept_;
+};
+
+Connection::Connection() : statements_(std::make_unique<Statements>()) {}
 
 Connection::~Connection() {
     close();
+}
+
+const QString& Connection::translated(const QString& sql) {
+    auto it = statements_->translations.constFind(sql);
+    if (it != statements_->translations.constEnd())
+        return *it;
+    if (statements_->translations.size() >= kKeptTranslations)
+        statements_->translations.clear();
+    return *statements_->translations.insert(sql, translateJetSql(sql));
+}
+
+void Connection::forgetStatements() {
+    statements_->clear();
 }
 
 void Connection::fail(const QString& source, const QString& description) const {
@@ -208,6 +297,7 @@ void Connection::openOdbc(const QString& odbcString, Mode mode, const QStringLis
 void Connection::close() {
     if (name_.isEmpty())
         return;
+    forgetStatements();
     {
         QSqlDatabase db = QSqlDatabase::database(name_, false);
         if (inTransaction_ && db.isOpen()) {
@@ -263,7 +353,7 @@ QSqlQuery Connection::prepared(const QString& sql, const Params& params, const Q
         fail(source, QStringLiteral("Command text was not set for the command object."));
     QSqlQuery query(database());
     query.setForwardOnly(true);
-    if (!query.prepare(translateJetSql(sql)))
+    if (!query.prepare(translated(sql)))
         fail(source, driverMessage(query.lastError()));
     for (const Param& p : params)
         query.addBindValue(bound(p));
@@ -273,21 +363,28 @@ QSqlQuery Connection::prepared(const QString& sql, const Params& params, const Q
 }
 
 qint64 Connection::execute(const QString& sql, const Params& params) {
-    const sqlite3_int64 before = sqlite_ ? sqlite3_total_changes64(sqlite_) : 0;
+    if (backend_ == Backend::Sqlite && sqlite_)
+        return sqliteExecute(sql, params);
     QSqlQuery query = prepared(sql, params, kExecute);
-    qint64 rows = 0;
-    if (sqlite_) {
-        // sqlite3_changes keeps the count of the last insert, update or delete: only trust it
-        // when this statement changed something.
-        if (sqlite3_total_changes64(sqlite_) != before)
-            rows = sqlite3_changes64(sqlite_);
-        lastInsertId_ = qint64(sqlite3_last_insert_rowid(sqlite_));
-    } else {
-        rows = qMax(0, query.numRowsAffected());
-        lastInsertId_ = database().driver()->hasFeature(QSqlDriver::LastInsertId)
-                            ? query.lastInsertId()
-                            : QVariant();
+    lastInsertId_ = database().driver()->hasFeature(QSqlDriver::LastInsertId) ? query.lastInsertId()
+                                                                              : QVariant();
+    return qMax(0, query.numRowsAffected());
+}
+
+qint64 Connection::sqliteExecute(const QString& sql, const Params& params) {
+    const sqlite3_int64 before = sqlite3_total_changes64(sqlite_);
+    {
+        const std::unique_ptr<StatementUse> use = sqliteStatement(sql, params, kExecute);
+        const int rc = sqlite3_step(use->get());
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+            fail(kExecute, QString::fromUtf8(sqlite3_errmsg(sqlite_)));
     }
+    if (changesSchema(sql))
+        forgetStatements();
+    // sqlite3_changes keeps the count of the last insert, update or delete: only trust it
+    // when this statement changed something.
+    const qint64 rows = sqlite3_total_changes64(sqlite_) != before ? sqlite3_changes64(sqlite_) : 0;
+    lastInsertId_ = qint64(sqlite3_last_insert_rowid(sqlite_));
     return rows;
 }
 
@@ -337,50 +434,105 @@ Recordset Connection::openRecordset(const QString& sql, const Params& params,
 
 // Reads SQLite rows straight from the library: Qt's row cache would double the time a clerk
 // waits for a long list.
-Recordset Connection::sqliteRecordset(const QString& sql, const Params& params,
-                                      Recordset::Kind kind) {
+std::unique_ptr<Connection::StatementUse> Connection::sqliteStatement(const QString& sql,
+                                                                      const Params& params,
+                                                                      const QString& source) {
+    if (!isOpen())
+        throw connectionClosed(source);
     if (sql.trimmed().isEmpty())
-        fail(kRecordset, QStringLiteral("Command text was not set for the command object."));
-    const QString text = translateJetSql(sql);
-    sqlite3_stmt* stmt = nullptr;
-    const void* tail = nullptr;
-    if (sqlite3_prepare16_v2(sqlite_, text.utf16(), int(text.size() * sizeof(char16_t)), &stmt,
-                             &tail) != SQLITE_OK) {
-        sqlite3_finalize(stmt);
-        fail(kRecordset, QString::fromUtf8(sqlite3_errmsg(sqlite_)));
+        fail(source, QStringLiteral("Command text was not set for the command object."));
+    const QString& text = translated(sql);
+    Statements& s = *statements_;
+    std::unique_ptr<StatementUse> use;
+    auto found = s.kept.find(text);
+    if (found != s.kept.end() && !found->second.busy) {
+        found->second.busy = true;
+        found->second.used = ++s.clock;
+        use = std::make_unique<StatementUse>(found->second.stmt, &found->second);
+    } else {
+        // A text already running (a statement inside another) gets a statement of its own.
+        const bool keep = found == s.kept.end();
+        sqlite3_stmt* stmt = nullptr;
+        const void* tail = nullptr;
+        if (sqlite3_prepare16_v3(sqlite_, text.utf16(), int(text.size() * sizeof(char16_t)),
+                                 keep ? SQLITE_PREPARE_PERSISTENT : 0, &stmt, &tail) != SQLITE_OK) {
+            sqlite3_finalize(stmt);
+            fail(source, QString::fromUtf8(sqlite3_errmsg(sqlite_)));
+        }
+        if (!stmt)  // only blanks or a comment
+            fail(source, QStringLiteral("Command text was not set for the command object."));
+        const auto* rest = static_cast<const QChar*>(tail);
+        const auto* end = reinterpret_cast<const QChar*>(text.utf16()) + text.size();
+        if (rest && !QStringView(rest, end).trimmed().isEmpty() &&
+            QStringView(rest, end).trimmed() != QLatin1String(";")) {
+            sqlite3_finalize(stmt);
+            fail(source, QStringLiteral("Unable to run several statements at a time."));
+        }
+        if (keep) {
+            if (int(s.kept.size()) >= kKeptStatements)
+                s.evictOne();
+            Statements::Kept& kept = s.kept[text];
+            kept = Statements::Kept{stmt, ++s.clock, true};
+            use = std::make_unique<StatementUse>(stmt, &kept);
+        } else {
+            use = std::make_unique<StatementUse>(stmt, nullptr);
+        }
     }
-    struct Finalizer {
-        sqlite3_stmt* s;
-        ~Finalizer() { sqlite3_finalize(s); }
-    } finalizer{stmt};
-    if (!stmt)  // only blanks or a comment
-        fail(kRecordset, QStringLiteral("Command text was not set for the command object."));
-    const auto* rest = static_cast<const QChar*>(tail);
-    const auto* end = reinterpret_cast<const QChar*>(text.utf16()) + text.size();
-    if (rest && !QStringView(rest, end).trimmed().isEmpty() &&
-        QStringView(rest, end).trimmed() != QLatin1String(";"))
-        fail(kRecordset, QStringLiteral("Unable to run several statements at a time."));
 
+    sqlite3_stmt* stmt = use->get();
     if (sqlite3_bind_parameter_count(stmt) != int(params.size()))
-        fail(kRecordset, QStringLiteral("Parameter count mismatch"));
+        fail(source, QStringLiteral("Parameter count mismatch"));
     for (int i = 0; i < int(params.size()); ++i) {
         const QVariant v = bound(params[i]);
         int rc = SQLITE_OK;
         if (v.isNull()) {
             rc = sqlite3_bind_null(stmt, i + 1);
-        } else if (v.typeId() == QMetaType::LongLong) {
-            rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
-        } else if (v.typeId() == QMetaType::Double) {
-            rc = sqlite3_bind_double(stmt, i + 1, v.toDouble());
         } else {
-            const QString t = v.toString();
-            rc = sqlite3_bind_text16(stmt, i + 1, t.utf16(), int(t.size() * sizeof(char16_t)),
-                                     SQLITE_TRANSIENT);
+            switch (v.typeId()) {
+                case QMetaType::LongLong:
+                case QMetaType::Int:
+                case QMetaType::UInt:
+                case QMetaType::Long:
+                case QMetaType::Short:
+                case QMetaType::UShort:
+                case QMetaType::Bool:
+                    rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+                    break;
+                case QMetaType::Double:
+                case QMetaType::Float:
+                    rc = sqlite3_bind_double(stmt, i + 1, v.toDouble());
+                    break;
+                case QMetaType::QByteArray: {
+                    const QByteArray b = v.toByteArray();
+                    rc = sqlite3_bind_blob(stmt, i + 1, b.constData(), int(b.size()),
+                                           SQLITE_TRANSIENT);
+                    break;
+                }
+                default: {
+                    const QString t = v.toString();
+                    rc = sqlite3_bind_text16(stmt, i + 1, t.utf16(),
+                                             int(t.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+                    break;
+                }
+            }
         }
         if (rc != SQLITE_OK)
-            fail(kRecordset, QString::fromUtf8(sqlite3_errmsg(sqlite_)));
+            fail(source, QString::fromUtf8(sqlite3_errmsg(sqlite_)));
     }
+    return use;
+}
 
+// Reads SQLite rows straight from the library: Qt's row cache would double the time a clerk
+// waits for a long list.
+Recordset Connection::sqliteRecordset(const QString& sql, const Params& params,
+                                      Recordset::Kind kind) {
+    const std::unique_ptr<StatementUse> use = sqliteStatement(sql, params, kRecordset);
+    sqlite3_stmt* stmt = use->get();
+    // The first step compiles the statement again when its tables changed since it was kept:
+    // only then are its columns known.
+    int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        fail(kRecordset, QString::fromUtf8(sqlite3_errmsg(sqlite_)));
     const int columns = sqlite3_column_count(stmt);
     QStringList names;
     names.reserve(columns);
@@ -392,8 +544,7 @@ Recordset Connection::sqliteRecordset(const QString& sql, const Params& params,
 
     std::vector<QVariant> values;
     values.reserve(size_t(columns) * 64);
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
         for (int i = 0; i < columns; ++i) {
             switch (sqlite3_column_type(stmt, i)) {
                 case SQLITE_NULL:

@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <memory>
 
 #include "PlatformExport.h"
 #include "db/Param.h"
@@ -10,6 +11,7 @@
 #include "vb/VbError.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace COMEX_PLATFORM_EXPORT db {
 
@@ -31,11 +33,16 @@ enum class Mode : int { Default = 0, Read = 1, Write = 2, ReadWrite = 3 };
 // autonumber columns are INTEGER PRIMARY KEY AUTOINCREMENT. Dates are stored as ISO texts
 // (see sqliteDateText) and read back as dates (QDate, or QDateTime with a time of day) from
 // columns declared DATE, DATETIME or TIMESTAMP.
+//
+// An SQLite connection compiles each statement text once and runs it again with new values
+// (the most recent texts are kept); what it keeps is dropped when the connection changes the
+// schema or closes, and SQLite compiles a kept statement again when another program changed
+// a table it reads.
 class Connection {
 public:
     enum class Backend { None, Sqlite, Odbc };
 
-    Connection() = default;
+    Connection();
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -77,7 +84,13 @@ private:
     QString driverMessage(const class QSqlError& error) const;
     class QSqlQuery prepared(const QString& sql, const Params& params, const QString& source);
     QVariant bound(const Param& param) const;
+    const QString& translated(const QString& sql);
+    class StatementUse;
+    std::unique_ptr<StatementUse> sqliteStatement(const QString& sql, const Params& params,
+                                                  const QString& source);
+    qint64 sqliteExecute(const QString& sql, const Params& params);
     Recordset sqliteRecordset(const QString& sql, const Params& params, Recordset::Kind kind);
+    void forgetStatements();
 
     Backend backend_ = Backend::None;
     bool readOnly_ = false;
@@ -87,6 +100,9 @@ private:
     QStringList secrets_;
     sqlite3* sqlite_ = nullptr;
     QVariant lastInsertId_;
+    // Statements compiled once and run again with new values; Jet texts translated once.
+    struct Statements;
+    std::unique_ptr<Statements> statements_;
 };
 
 // Rolls its transaction back when it goes out of scope without commit().

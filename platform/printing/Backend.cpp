@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -16,26 +17,55 @@ namespace printing {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcPrinting, "comex.printing")
+
+thread_local PrintCommand* currentCommand = nullptr;
+
+QString areaKey(const QString& device, const QPageSize& size,
+                QPageLayout::Orientation orientation) {
+    return device + QLatin1Char('|') + size.key() + QLatin1Char('|') +
+           QString::number(int(orientation));
+}
+
 QPageLayout layoutOf(const PrintedPage& page) {
     const QPageSize size = page.pageSize.isValid() ? page.pageSize : QPageSize(QPageSize::A4);
     return QPageLayout(size, page.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-void paintItem(QPainter& painter, const PrintedItem& item, double dotsPerMm) {
+// The font of the texts being painted: consecutive texts mostly share one, and choosing a
+// font on the painter costs a look-up.
+struct PaintFont {
+    QString name;
+    double size = -1;
+    bool bold = false, italic = false, underline = false;
+    double ascent = 0;
+
+    void use(QPainter& painter, const PrintedItem& item) {
+        if (item.fontName == name && item.fontSize == size && item.bold == bold &&
+            item.italic == italic && item.underline == underline)
+            return;
+        name = item.fontName;
+        size = item.fontSize;
+        bold = item.bold;
+        italic = item.italic;
+        underline = item.underline;
+        const QFont font = makeFont(name, size, bold, italic, underline);
+        painter.setFont(font);
+        ascent = QFontMetricsF(font, painter.device()).ascent();
+    }
+};
+
+void paintItem(QPainter& painter, PaintFont& current, const PrintedItem& item, double dotsPerMm) {
     const QRectF rect(item.rect.x() * dotsPerMm, item.rect.y() * dotsPerMm,
                       item.rect.width() * dotsPerMm, item.rect.height() * dotsPerMm);
     if (item.kind == PrintedItem::Picture) {
         painter.drawImage(rect, item.image);
         return;
     }
-    const QFont font =
-        makeFont(item.fontName, item.fontSize, item.bold, item.italic, item.underline);
-    painter.setFont(font);
+    current.use(painter, item);
     if (!item.transparent)
         painter.fillRect(rect, Qt::white);
-    const QFontMetricsF metrics(font, painter.device());
-    painter.setPen(Qt::black);
-    painter.drawText(QPointF(rect.x(), rect.y() + metrics.ascent()), item.text);
+    painter.drawText(QPointF(rect.x(), rect.y() + current.ascent), item.text);
 }
 
 // Sets up the sheet of `page`: the whole sheet printable (a file), or the device's own
@@ -59,6 +89,8 @@ void paintDocument(QPrinter& printer, const PrintedDocument& document, int repea
                                .arg(printer.outputFileName().isEmpty() ? printer.printerName()
                                                                        : printer.outputFileName()));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setPen(Qt::black);
+    PaintFont font;
     const double dotsPerMm = printer.resolution() / 25.4;
     bool first = true;
     for (int copy = 0; copy < repeat; ++copy) {
@@ -70,11 +102,28 @@ void paintDocument(QPrinter& printer, const PrintedDocument& document, int repea
             }
             first = false;
             for (const PrintedItem& item : page.items)
-                paintItem(painter, item, dotsPerMm);
+                paintItem(painter, font, item, dotsPerMm);
         }
     }
     if (!painter.end())
         throw printerError(QStringLiteral("cannot finish the job"));
+}
+
+// Writes `document` (all its pages `repeat` times) to a new PDF file at `path`; the file is
+// removed when it cannot be finished.
+void writePdf(const QString& path, const PrintedDocument& document, int repeat) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setDocName(document.name);
+    printer.setCreator(QStringLiteral("comex"));
+    printer.setFullPage(true);
+    try {
+        paintDocument(printer, document, qMax(1, repeat), true);
+    } catch (...) {
+        QFile::remove(path);
+        throw;
+    }
 }
 
 class CupsBackend final : public Backend {
@@ -83,11 +132,19 @@ public:
 
     QRectF printableAreaMm(const QPageSize& size,
                            QPageLayout::Orientation orientation) const override {
+        PrintCommand* command = PrintCommand::current();
+        if (command) {
+            if (const std::optional<QRectF> known = command->knownArea(queue_, size, orientation))
+                return *known;
+        }
         QPrinter printer(QPrinter::HighResolution);
         printer.setPrinterName(queue_);
         printer.setPageSize(size);
         printer.setPageOrientation(orientation);
-        return printer.pageLayout().paintRect(QPageLayout::Millimeter);
+        const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+        if (command)
+            command->rememberArea(queue_, size, orientation, area);
+        return area;
     }
 
     void print(const PrintedDocument& document) override {
@@ -112,19 +169,12 @@ public:
     explicit PdfBackend(QString folder) : folder_(std::move(folder)) {}
 
     void print(const PrintedDocument& document) override {
-        const QString path = reservePdfPath(folder_, document.name);
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        printer.setDocName(document.name);
-        printer.setCreator(QStringLiteral("comex"));
-        printer.setFullPage(true);
-        try {
-            paintDocument(printer, document, qMax(1, document.copies), true);
-        } catch (...) {
-            QFile::remove(path);
-            throw;
+        if (PrintCommand* command = PrintCommand::current()) {
+            output_ = command->addPdfJob(folder_, document);
+            return;
         }
+        const QString path = reservePdfPath(folder_, document.name);
+        writePdf(path, document, document.copies);
         output_ = path;
     }
 
@@ -145,6 +195,81 @@ private:
 };
 
 }  // namespace
+
+PrintCommand::PrintCommand(const QString& documentName)
+    : documentName_(documentName), outer_(currentCommand) {
+    currentCommand = this;
+}
+
+PrintCommand::~PrintCommand() {
+    try {
+        finish();
+    } catch (const vb::Error& e) {
+        qCWarning(lcPrinting) << "print command" << documentName_ << "lost:" << e.description();
+    }
+    currentCommand = outer_;
+}
+
+PrintCommand* PrintCommand::current() {
+    return currentCommand;
+}
+
+const QList<PrinterInfo>& PrintCommand::printers() {
+    if (!printers_) {
+        // Read while no command is current, so this reads the system's list.
+        currentCommand = outer_;
+        printers_ = Printers();
+        currentCommand = this;
+    }
+    return *printers_;
+}
+
+std::optional<QRectF> PrintCommand::knownArea(const QString& device, const QPageSize& size,
+                                              QPageLayout::Orientation orientation) const {
+    const auto it = areas_.constFind(areaKey(device, size, orientation));
+    if (it == areas_.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+void PrintCommand::rememberArea(const QString& device, const QPageSize& size,
+                                QPageLayout::Orientation orientation, const QRectF& area) {
+    areas_.insert(areaKey(device, size, orientation), area);
+}
+
+QString PrintCommand::addPdfJob(const QString& folder, const PrintedDocument& document) {
+    if (finished_)
+        throw printerError(QStringLiteral("the print command has ended"));
+    if (path_.isEmpty()) {
+        path_ = reservePdfPath(folder, documentName_);
+        folder_ = folder;
+    }
+    jobs_.append(document);
+    return path_;
+}
+
+void PrintCommand::finish() {
+    if (finished_)
+        return;
+    finished_ = true;
+    if (jobs_.isEmpty())
+        return;
+    // The whole set of sheets once per copy, as a printer collates them.
+    PrintedDocument all;
+    all.name = documentName_;
+    all.deviceName = jobs_.first().deviceName;
+    int copies = 1;
+    for (const PrintedDocument& job : std::as_const(jobs_))
+        copies = qMax(copies, job.copies);
+    for (int copy = 0; copy < copies; ++copy) {
+        for (const PrintedDocument& job : std::as_const(jobs_)) {
+            if (job.copies > copy)
+                all.pages += job.pages;
+        }
+    }
+    jobs_.clear();
+    writePdf(path_, all, 1);
+}
 
 vb::Error printerError(const QString& what) {
     constexpr long kPrinterError = 482;

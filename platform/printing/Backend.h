@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QRectF>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "PlatformExport.h"
 #include "printing/PrintedDocument.h"
@@ -34,6 +37,50 @@ std::unique_ptr<Backend> makePdfBackend(const QString& folder);
 // The back end a job on `device` goes to: an installed Recorder first, then the folder of
 // $COMEX_PRINT_TO_PDF, then the PDF printer's folder or the CUPS queue.
 std::unique_ptr<Backend> backendFor(const PrinterInfo& device);
+
+// One print command of a user (all the sheets of one certificate, say), from its start to its
+// end on one thread. While one is under way:
+//  - the jobs that end as PDF files go into one file named after `documentName`, written when
+//    the command finishes, with its jobs' pages in the order they ended (with copies, the
+//    whole set again), so its fonts are embedded once;
+//  - the printers collection and the printable areas of sheets are read once.
+// Jobs on a CUPS printer still go to the printer one by one, and a recorder installed for
+// tests still sees every job.
+class PrintCommand {
+public:
+    explicit PrintCommand(const QString& documentName);
+    // Writes what the finished jobs gathered when finish() was not called (a command cut
+    // short by an error keeps the sheets printed before it); a failure then is only logged.
+    ~PrintCommand();
+    PrintCommand(const PrintCommand&) = delete;
+    PrintCommand& operator=(const PrintCommand&) = delete;
+
+    // Writes the PDF file, if any job went to one. Raises 482 when it cannot be written.
+    void finish();
+    // The PDF file of the command (reserved when its first job ended); empty before that.
+    QString outputFile() const { return path_; }
+
+    // The command under way on this thread, if any.
+    static PrintCommand* current();
+
+    // For the back ends and the printers collection.
+    const QList<PrinterInfo>& printers();
+    std::optional<QRectF> knownArea(const QString& device, const QPageSize& size,
+                                    QPageLayout::Orientation orientation) const;
+    void rememberArea(const QString& device, const QPageSize& size,
+                      QPageLayout::Orientation orientation, const QRectF& area);
+    QString addPdfJob(const QString& folder, const PrintedDocument& document);
+
+private:
+    QString documentName_;
+    PrintCommand* outer_;
+    std::optional<QList<PrinterInfo>> printers_;
+    QHash<QString, QRectF> areas_;
+    QString folder_;
+    QString path_;
+    QList<PrintedDocument> jobs_;
+    bool finished_ = false;
+};
 
 // The error of a job that cannot be produced: 482 "Printer error: <what>".
 vb::Error printerError(const QString& what);

@@ -1,6 +1,7 @@
 #include "printing/PrintedDocument.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 
 namespace printing {
 
@@ -24,16 +25,28 @@ double toMm(double dots) {
     return dots * 25.4 / kMeasureDpi;
 }
 
+// Building metrics means a font look-up: a page measures many texts in a few fonts.
+const QFontMetricsF& metricsOf(const QFont& font) {
+    thread_local QHash<QString, QFontMetricsF> known;
+    const QString key = font.key();
+    auto it = known.constFind(key);
+    if (it == known.constEnd()) {
+        if (known.size() > 64)
+            known.clear();
+        it = known.insert(key, QFontMetricsF(font, &measureDevice()));
+    }
+    return *it;
+}
+
 }  // namespace
 
 QSizeF textSizeMm(const QFont& font, const QString& text) {
-    const QFontMetricsF metrics(font, &measureDevice());
+    const QFontMetricsF& metrics = metricsOf(font);
     return QSizeF(toMm(metrics.horizontalAdvance(text)), toMm(metrics.height()));
 }
 
 double ascentMm(const QFont& font) {
-    const QFontMetricsF metrics(font, &measureDevice());
-    return toMm(metrics.ascent());
+    return toMm(metricsOf(font).ascent());
 }
 
 }  // namespace printing

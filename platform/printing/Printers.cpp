@@ -4,6 +4,8 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
+#include "printing/Backend.h"
+
 namespace printing {
 
 namespace {
@@ -37,6 +39,9 @@ QString pdfFolder() {
 }
 
 QList<PrinterInfo> Printers() {
+    // Asking the print system is slow: one print command asks once.
+    if (PrintCommand* command = PrintCommand::current())
+        return command->printers();
     QList<PrinterInfo> list;
     const QList<QPrinterInfo> system = QPrinterInfo::availablePrinters();
     for (const QPrinterInfo& info : system) {

@@ -157,6 +157,25 @@ QString columnValue(const TemplateItem& item, const QString& table, const QSqlRe
     return index < 0 ? QString() : valueText(record->value(index));
 }
 
+// A template as last read: a print command runs one template many times over.
+Template loadTemplate(const QString& path) {
+    struct Read {
+        QDateTime modified;
+        qint64 size = -1;
+        Template tpl;
+    };
+    thread_local QHash<QString, Read> read;
+    const QFileInfo info(path);
+    auto it = read.find(path);
+    if (it != read.end() && it->modified == info.lastModified() && it->size == info.size())
+        return it->tpl;
+    Template tpl = Template::load(path);
+    if (read.size() > 32)
+        read.clear();
+    read.insert(path, Read{info.lastModified(), info.size(), tpl});
+    return tpl;
+}
+
 QString jetDataSource(const QString& text) {
     static const QRegularExpression source(QStringLiteral("Data Source\\s*=\\s*([^;]+)"),
                                            QRegularExpression::CaseInsensitiveOption);
@@ -264,7 +283,7 @@ printing::PrinterInfo ReportJob::chooseDevice() const {
 
 void ReportJob::printReport() {
     const QString templatePath = resolveTemplate();
-    const Template tpl = Template::load(templatePath);
+    const Template tpl = loadTemplate(templatePath);
     const QString where = QStringLiteral(" (report \"%1\")").arg(templatePath);
 
     QHash<QString, QString> values;

@@ -1,6 +1,7 @@
 #include "ui/ListView.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include "ui/Twips.h"
 
@@ -53,6 +54,63 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
     connect(this, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { Q_EMIT ItemClick(item); });
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { Q_EMIT DblClick(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { fetchWhenNearTheEnd(); });
+    connect(this, &QTreeWidget::currentItemChanged, this, [this] { fetchWhenNearTheEnd(); });
+}
+
+void ListView::clearItems() {
+    rowSource_ = nullptr;
+    clear();
+}
+
+void ListView::setRowSource(RowSource fetch, int pageSize) {
+    clearItems();
+    rowSource_ = std::move(fetch);
+    pageSize_ = qMax(1, pageSize);
+    fetchMoreRows();
+}
+
+bool ListView::fetchMoreRows() {
+    if (!rowSource_ || fetching_) {
+        return false;
+    }
+    fetching_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{fetching_};
+    const QList<QStringList> rows = rowSource_(topLevelItemCount(), pageSize_);
+    if (rows.size() < pageSize_) {
+        rowSource_ = nullptr;
+    }
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const QStringList& row : rows) {
+        auto* item = new ListItem;
+        for (int i = 0; i < row.size(); ++i) {
+            item->setText(i, row.at(i));
+        }
+        items.append(item);
+    }
+    addTopLevelItems(items);
+    return !rows.isEmpty();
+}
+
+void ListView::fetchWhenNearTheEnd() {
+    if (!rowSource_) {
+        return;
+    }
+    // A list not laid out yet has no range: its first page is enough until it is shown.
+    const QScrollBar* bar = verticalScrollBar();
+    const bool scrolledNearEnd =
+        bar->maximum() > 0 && bar->value() >= bar->maximum() - bar->pageStep();
+    QTreeWidgetItem* current = currentItem();
+    const bool currentNearEnd =
+        current && indexOfTopLevelItem(current) >= topLevelItemCount() - pageSize_ / 4 - 1;
+    if (scrolledNearEnd || currentNearEnd) {
+        fetchMoreRows();
+    }
 }
 
 int ListView::addColumn(const QString& caption, int widthTwips, Qt::Alignment alignment) {

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QTreeWidget>
+#include <functional>
 
 #include "PlatformExport.h"
 
@@ -30,7 +31,19 @@ public:
     // ListItems(i), from 1 as the system's code counts them; null out of range.
     QTreeWidgetItem* listItem(int number) const;
     void removeListItem(int number);
-    void clearItems() { clear(); }
+    // Also drops a row source.
+    void clearItems();
+
+    // Rows fed from a query a page at a time, so a long list shows its first screen at once:
+    // `fetch(first, count)` gives up to `count` rows from 0-based position `first`, each the
+    // item's text followed by its sub-items; fewer rows than asked end the list. The first page
+    // fills the list now (replacing its items); the next pages come as the user scrolls or
+    // moves the current item near the last row loaded.
+    using RowSource = std::function<QList<QStringList>(int first, int count)>;
+    void setRowSource(RowSource fetch, int pageSize = 200);
+    // Loads the next page of the row source; false when there is no more.
+    bool fetchMoreRows();
+    bool hasMoreRows() const { return bool(rowSource_); }
 
     QTreeWidgetItem* selectedItem() const;
     void setSelectedItem(QTreeWidgetItem* item);
@@ -52,7 +65,12 @@ Q_SIGNALS:
     void DblClick();
 
 private:
+    void fetchWhenNearTheEnd();
+
     QList<Qt::Alignment> alignments_;
+    RowSource rowSource_;
+    int pageSize_ = 200;
+    bool fetching_ = false;
     bool sortOnHeaderClick_ = false;
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;

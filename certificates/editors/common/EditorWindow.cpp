@@ -30,7 +30,6 @@
 #include "ui/Tag.h"
 #include "ui/Twips.h"
 #include "ui/VbKeys.h"
-#include "vb/DoEvents.h"
 
 namespace editors {
 
@@ -232,16 +231,10 @@ bool EditorWindow::Ok_Click() {
         } cierre{barra};
         barra.lbl->setText(QStringLiteral("Por favor espere, Guardando Datos..."));
         barra.Show();
-        barra.Barra->setValue(1);
-        vb::DoEvents();
-        barra.Barra->setValue(15);
-        GuardarDatos([&barra](int value) {
-            barra.Barra->setValue(value);
-            vb::DoEvents();
-        });
-        barra.Barra->setValue(100);
-        vb::DoEvents();
-        vb::DoEvents();
+        barra.Avanzar(1);
+        barra.Avanzar(15);
+        GuardarDatos([&barra](int value) { barra.Avanzar(value); });
+        barra.Avanzar(100);
         saved = true;
     });
     if (saved) {

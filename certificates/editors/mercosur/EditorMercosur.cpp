@@ -834,6 +834,7 @@ void EditorMercosur::btnCancel_Click() {
 void EditorMercosur::ImprimirCertificado() {
     CertificadoEnPantalla datos;
     datos.nroCertificado = ModIni::gNroCertificado;
+    datos.nombre = campoTexto(0);
     datos.tipo = ModIni::gTipo;
     for (int f = 1; f <= 7; ++f) {
         const editors::TresLineas lineas = editors::SacaEnter(campoTexto(f));

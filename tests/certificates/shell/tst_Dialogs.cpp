@@ -2,6 +2,7 @@
 // progress, and the control helper of the editors' boxes.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -75,6 +76,7 @@ private Q_SLOTS:
     void twoLineEntry();
     void formAEntryChoosesItsBox();
     void progressWindowDesign();
+    void progressWindowPaintsOncePerFrame();
     void controlHelperKeypadAndColours();
     void controlHelperLeavingChecks();
 
@@ -349,6 +351,44 @@ void TestDialogs::progressWindowDesign() {
     b.close();
     QTest::qWait(1);
     QVERIFY(ui::isLoaded<BarraEspera>());
+    ui::unload<BarraEspera>();
+}
+
+namespace {
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+}  // namespace
+
+// A long task moves the bar on every step; the bar is painted at most once per frame and ends
+// showing the last step.
+void TestDialogs::progressWindowPaintsOncePerFrame() {
+    BarraEspera& b = ui::defaultInstance<BarraEspera>();
+    b.Barra->setMaximum(20000);
+    b.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    PaintCounter counter;
+    b.Barra->installEventFilter(&counter);
+    QElapsedTimer clock;
+    clock.start();
+    for (int k = 1; k <= 20000; ++k) {
+        b.Avanzar(k);
+    }
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(counter.paints <= elapsed / 16 + 2,
+             qPrintable(QStringLiteral("%1 paints in %2 ms").arg(counter.paints).arg(elapsed)));
+    QTRY_COMPARE(b.Barra->value(), 20000);
+    b.Barra->removeEventFilter(&counter);
     ui::unload<BarraEspera>();
 }
 

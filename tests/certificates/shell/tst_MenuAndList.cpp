@@ -88,6 +88,7 @@ private Q_SLOTS:
     void emptyRowDoesNothing();
     void newCertificateThroughTheNameDialog();
     void newCertificatesOfSeveralTypes();
+    void longListFetchedAsTheClerkScrolls();
     void openSavedCertificate_data();
     void openSavedCertificate();
     void deleteByNumberNotByName();
@@ -210,6 +211,46 @@ void TestMenuAndList::newCertificateThroughTheNameDialog() {
     QCOMPARE(again.lvFormularios->listItem(1)->text(4), QStringLiteral("3/42"));
     QCOMPARE(again.lvFormularios->listItem(1)->text(3),
              QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+// Years of certificates: the list shows its first screen without reading them all, and the
+// rest arrive in order, none twice, as the clerk goes down the list with the keys.
+void TestMenuAndList::longListFetchedAsTheClerkScrolls() {
+    const int total = 1500;
+    f_->exec(QStringLiteral(
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                 "INSERT INTO CERTIFICADOS (NRO_CERTIFICADO, COD_TIPO, DESCRIPCION, FECHA, "
+                 "CAMPO_1) SELECT '3/' || i, 3, 'Exportación Nº ' || printf('%04d', i), "
+                 "date('2020-01-01', '+' || (i % 400) || ' days'), 'Compañía Añil' FROM n")
+                 .arg(total));
+    chooseByKeys(1, 2);
+    ConsultaFormularios& list = ui::defaultInstance<ConsultaFormularios>();
+    QVERIFY(list.lvFormularios->isEnabled());
+    const int first = list.lvFormularios->itemCount();
+    QVERIFY2(first > 0 && first < total, qPrintable(QString::number(first)));
+    QCOMPARE(list.lvFormularios->listItem(1), list.lvFormularios->selectedItem());
+
+    list.lvFormularios->setFocus();
+    for (int i = 0;
+         i < total && list.lvFormularios->selectedItem() != list.lvFormularios->listItem(total);
+         ++i) {
+        key(list.lvFormularios, Qt::Key_End);
+    }
+    QCOMPARE(list.lvFormularios->itemCount(), total);
+    QSet<QString> numbers;
+    QString previous;
+    for (int i = 1; i <= total; ++i) {
+        const QTreeWidgetItem* item = list.lvFormularios->listItem(i);
+        const QString fecha =
+            QDate::fromString(item->text(3), QStringLiteral("dd/MM/yyyy")).toString(Qt::ISODate) +
+            item->text(0);
+        QVERIFY2(fecha >= previous, qPrintable(fecha + " < " + previous));
+        previous = fecha;
+        numbers.insert(item->text(4));
+    }
+    QCOMPARE(numbers.size(), total);
+    // End has taken the selection to the last certificate.
+    QCOMPARE(list.lvFormularios->selectedItem(), list.lvFormularios->listItem(total));
 }
 
 void TestMenuAndList::newCertificatesOfSeveralTypes() {

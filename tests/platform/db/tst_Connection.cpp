@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <atomic>
 #include <thread>
 
@@ -50,6 +52,9 @@ private Q_SLOTS:
     void textComparedWithoutCaseOnNocaseColumns();
     void autonumberRisesInEntryOrder();
     void waitsForAnotherWriter();
+    void keptStatementFollowsSchemaChanges_data();
+    void keptStatementFollowsSchemaChanges();
+    void readLeavesNoLockBehind();
 
 private:
     void makeTable();
@@ -413,6 +418,67 @@ void TestConnection::waitsForAnotherWriter() {
                                                    .arg(doneAt.load())
                                                    .arg(committedAt)));
     QCOMPARE(con_->openRecordset("SELECT QTY FROM T WHERE ID = 1").value(0).toInt(), 101);
+}
+
+void TestConnection::keptStatementFollowsSchemaChanges_data() {
+    QTest::addColumn<bool>("fromOtherProgram");
+    QTest::addColumn<QStringList>("change");
+    QTest::addColumn<QString>("newColumn");
+    QTest::addColumn<QVariant>("newValue");
+    const QStringList addColumn{"ALTER TABLE T ADD COLUMN NOTE TEXT DEFAULT 'añadida'"};
+    const QStringList rebuild{"DROP TABLE T",
+                              "CREATE TABLE T (ID INTEGER PRIMARY KEY, CODE TEXT, EXTRA INTEGER)",
+                              "INSERT INTO T (ID, CODE, EXTRA) VALUES (1, 'x', 42)"};
+    QTest::newRow("column added here") << false << addColumn << "NOTE" << QVariant("añadida");
+    QTest::newRow("column added by another program")
+        << true << addColumn << "NOTE" << QVariant("añadida");
+    QTest::newRow("table rebuilt here") << false << rebuild << "EXTRA" << QVariant(42);
+    QTest::newRow("table rebuilt by another program") << true << rebuild << "EXTRA" << QVariant(42);
+}
+
+// A statement run before is kept compiled; after its table changes it must read the table as
+// it now is, never through the columns it was compiled for.
+void TestConnection::keptStatementFollowsSchemaChanges() {
+    QFETCH(bool, fromOtherProgram);
+    QFETCH(QStringList, change);
+    QFETCH(QString, newColumn);
+    QFETCH(QVariant, newValue);
+    makeTable();
+    const QString select = "SELECT * FROM T WHERE ID = ?";
+    const QString update = "UPDATE T SET CODE = ? WHERE ID = ?";
+    QCOMPARE(con_->openRecordset(select, {1}).fieldNames().contains(newColumn), false);
+    QCOMPARE(con_->execute(update, {"antes", 1}), 1);
+
+    Connection other;
+    if (fromOtherProgram)
+        other.open(jet(file_));
+    for (const QString& statement : change)
+        (fromOtherProgram ? other : *con_).execute(statement);
+
+    Recordset rs = con_->openRecordset(select, {1});
+    QVERIFY2(rs.fieldNames().contains(newColumn), qPrintable(rs.fieldNames().join(',')));
+    QCOMPARE(rs.value(newColumn).toString(), newValue.toString());
+    QCOMPARE(con_->execute(update, {"después", 1}), 1);
+    QCOMPARE(con_->openRecordset("SELECT CODE FROM T WHERE ID = 1").value(0).toString(),
+             QString("después"));
+}
+
+// Kept statements are reset after each use: neither a read nor a write may keep holding the
+// file against another program that wants to write it.
+void TestConnection::readLeavesNoLockBehind() {
+    makeTable();
+    QVERIFY(!con_->openRecordset("SELECT * FROM T ORDER BY ID").eof());
+    con_->execute("UPDATE T SET QTY = QTY WHERE ID = 1");
+    {
+        QSqlDatabase writer = QSqlDatabase::addDatabase("QSQLITE", "writer");
+        writer.setDatabaseName(file_);
+        writer.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+        QVERIFY(writer.open());
+        QSqlQuery q(writer);
+        QVERIFY2(q.exec("BEGIN EXCLUSIVE"), qPrintable(q.lastError().text()));
+        QVERIFY(q.exec("COMMIT"));
+    }
+    QSqlDatabase::removeDatabase("writer");
 }
 
 QTEST_GUILESS_MAIN(TestConnection)

@@ -10,6 +10,7 @@
 #include <QtTest/QTest>
 
 #include "TestEnv.h"
+#include "printing/Backend.h"
 #include "printing/FontMap.h"
 #include "printing/PaperSize.h"
 #include "printing/Printer.h"
@@ -84,6 +85,8 @@ private Q_SLOTS:
     void pdfJobsNeverOverwriteEachOther();
     void pageSizesReachThePdf();
     void copiesAreWrittenToPdf();
+    void printCommandJoinsItsJobsInOnePdf_data();
+    void printCommandJoinsItsJobsInOnePdf();
     void textLandsWhereItIsPlacedInPdf();
     void printersCollection();
     void printToCupsQueue();
@@ -471,6 +474,53 @@ void PrinterTest::copiesAreWrittenToPdf() {
     p.print(QStringLiteral("hoja 2"));
     p.endDoc();
     QCOMPARE(pdfPages(p.lastOutputFile()), 6);
+}
+
+void PrinterTest::printCommandJoinsItsJobsInOnePdf_data() {
+    QTest::addColumn<int>("jobs");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<QStringList>("sheets");  // the texts of the file's pages, in order
+    QTest::newRow("no job, no file") << 0 << 1 << QStringList();
+    QTest::newRow("three jobs") << 3 << 1 << QStringList{"hoja 1", "hoja 2", "hoja 3"};
+    QTest::newRow("copies collated")
+        << 2 << 2 << QStringList{"hoja 1", "hoja 2", "hoja 1", "hoja 2"};
+}
+
+// The jobs of one print command make one file, named after the command, whose pages follow
+// the order the jobs ended in (with copies, the whole set again).
+void PrinterTest::printCommandJoinsItsJobsInOnePdf() {
+    QFETCH(int, jobs);
+    QFETCH(int, copies);
+    QFETCH(QStringList, sheets);
+    TestEnv env;
+    const QString folder = pdfFolder();
+    QString output;
+    {
+        PrintCommand command(QStringLiteral("Certificado 1-7 Núñez/Peña"));
+        for (int j = 1; j <= jobs; ++j) {
+            Printer p(*findPrinter(pdfPrinterName()));
+            mmPrinter(p);
+            p.setCopies(copies);
+            p.print(QStringLiteral("hoja %1").arg(j));
+            p.endDoc();
+            QCOMPARE(p.lastOutputFile(), command.outputFile());
+        }
+        command.finish();
+        output = command.outputFile();
+    }
+    const QStringList files = pdfFiles(folder);
+    if (sheets.isEmpty()) {
+        QVERIFY2(files.isEmpty(), qPrintable(files.join(',')));
+        return;
+    }
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(QDir(folder).filePath(files.first()), output);
+    QVERIFY2(files.first().startsWith(QStringLiteral("Certificado 1-7 Núñez_Peña-")),
+             qPrintable(files.first()));
+    QCOMPARE(pdfPages(output), int(sheets.size()));
+    const QStringList pages = pdfText(output).split(QLatin1Char('\f'));
+    for (int i = 0; i < sheets.size(); ++i)
+        QCOMPARE(pages.at(i).trimmed(), sheets.at(i));
 }
 
 void PrinterTest::textLandsWhereItIsPlacedInPdf() {

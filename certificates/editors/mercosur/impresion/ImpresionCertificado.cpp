@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 
 #include "db/Recordset.h"
+#include "printing/Backend.h"
 #include "printing/Printer.h"
 #include "report/Formula.h"
 #include "report/ReportJob.h"
@@ -172,6 +173,15 @@ private:
     const int ultimoSlot_;
 };
 
+// "Certificado 2-17 Exportaciones del Sur": the PDF printer names its file after it.
+QString nombreDocumento(const CertificadoEnPantalla& datos) {
+    QString numero = datos.nroCertificado.trimmed();
+    numero.replace(QLatin1Char('/'), QLatin1Char('-'));
+    const QString nombre = datos.nombre.simplified();
+    return QStringLiteral("Certificado ") + numero +
+           (nombre.isEmpty() ? QString() : QLatin1Char(' ') + nombre);
+}
+
 int margen(int slider) {
     return (slider - 1) * 100;
 }
@@ -211,10 +221,12 @@ void ImprimirPaginas(const CertificadoEnPantalla& datos, const OpcionesImpresion
     // The templates read the certificate's record through the program's own connection.
     const QString conexion = ModIni::gConexion.qtConnectionName();
     report.setDatabase(QSqlDatabase::contains(conexion) ? conexion : ModIni::gConexion.filePath());
+    printing::PrintCommand comando(nombreDocumento(datos));
     Hojas hojas(datos, report, observador);
     for (int p = opciones.desde; p <= opciones.hasta; ++p) {
         hojas.pagina(p);
     }
+    comando.finish();
 }
 
 bool ImprimeCertificado(const CertificadoEnPantalla& datos, report::ReportJob& report,

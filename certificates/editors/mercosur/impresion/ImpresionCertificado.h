@@ -18,6 +18,7 @@ namespace mercosur {
 // rows and norms come from the database.
 struct CertificadoEnPantalla {
     QString nroCertificado;  // "2/17"
+    QString nombre;          // the certificate's name (box 0): the PDF file is named after it
     int tipo = 1;            // 1 to 3: Certificados; 9 to 11: CertificadosComercio
     // The three printed lines of header boxes 1 to 7 (as SacaEnter cuts them).
     std::array<std::array<QString, 3>, 7> campos;
@@ -48,7 +49,9 @@ bool ImprimeCertificado(const CertificadoEnPantalla& datos, report::ReportJob& r
                         const ObservadorHoja& observador = {});
 
 // The sheets of pages opciones.desde to opciones.hasta with the options already chosen (no
-// dialog, no message). Raises vb::Error on failure; sheets already run stay printed.
+// dialog, no message), as one print command: on the PDF printer they make one file named
+// after the certificate's number and name. Raises vb::Error on failure; sheets already run
+// stay printed.
 void ImprimirPaginas(const CertificadoEnPantalla& datos, const OpcionesImpresion& opciones,
                      report::ReportJob& report, const ObservadorHoja& observador = {});
 

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
@@ -80,6 +81,7 @@ private Q_SLOTS:
     void failureShowsTheErrorBox();
     void rowsBeyondTheSheetDoNotOverwriteSlots();
     void printsARealPdf();
+    void sheetsOfOnePrintMakeOnePdf();
 
 private:
     // Goods rows over three pages (the third without norms) and twelve norms on page 1.
@@ -487,6 +489,51 @@ void TestImpresionCertificado::printsARealPdf() {
     if (!keep.isEmpty()) {
         QFile::copy(pdf, QString::fromLocal8Bit(keep));
     }
+}
+
+namespace {
+QString pdfText(const QString& pdf, int page) {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    return text.waitForFinished(30000) ? QString::fromUtf8(text.readAllStandardOutput())
+                                       : QString();
+}
+}  // namespace
+
+// Three pages of goods, the first with a continuation sheet of norms: four sheets, printed as
+// one command, make one file named after the certificate, its sheets in order.
+void TestImpresionCertificado::sheetsOfOnePrintMakeOnePdf() {
+    const QDir folder(printing::pdfFolder());
+    const QStringList before = folder.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    OpcionesImpresion o;
+    o.cancelado = false;
+    o.impresora = printing::pdfPrinterName();
+    o.hasta = 3;
+    CertificadoEnPantalla datos = enPantalla(QStringLiteral("1/3"), 1);
+    datos.nombre = QStringLiteral("Frigorífico Núñez");
+    report::ReportJob report;
+    mercosur::ImprimirPaginas(datos, o, report);
+
+    QStringList made = folder.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    for (const QString& old : before) {
+        made.removeOne(old);
+    }
+    QCOMPARE(made.size(), 1);
+    QVERIFY2(made.first().startsWith(QStringLiteral("Certificado 1-3 Frigorífico Núñez")),
+             qPrintable(made.first()));
+    const QString pdf = folder.filePath(made.first());
+    QCOMPARE(report.lastOutputFile(), pdf);
+
+    const QStringList expected{QStringLiteral("Carne bovina"), QStringLiteral("Norma del item 13"),
+                               QStringLiteral("Carcasas de porcino"), QStringLiteral("Corderos")};
+    for (int page = 1; page <= expected.size(); ++page) {
+        const QString content = pdfText(pdf, page);
+        QVERIFY2(content.contains(expected.at(page - 1)),
+                 qPrintable(QStringLiteral("page %1: %2").arg(page).arg(content)));
+    }
+    QVERIFY(pdfText(pdf, expected.size() + 1).trimmed().isEmpty());
 }
 
 QTEST_MAIN(TestImpresionCertificado)
