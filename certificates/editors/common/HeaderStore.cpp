@@ -8,8 +8,12 @@
 namespace editors {
 
 void replaceRows(db::Connection& connection, const QString& certificate,
-                 const QList<StoredRow>& rows) {
+                 const QList<StoredRow>& rows, VersionCertificado* version) {
     Transaccion work(connection);
+    std::optional<qint64> next;
+    if (version) {
+        next = version->verificarYSubir(connection);
+    }
     QStringList cleared;
     for (const StoredRow& row : rows) {
         if (!cleared.contains(row.table)) {
@@ -20,16 +24,39 @@ void replaceRows(db::Connection& connection, const QString& certificate,
         }
     }
     for (const StoredRow& row : rows) {
+        QStringList columns = row.columns;
+        db::Params values = row.values;
+        if (row.header && next) {
+            columns << QStringLiteral("VERSION");
+            values << db::Param(*next);
+        }
         QStringList marks;
-        for (qsizetype i = 0; i < row.columns.size(); ++i) {
+        for (qsizetype i = 0; i < columns.size(); ++i) {
             marks << QStringLiteral("?");
         }
         connection.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(row.table, row.columns.join(QStringLiteral(", ")),
+                               .arg(row.table, columns.join(QStringLiteral(", ")),
                                     marks.join(QStringLiteral(", "))),
-                           row.values);
+                           values);
     }
     work.commit();
+    if (version) {
+        version->confirmar();
+    }
+}
+
+void ValoresCargados::anotar(const QString& table, const QString& column, const QVariant& stored,
+                             const QString& shown) {
+    valores_.insert(table + QLatin1Char('.') + column, {stored, shown});
+}
+
+db::Param ValoresCargados::valor(const QString& table, const QString& column, const QString& shown,
+                                 const db::Param& typed) const {
+    const auto found = valores_.constFind(table + QLatin1Char('.') + column);
+    if (found == valores_.constEnd() || found->shown != shown) {
+        return typed;
+    }
+    return db::Param::fromVariant(found->stored);
 }
 
 QVariantList readRow(db::Connection& connection, const QString& table, const QStringList& columns,
