@@ -269,7 +269,21 @@ QSqlQuery Connection::prepared(const QString& sql, const Params& params, const Q
     return query;
 }
 
+void Connection::checkTransactionAlive() const {
+    if (transactionEndedByDatabase())
+        throw vb::Error(kTransactionError,
+                        QStringLiteral("The database ended the transaction after an error and "
+                                       "undid its changes; roll it back before going on."),
+                        kTransaction);
+}
+
+bool Connection::transactionEndedByDatabase() const {
+    return inTransaction_ && backend_ == Backend::Sqlite && sqlite_ &&
+           sqlite3_get_autocommit(sqlite_) != 0;
+}
+
 qint64 Connection::execute(const QString& sql, const Params& params) {
+    checkTransactionAlive();
     const sqlite3_int64 before = sqlite_ ? sqlite3_total_changes64(sqlite_) : 0;
     QSqlQuery query = prepared(sql, params, kExecute);
     qint64 rows = 0;
@@ -290,6 +304,7 @@ qint64 Connection::execute(const QString& sql, const Params& params) {
 
 Recordset Connection::openRecordset(const QString& sql, const Params& params,
                                     Recordset::Kind kind) {
+    checkTransactionAlive();
     if (backend_ == Backend::Sqlite && sqlite_)
         return sqliteRecordset(sql, params, kind);
 
@@ -453,6 +468,13 @@ void Connection::commitTransaction() {
                         QStringLiteral("You tried to commit or rollback a transaction without "
                                        "first beginning a transaction."),
                         kTransaction);
+    if (transactionEndedByDatabase()) {
+        inTransaction_ = false;
+        throw vb::Error(kTransactionError,
+                        QStringLiteral("The database ended the transaction after an error and "
+                                       "undid its changes; nothing was committed."),
+                        kTransaction);
+    }
     QSqlDatabase db = database();
     if (backend_ == Backend::Sqlite) {
         QSqlQuery q(db);
