@@ -162,13 +162,6 @@ int versionEsquema(db::Connection& connection) {
     return connection.openRecordset(QStringLiteral("PRAGMA user_version")).value(0).toInt();
 }
 
-bool tieneColumna(db::Connection& connection, const QString& table, const QString& column) {
-    db::Recordset rs = connection.openRecordset(
-        QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = ?"),
-        {table, column});
-    return rs.value(0).toInt() > 0;
-}
-
 bool tieneTabla(db::Connection& connection, const QString& table) {
     db::Recordset rs = connection.openRecordset(
         QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"),
@@ -187,11 +180,10 @@ int ActualizarEsquema(db::Connection& connection) {
     if (found >= kVersionEsquema) {
         return found;
     }
-    if (!tieneColumna(connection, QStringLiteral("CERTIFICADOS"), QStringLiteral("VERSION"))) {
-        connection.execute(
-            QStringLiteral("ALTER TABLE CERTIFICADOS ADD COLUMN VERSION INTEGER NOT NULL "
-                           "DEFAULT 0 CHECK (typeof(VERSION) = 'integer')"));
-    }
+    connection.execute(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS CERTIFICADOS_VERSION (NRO_CERTIFICADO TEXT NOT NULL "
+        "COLLATE NOCASE PRIMARY KEY, VERSION INTEGER NOT NULL DEFAULT 0 CHECK "
+        "(typeof(VERSION) = 'integer'))"));
     const bool repetidos =
         connection
             .openRecordset(QStringLiteral(
@@ -200,7 +192,7 @@ int ActualizarEsquema(db::Connection& connection) {
             .value(0)
             .toInt() > 0;
     if (repetidos) {
-        // Nothing is renumbered behind the user's back: the version column is in place, the
+        // Nothing is renumbered behind the user's back: the version table is in place, the
         // database stays at its old version and the index is tried again at the next start.
         work.commit();
         return found;

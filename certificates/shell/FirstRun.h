@@ -25,8 +25,8 @@ constexpr int kVersionEsquema = 1;
 // Checks the freshly opened certificates database before anything is written to it:
 //  - an empty file, or one without the program's tables, raises vb::Error naming the file;
 //  - damaged pages (a quick integrity check) are reported to the user before going on;
-//  - a database of an older schema is brought up to date (the version column of the
-//    certificates, the unique item numbers), numbering nothing anew; one written by a newer
+//  - a database of an older schema is brought up to date (the versions of the certificates,
+//    the unique item numbers), numbering nothing anew; one written by a newer
 //    program raises vb::Error.
 void VerificarBaseDeDatos(db::Connection& connection);
 

@@ -67,9 +67,13 @@ CREATE TABLE CERTIFICADOS (
     CAMPO_7 TEXT COLLATE NOCASE,
     OBSERVACIONES TEXT COLLATE NOCASE,
     PAIS_DECLARACION TEXT COLLATE NOCASE,
-    FECHA_DECLARACION TEXT COLLATE NOCASE,
-    -- Raised by every write to the certificate (header, items, norms), so that a program
-    -- holding an older copy of it writes nothing over what another program stored.
+    FECHA_DECLARACION TEXT COLLATE NOCASE
+);
+-- The version of each certificate, raised by every write to it (header, items, norms), so
+-- that a program holding an older copy of it writes nothing over what another program
+-- stored. A table of its own: statements insert into CERTIFICADOS without a column list.
+CREATE TABLE CERTIFICADOS_VERSION (
+    NRO_CERTIFICADO TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,
     VERSION INTEGER NOT NULL DEFAULT 0 CHECK (typeof(VERSION) = 'integer')
 );
 -- The list of saved certificates: one type, in date then name order.

@@ -246,6 +246,9 @@ void EditorWindow::Form_Activate() {
             cargaFallida_ = true;
             CargarCertificado();
             cargaFallida_ = false;
+        } else if (!version_.cargada() && !ModIni::gNroCertificado.isEmpty()) {
+            // A new certificate: its writes are checked from the start too.
+            version_.cargar(ModIni::gConexion, ModIni::gNroCertificado);
         }
         if (TabCarga) {
             TabCarga->setTab(0);

@@ -10,9 +10,8 @@ namespace editors {
 void replaceRows(db::Connection& connection, const QString& certificate,
                  const QList<StoredRow>& rows, VersionCertificado* version) {
     Transaccion work(connection);
-    std::optional<qint64> next;
     if (version) {
-        next = version->verificarYSubir(connection);
+        version->verificarYSubir(connection, true);
     }
     QStringList cleared;
     for (const StoredRow& row : rows) {
@@ -24,20 +23,14 @@ void replaceRows(db::Connection& connection, const QString& certificate,
         }
     }
     for (const StoredRow& row : rows) {
-        QStringList columns = row.columns;
-        db::Params values = row.values;
-        if (row.header && next) {
-            columns << QStringLiteral("VERSION");
-            values << db::Param(*next);
-        }
         QStringList marks;
-        for (qsizetype i = 0; i < columns.size(); ++i) {
+        for (qsizetype i = 0; i < row.columns.size(); ++i) {
             marks << QStringLiteral("?");
         }
         connection.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(row.table, columns.join(QStringLiteral(", ")),
+                               .arg(row.table, row.columns.join(QStringLiteral(", ")),
                                     marks.join(QStringLiteral(", "))),
-                           values);
+                           row.values);
     }
     work.commit();
     if (version) {

@@ -20,8 +20,6 @@ struct StoredRow {
     QString table;
     QStringList columns;  // NRO_CERTIFICADO first
     db::Params values;
-    // The certificate's header row: it also carries the certificate's VERSION.
-    bool header = false;
 };
 
 // What a load put in the boxes: the value stored in each column and the text its box showed
@@ -51,8 +49,7 @@ private:
 
 // Deletes every row of the certificate from each table named, then inserts the rows. With
 // `version`, the certificate's version is checked and raised first (a certificate another
-// program changed or deleted meanwhile raises CertificadoModificado, with nothing written),
-// and the header row is written with the new version.
+// program changed or deleted meanwhile raises CertificadoModificado, with nothing written).
 void replaceRows(db::Connection& connection, const QString& certificate,
                  const QList<StoredRow>& rows, VersionCertificado* version = nullptr);
 

@@ -2,19 +2,29 @@
 
 namespace editors {
 
-std::optional<qint64> VersionCertificado::leer(db::Connection& connection) const {
+VersionCertificado::Leida VersionCertificado::leer(db::Connection& connection) const {
     db::Recordset rs = connection.openRecordset(
-        QStringLiteral("SELECT VERSION FROM CERTIFICADOS WHERE NRO_CERTIFICADO = ?"),
-        {certificado_});
-    if (rs.eof()) {
-        return std::nullopt;
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM CERTIFICADOS WHERE NRO_CERTIFICADO = ?), "
+                       "(SELECT VERSION FROM CERTIFICADOS_VERSION WHERE NRO_CERTIFICADO = ?)"),
+        {certificado_, certificado_});
+    Leida leida;
+    leida.version = rs.value(1).toLongLong();
+    if (rs.value(0).toLongLong() > 0) {
+        leida.vista = leida.version;
     }
-    return rs.value(0).toLongLong();
+    return leida;
+}
+
+void VersionCertificado::escribir(db::Connection& connection, qint64 version) const {
+    connection.execute(
+        QStringLiteral("INSERT INTO CERTIFICADOS_VERSION (NRO_CERTIFICADO, VERSION) VALUES (?, ?) "
+                       "ON CONFLICT (NRO_CERTIFICADO) DO UPDATE SET VERSION = excluded.VERSION"),
+        {certificado_, version});
 }
 
 void VersionCertificado::cargar(db::Connection& connection, const QString& certificate) {
     certificado_ = certificate;
-    version_ = leer(connection);
+    version_ = leer(connection).vista;
     pendiente_.reset();
     cargada_ = true;
 }
@@ -25,43 +35,32 @@ void VersionCertificado::olvidar() {
     pendiente_.reset();
 }
 
-qint64 VersionCertificado::verificarYSubir(db::Connection& connection) {
+qint64 VersionCertificado::verificarYSubir(db::Connection& connection, bool escribeCabecera) {
     pendiente_.reset();
-    if (!cargada_) {
-        return 1;
+    const Leida stored = leer(connection);
+    if (cargada_ && stored.vista != version_) {
+        throw CertificadoModificado(version_.has_value() && !stored.vista.has_value());
     }
-    const std::optional<qint64> stored = leer(connection);
-    if (stored != version_) {
-        throw CertificadoModificado(version_.has_value() && !stored.has_value());
+    const qint64 next = stored.version + 1;
+    escribir(connection, next);
+    if (stored.vista || escribeCabecera) {
+        pendiente_ = next;
     }
-    if (!stored) {
-        pendiente_ = 1;
-        return 1;
-    }
-    connection.execute(
-        QStringLiteral("UPDATE CERTIFICADOS SET VERSION = ? WHERE NRO_CERTIFICADO = ?"),
-        {*stored + 1, certificado_});
-    pendiente_ = *stored + 1;
-    return *pendiente_;
+    return next;
 }
 
 void VersionCertificado::subir(db::Connection& connection) {
     pendiente_.reset();
-    if (!cargada_) {
-        return;
-    }
-    const std::optional<qint64> stored = leer(connection);
-    if (!stored) {
-        if (version_) {
+    const Leida stored = leer(connection);
+    if (!stored.vista) {
+        if (cargada_ && version_) {
             throw CertificadoModificado(true);
         }
         return;
     }
-    connection.execute(
-        QStringLiteral("UPDATE CERTIFICADOS SET VERSION = ? WHERE NRO_CERTIFICADO = ?"),
-        {*stored + 1, certificado_});
-    if (stored == version_) {
-        pendiente_ = *stored + 1;
+    escribir(connection, stored.version + 1);
+    if (cargada_ && stored.vista == version_) {
+        pendiente_ = stored.version + 1;
     }
 }
 

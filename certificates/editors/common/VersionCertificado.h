@@ -7,7 +7,7 @@
 #include "db/Connection.h"
 
 // The version of a certificate as an editor loaded it. Every write to a certificate (its
-// header, its items, its norm rows) raises the VERSION column of its header row inside the
+// header, its items, its norm rows) raises its VERSION (in CERTIFICADOS_VERSION) inside the
 // write's transaction; a write that finds another version than the one loaded stops before
 // touching anything, because another program changed or deleted the certificate meanwhile
 // and the rows the editor shows are no longer what is stored.
@@ -29,14 +29,16 @@ class VersionCertificado {
 public:
     // Reads the stored version of `certificate` (none when it has no header row yet).
     void cargar(db::Connection& connection, const QString& certificate);
-    // Forgets the loaded version: writes are not checked until the next load.
+    // Forgets the loaded version: writes raise the version but are not checked until the
+    // next load.
     void olvidar();
     bool cargada() const { return cargada_; }
 
-    // Inside a write's transaction: checks that the stored version is the one loaded and
-    // raises it. Returns the new version (1 for a certificate that has no header row yet).
+    // Inside a write's transaction: checks that the stored version is the one loaded (when one
+    // was) and raises it. Returns the new version (1 for a certificate that has no header row yet).
     // Throws CertificadoModificado, having written nothing, when the version differs.
-    qint64 verificarYSubir(db::Connection& connection);
+    // `escribeCabecera` when the write stores the header row.
+    qint64 verificarYSubir(db::Connection& connection, bool escribeCabecera = false);
     // Inside an add's transaction, which cannot meet stale rows: raises the stored version
     // without checking it. When another program had written meanwhile the loaded version is
     // kept, so that the editor's next modification still sees the change.
@@ -45,7 +47,12 @@ public:
     void confirmar();
 
 private:
-    std::optional<qint64> leer(db::Connection& connection) const;
+    struct Leida {
+        std::optional<qint64> vista;  // the version; none when the header row is missing
+        qint64 version = 0;           // the stored version, header row or not
+    };
+    Leida leer(db::Connection& connection) const;
+    void escribir(db::Connection& connection, qint64 version) const;
 
     QString certificado_;
     bool cargada_ = false;

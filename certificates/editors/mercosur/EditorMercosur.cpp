@@ -502,7 +502,6 @@ void EditorMercosur::CargaCabecera() {
 QList<editors::StoredRow> EditorMercosur::filasGuardadas() const {
     editors::StoredRow header;
     header.table = QStringLiteral("CERTIFICADOS");
-    header.header = true;
     header.columns = {QStringLiteral("NRO_CERTIFICADO"), QStringLiteral("COD_TIPO"),
                       QStringLiteral("DESCRIPCION"), QStringLiteral("FECHA")};
     // What the user did not change is written back as it was stored.

@@ -7,8 +7,8 @@
 //   puesto norm <db> <certificate> <text>          gives the first norm row a text
 //   puesto header <db> <certificate> <box 1>       saves the header with box 1's text
 //   puesto delete <db> <certificate>               deletes the certificate (its header row)
-//   puesto rows <db> <stop file>                   short writes, each on a new connection, a
-//                                                  clerk's pause apart, until the file exists
+//   puesto rows <db> <stop file>                   short writes, each on a new connection, in
+//                                                  bursts, until the stop file exists
 //   puesto inbox <db> <count>                      writes inbox certificates, one at a time
 //   puesto hold <db>                               locks the database until stdin closes
 //   puesto copy <source> <destination>             CopiarArchivo over the destination
@@ -54,7 +54,8 @@ int run(const QStringList& a) {
     }
     if (command == QLatin1String("rows")) {
         for (int i = 1; !QFile::exists(a.value(2)); ++i) {
-            QThread::msleep(5);
+            // Bursts of ten writes with a longer pause between bursts, as a clerk's work comes.
+            QThread::msleep(i % 10 == 0 ? 300 : 5);
             try {
                 db::Connection c;
                 c.open(jet(a.value(1)));
@@ -102,7 +103,6 @@ int run(const QStringList& a) {
         } else if (command == QLatin1String("header")) {
             editors::StoredRow header;
             header.table = QStringLiteral("CERTIFICADOS");
-            header.header = true;
             header.columns = QStringList{QStringLiteral("NRO_CERTIFICADO"),
                                          QStringLiteral("COD_TIPO"), QStringLiteral("CAMPO_1")};
             header.values = {cert, 1, a.value(3)};

@@ -39,6 +39,7 @@ QString integrity(EditorDatabase& db) {
 // Everything a write to the certificate may touch.
 QStringList snapshot(EditorDatabase& db) {
     return db.rows(QStringLiteral("SELECT * FROM CERTIFICADOS ORDER BY NRO_CERTIFICADO")) +
+           db.rows(QStringLiteral("SELECT * FROM CERTIFICADOS_VERSION")) +
            db.rows(QStringLiteral("SELECT * FROM DETALLE_DENOMINACION ORDER BY INGRESO")) +
            db.rows(QStringLiteral("SELECT * FROM DETALLE_NORMAS ORDER BY INGRESO"));
 }
@@ -153,7 +154,6 @@ void TestConcurrency::staleWriteWritesNothing() {
         } else {
             editors::StoredRow header;
             header.table = QStringLiteral("CERTIFICADOS");
-            header.header = true;
             header.columns = QStringList{QStringLiteral("NRO_CERTIFICADO"),
                                          QStringLiteral("COD_TIPO"), QStringLiteral("CAMPO_1")};
             header.values = {kCert, 1, QStringLiteral("Mía SA")};
@@ -171,9 +171,9 @@ void TestConcurrency::staleWriteWritesNothing() {
     // Loaded again, the same write goes through.
     if (!deleted) {
         version.cargar(db.connection(), kCert);
-        const qint64 stored = db.scalar("SELECT VERSION FROM CERTIFICADOS").toLongLong();
+        const qint64 stored = db.scalar("SELECT VERSION FROM CERTIFICADOS_VERSION").toLongLong();
         items.add(item(QStringLiteral("D"), QStringLiteral("cuatro")));
-        QCOMPARE(db.scalar("SELECT VERSION FROM CERTIFICADOS").toLongLong(), stored + 1);
+        QCOMPARE(db.scalar("SELECT VERSION FROM CERTIFICADOS_VERSION").toLongLong(), stored + 1);
     }
     QCOMPARE(integrity(db), QStringLiteral("ok"));
 }

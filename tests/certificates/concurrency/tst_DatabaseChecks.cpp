@@ -25,10 +25,10 @@ QString jet(const QString& file) {
     return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + file;
 }
 
-// The database as a program of the schema before the version column left it.
+// The database as a program of the schema before the certificates' versions left it.
 void makeOld(db::Connection& c) {
     c.execute(QStringLiteral("DROP INDEX UX_DETALLE_DENOMINACION_ITEM"));
-    c.execute(QStringLiteral("ALTER TABLE CERTIFICADOS DROP COLUMN VERSION"));
+    c.execute(QStringLiteral("DROP TABLE CERTIFICADOS_VERSION"));
     c.execute(QStringLiteral("PRAGMA user_version = 0"));
 }
 
@@ -80,10 +80,7 @@ void TestDatabaseChecks::upgradeRenumbersNothing() {
 
     QCOMPARE(shell::ActualizarEsquema(c), 0);
     QCOMPARE(stored(db), before);
-    QCOMPARE(db.count("SELECT COUNT(*) FROM pragma_table_info('CERTIFICADOS') WHERE name = "
-                      "'VERSION'"),
-             1);
-    QCOMPARE(db.scalar("SELECT VERSION FROM CERTIFICADOS").toInt(), 0);
+    QCOMPARE(db.count("SELECT COUNT(*) FROM sqlite_master WHERE name = 'CERTIFICADOS_VERSION'"), 1);
     QCOMPARE(hasItemIndex(db), !repeated);
     QCOMPARE(db.scalar("PRAGMA user_version").toInt(), repeated ? 0 : shell::kVersionEsquema);
     if (!repeated) {

@@ -48,7 +48,9 @@ void seed(MercosurFixture& f) {
 }
 
 QStringList everything(MercosurFixture& f) {
-    return f.db().rows("SELECT * FROM CERTIFICADOS") + f.db().rows("SELECT * FROM DETALLE_DDJJ") +
+    return f.db().rows("SELECT * FROM CERTIFICADOS") +
+           f.db().rows("SELECT * FROM CERTIFICADOS_VERSION") +
+           f.db().rows("SELECT * FROM DETALLE_DDJJ") +
            f.db().rows("SELECT * FROM DETALLE_ANEXOII") +
            f.db().rows("SELECT * FROM DETALLE_DENOMINACION ORDER BY INGRESO") +
            f.db().rows("SELECT * FROM DETALLE_NORMAS ORDER BY INGRESO");
