@@ -8,9 +8,13 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include "db/Connection.h"
+#include "db/DbErrors.h"
 #include "ini/Ini.h"
 #include "paths/Paths.h"
 #include "shell/Startup.h"
+#include "ui/MsgBox.h"
+#include "vb/VbError.h"
 
 namespace shell {
 
@@ -150,6 +154,101 @@ bool PrepararInstalacion(QString* error) {
         return true;
     }
     return CrearBaseDeDatos(file, error);
+}
+
+namespace {
+
+int versionEsquema(db::Connection& connection) {
+    return connection.openRecordset(QStringLiteral("PRAGMA user_version")).value(0).toInt();
+}
+
+bool tieneTabla(db::Connection& connection, const QString& table) {
+    db::Recordset rs = connection.openRecordset(
+        QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"),
+        {table});
+    return rs.value(0).toInt() > 0;
+}
+
+}  // namespace
+
+int ActualizarEsquema(db::Connection& connection) {
+    if (versionEsquema(connection) >= kVersionEsquema) {
+        return kVersionEsquema;
+    }
+    db::Transaction work(connection);
+    const int found = versionEsquema(connection);
+    if (found >= kVersionEsquema) {
+        return found;
+    }
+    connection.execute(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS CERTIFICADOS_VERSION (NRO_CERTIFICADO TEXT NOT NULL "
+        "COLLATE NOCASE PRIMARY KEY, VERSION INTEGER NOT NULL DEFAULT 0 CHECK "
+        "(typeof(VERSION) = 'integer'))"));
+    const bool repetidos =
+        connection
+            .openRecordset(QStringLiteral(
+                "SELECT COUNT(*) FROM (SELECT 1 FROM DETALLE_DENOMINACION WHERE NRO_ORDEN IS "
+                "NOT NULL GROUP BY NRO_CERTIFICADO, NRO_ORDEN HAVING COUNT(*) > 1)"))
+            .value(0)
+            .toInt() > 0;
+    if (repetidos) {
+        // Nothing is renumbered behind the user's back: the version table is in place, the
+        // database stays at its old version and the index is tried again at the next start.
+        work.commit();
+        return found;
+    }
+    connection.execute(QStringLiteral(
+        "CREATE UNIQUE INDEX IF NOT EXISTS UX_DETALLE_DENOMINACION_ITEM ON DETALLE_DENOMINACION "
+        "(NRO_CERTIFICADO, NRO_ORDEN) WHERE NRO_ORDEN IS NOT NULL"));
+    connection.execute(QStringLiteral("PRAGMA user_version = %1").arg(kVersionEsquema));
+    work.commit();
+    return found;
+}
+
+void VerificarBaseDeDatos(db::Connection& connection) {
+    if (connection.backend() != db::Connection::Backend::Sqlite) {
+        return;
+    }
+    const QString file = QDir::toNativeSeparators(connection.filePath());
+    const auto vacia = [&file] {
+        return vb::Error(db::kProviderError,
+                         QStringLiteral("La base de datos \"%1\" está vacía o dañada: no tiene "
+                                        "las tablas del programa.")
+                             .arg(file));
+    };
+    if (QFileInfo(connection.filePath()).size() == 0) {
+        throw vacia();
+    }
+    QString problema;
+    try {
+        db::Recordset check = connection.openRecordset(QStringLiteral("PRAGMA quick_check"));
+        QStringList lines;
+        for (; !check.eof() && lines.size() < 3; check.moveNext()) {
+            lines << check.value(0).toString();
+        }
+        if (lines != QStringList{QStringLiteral("ok")}) {
+            problema = lines.join(QStringLiteral("; "));
+        }
+    } catch (const vb::Error& e) {
+        problema = e.description();
+    }
+    if (!problema.isEmpty()) {
+        ui::MsgBox(QStringLiteral("La base de datos \"%1\" está dañada (%2).\nHaga una copia del "
+                                  "archivo y repárelo antes de seguir cargando datos.")
+                       .arg(file, problema),
+                   ui::vbCritical);
+    }
+    if (!tieneTabla(connection, QStringLiteral("CERTIFICADOS")) ||
+        !tieneTabla(connection, QStringLiteral("MENU"))) {
+        throw vacia();
+    }
+    if (versionEsquema(connection) > kVersionEsquema) {
+        throw vb::Error(db::kProviderError,
+                        QStringLiteral("La base de datos \"%1\" es de una versión más nueva "
+                                       "del programa; actualice el programa.")
+                            .arg(file));
+    }
+    ActualizarEsquema(connection);
 }
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include "shell/BarraEspera.h"
 #include "shell/CertificateTypes.h"
 #include "shell/ModIni.h"
+#include "shell/TextSlices.h"
 #include "ui/MsgBox.h"
 #include "vb/Conversions.h"
 #include "vb/Dates.h"
@@ -132,8 +133,8 @@ bool importarUno(const db::Recordset& cab) {
         const double orden = numero(items, QStringLiteral("NRO_ORDEN"));
         const QString stored = texto(items, QStringLiteral("Denominacion"));
         const QString denominacion = stored.trimmed();
-        const qsizetype lineas = stored.size() / kAncho + 1;
-        for (qsizetype i = 1; i <= lineas; ++i) {
+        const int lineas = shell::rowsForText(stored, kAncho);
+        for (int i = 1; i <= lineas; ++i) {
             if (r == kLineasPorPagina + 1) {
                 r = 1;
                 ++p;
@@ -144,7 +145,7 @@ bool importarUno(const db::Recordset& cab) {
                 insertLinea,
                 {nro, primera ? valorNumerico(orden) : db::Param(db::Null),
                  primera ? texto(items, QStringLiteral("CODIGO")) : QString(),
-                 denominacion.mid((i - 1) * kAncho, kAncho),
+                 shell::textSlice(denominacion, kAncho, i),
                  ultima ? numero(items, QStringLiteral("Peso")) : 0.0,
                  ultima ? numero(items, QStringLiteral("Valor")) : 0.0, p, valorNumerico(orden),
                  ultima ? texto(items, QStringLiteral("UNIDAD")).trimmed() : QString()});
@@ -166,7 +167,18 @@ bool importarUno(const db::Recordset& cab) {
 void ImportarCertificados() {
     CierraBarra cierra;
     gSQL = QStringLiteral("SELECT * FROM AUX_CERTIFICADOS ORDER BY COD_TIPO, DESCRIPCION, INGRESO");
-    db::Recordset cabeceras = gConexion.openRecordset(gSQL);
+    // The headers and the last goods row key are read together: goods rows with a higher key
+    // are written by another program while this import runs, and stay for the next one.
+    db::Recordset cabeceras;
+    QVariant ultimaLinea;
+    {
+        db::Transaction lectura(gConexion);
+        cabeceras = gConexion.openRecordset(gSQL);
+        ultimaLinea =
+            gConexion.openRecordset(QStringLiteral("SELECT MAX(INGRESO) FROM AUX_DENOMINACION"))
+                .value(0);
+        lectura.commit();
+    }
     if (cabeceras.recordCount() > 0) {
         BarraEspera& barra = ui::defaultInstance<BarraEspera>();
         barra.Barra->setMaximum(cabeceras.recordCount());
@@ -189,10 +201,13 @@ void ImportarCertificados() {
             cabeceras.moveNext();
         }
     }
+    // Every header imported went with its certificate, by its key. The goods rows go after the
+    // whole run (headers of one type and name share them): the ones there when it began.
     vb::DoEvents();
-    gConexion.execute(QStringLiteral("DELETE * FROM AUX_CERTIFICADOS"));
-    vb::DoEvents();
-    gConexion.execute(QStringLiteral("DELETE * FROM AUX_DENOMINACION"));
+    if (ultimaLinea.isValid() && !ultimaLinea.isNull()) {
+        gConexion.execute(QStringLiteral("DELETE FROM AUX_DENOMINACION WHERE INGRESO <= ?"),
+                          {db::Param::fromVariant(ultimaLinea)});
+    }
     vb::DoEvents();
 }
 

@@ -8,6 +8,7 @@
 #include "ini/Ini.h"
 #include "paths/Paths.h"
 #include "shell/ErrorBox.h"
+#include "shell/FirstRun.h"
 #include "shell/MDI.h"
 #include "shell/ModIni.h"
 #include "shell/Windows.h"
@@ -92,6 +93,7 @@ void GuardarDSN() {
 void AbrirConexion() {
     gConexion.open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") +
                    paths::concat(gRutaBase, gBase) + QStringLiteral(";User ID=admin;Password="));
+    shell::VerificarBaseDeDatos(gConexion);
 }
 
 bool Main() {

@@ -69,6 +69,13 @@ CREATE TABLE CERTIFICADOS (
     PAIS_DECLARACION TEXT COLLATE NOCASE,
     FECHA_DECLARACION TEXT COLLATE NOCASE
 );
+-- The version of each certificate, raised by every write to it (header, items, norms), so
+-- that a program holding an older copy of it writes nothing over what another program
+-- stored. A table of its own: statements insert into CERTIFICADOS without a column list.
+CREATE TABLE CERTIFICADOS_VERSION (
+    NRO_CERTIFICADO TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,
+    VERSION INTEGER NOT NULL DEFAULT 0 CHECK (typeof(VERSION) = 'integer')
+);
 -- The list of saved certificates: one type, in date then name order.
 CREATE INDEX IX_CERTIFICADOS_LISTA ON CERTIFICADOS (COD_TIPO, FECHA, DESCRIPCION);
 
@@ -88,6 +95,9 @@ CREATE TABLE DETALLE_DENOMINACION (
 -- Item order (GRUPO_ORDEN, then INGRESO, which every index carries last) and print pages.
 CREATE INDEX IX_DETALLE_DENOMINACION_GRUPO ON DETALLE_DENOMINACION (NRO_CERTIFICADO, GRUPO_ORDEN);
 CREATE INDEX IX_DETALLE_DENOMINACION_PAGINA ON DETALLE_DENOMINACION (NRO_CERTIFICADO, PAGINA);
+-- An item number is given once per certificate (on the item's first row only).
+CREATE UNIQUE INDEX UX_DETALLE_DENOMINACION_ITEM ON DETALLE_DENOMINACION (NRO_CERTIFICADO, NRO_ORDEN)
+    WHERE NRO_ORDEN IS NOT NULL;
 
 -- Origin norm of each item or group of items.
 CREATE TABLE DETALLE_NORMAS (
@@ -341,3 +351,6 @@ CREATE TABLE AUX_DENOMINACION (
 );
 -- The goods of one waiting certificate, in item order.
 CREATE INDEX IX_AUX_DENOMINACION ON AUX_DENOMINACION (COD_TIPO, DESCRIPCION, NRO_ORDEN);
+
+-- The schema's version (see the program's upgrade step for older databases).
+PRAGMA user_version = 1;

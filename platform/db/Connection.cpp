@@ -362,7 +362,21 @@ QSqlQuery Connection::prepared(const QString& sql, const Params& params, const Q
     return query;
 }
 
+void Connection::checkTransactionAlive() const {
+    if (transactionEndedByDatabase())
+        throw vb::Error(kTransactionError,
+                        QStringLiteral("The database ended the transaction after an error and "
+                                       "undid its changes; roll it back before going on."),
+                        kTransaction);
+}
+
+bool Connection::transactionEndedByDatabase() const {
+    return inTransaction_ && backend_ == Backend::Sqlite && sqlite_ &&
+           sqlite3_get_autocommit(sqlite_) != 0;
+}
+
 qint64 Connection::execute(const QString& sql, const Params& params) {
+    checkTransactionAlive();
     if (backend_ == Backend::Sqlite && sqlite_)
         return sqliteExecute(sql, params);
     QSqlQuery query = prepared(sql, params, kExecute);
@@ -390,6 +404,7 @@ qint64 Connection::sqliteExecute(const QString& sql, const Params& params) {
 
 Recordset Connection::openRecordset(const QString& sql, const Params& params,
                                     Recordset::Kind kind) {
+    checkTransactionAlive();
     if (backend_ == Backend::Sqlite && sqlite_)
         return sqliteRecordset(sql, params, kind);
 
@@ -607,6 +622,13 @@ void Connection::commitTransaction() {
                         QStringLiteral("You tried to commit or rollback a transaction without "
                                        "first beginning a transaction."),
                         kTransaction);
+    if (transactionEndedByDatabase()) {
+        inTransaction_ = false;
+        throw vb::Error(kTransactionError,
+                        QStringLiteral("The database ended the transaction after an error and "
+                                       "undid its changes; nothing was committed."),
+                        kTransaction);
+    }
     QSqlDatabase db = database();
     if (backend_ == Backend::Sqlite) {
         QSqlQuery q(db);

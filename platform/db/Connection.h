@@ -71,6 +71,11 @@ public:
     void commitTransaction();
     void rollbackTransaction();
     bool inTransaction() const { return inTransaction_; }
+    // SQLite ended the transaction begun here by itself (a conflict clause ROLLBACK, a full
+    // disk): its changes are undone. Until rollbackTransaction, every statement raises
+    // (instead of running outside the transaction and being committed at once), and
+    // commitTransaction raises, ending the transaction.
+    bool transactionEndedByDatabase() const;
 
     // The Qt connection behind this one (unique name, removed on close), for code that needs
     // Qt SQL directly (report data). Invalid when closed.
@@ -78,6 +83,7 @@ public:
     const QString& qtConnectionName() const { return name_; }
 
 private:
+    void checkTransactionAlive() const;
     void openFile(const QString& dataSource, Mode mode);
     void openOdbc(const QString& odbcString, Mode mode, const QStringList& secrets);
     [[noreturn]] void fail(const QString& source, const QString& description) const;

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -81,8 +83,11 @@ private:
     bool ok_ = false;
 };
 
-// True when some process this user can see (this one included) holds the file open.
-bool heldOpen(const QString& path) {
+// True when some process this user can see holds the file open: this one included, or only
+// the others.
+bool heldOpen(const QString& path, bool othersOnly = false) {
+    char self[32];
+    std::snprintf(self, sizeof self, "%ld", long(::getpid()));
     struct stat target {};
     if (::stat(QFile::encodeName(path).constData(), &target) != 0)
         return false;
@@ -95,6 +100,8 @@ bool heldOpen(const QString& path) {
         if (!pe)
             break;
         if (pe->d_name[0] < '0' || pe->d_name[0] > '9')
+            continue;
+        if (othersOnly && std::strcmp(pe->d_name, self) == 0)
             continue;
         char fdDir[64];
         std::snprintf(fdDir, sizeof fdDir, "/proc/%.20s/fd", pe->d_name);
@@ -137,19 +144,50 @@ bool isSqliteFile(const QString& path) {
     return head.isEmpty() || head == QByteArray("SQLite format 3\0", 16);
 }
 
-void compactInto(const QString& original, const QString& work) {
-    {
-        RawSqlite source(original);
-        if (!source.ok())
-            fail(kCompact, QStringLiteral("Could not open '%1': %2").arg(original, source.error()));
-        QSqlQuery q(source.db());
-        if (!q.prepare(QStringLiteral("VACUUM INTO ?")))
-            fail(kCompact, q.lastError().databaseText());
-        q.addBindValue(work);
-        if (!q.exec())
-            fail(kCompact, QStringLiteral("Could not compact '%1': %2")
-                               .arg(original, q.lastError().databaseText()));
+// The original database held from the copy to the swap: a connection in exclusive locking
+// mode that has read the file keeps its shared lock until it closes, so no other program can
+// commit a write meanwhile (its commit waits, then fails with "database is locked" and rolls
+// back); what the copy holds is then all that was ever committed.
+class HeldDatabase {
+public:
+    explicit HeldDatabase(const QString& file) {
+        const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db_,
+                                       SQLITE_OPEN_READWRITE, nullptr);
+        if (rc != SQLITE_OK)
+            fail(kCompact, QStringLiteral("Could not open '%1': %2").arg(file, message()));
+        sqlite3_busy_timeout(db_, 5000);
+        exec("PRAGMA locking_mode = EXCLUSIVE", file);
+        exec("SELECT COUNT(*) FROM sqlite_master", file);
     }
+    ~HeldDatabase() { sqlite3_close_v2(db_); }
+    HeldDatabase(const HeldDatabase&) = delete;
+    HeldDatabase& operator=(const HeldDatabase&) = delete;
+
+    void vacuumInto(const QString& original, const QString& work) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db_, "VACUUM INTO ?", -1, &stmt, nullptr) != SQLITE_OK)
+            fail(kCompact, message());
+        const QByteArray target = work.toUtf8();
+        sqlite3_bind_text(stmt, 1, target.constData(), int(target.size()), SQLITE_TRANSIENT);
+        const int rc = sqlite3_step(stmt);
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE)
+            fail(kCompact, QStringLiteral("Could not compact '%1': %2").arg(original, message()));
+    }
+
+private:
+    QString message() const {
+        return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
+    }
+    void exec(const char* sql, const QString& file) {
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            fail(kCompact, QStringLiteral("Could not open '%1': %2").arg(file, message()));
+    }
+
+    sqlite3* db_ = nullptr;
+};
+
+void checkCopy(const QString& original, const QString& work) {
     // A write-ahead log left beside the original would be replayed into the compacted file.
     if (QFileInfo(original + QStringLiteral("-wal")).size() > 0)
         fail(kCompact, QStringLiteral("'%1' is in use; close it before compacting.").arg(original));
@@ -195,11 +233,18 @@ void compactDatabase(const QString& path) {
         work = temp.fileName();
     }
     try {
-        compactInto(original, work);
+        HeldDatabase held(original);
+        held.vacuumInto(original, work);
+        checkCopy(original, work);
         QFile::setPermissions(work, QFile::permissions(original));
         if (!syncPath(work, false))
             fail(kCompact,
                  QStringLiteral("Could not write the compacted copy of '%1'.").arg(original));
+        // A program that opened the file meanwhile would go on writing into the old file once
+        // it is replaced: then the original stays as it is.
+        if (heldOpen(original, true))
+            fail(kCompact,
+                 QStringLiteral("'%1' is open; close it before compacting.").arg(original));
         if (std::rename(QFile::encodeName(work).constData(),
                         QFile::encodeName(original).constData()) != 0)
             fail(kCompact, QStringLiteral("Could not replace '%1': %2")

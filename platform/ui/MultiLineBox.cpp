@@ -26,8 +26,10 @@ bool MultiLineBox::wordWrap() const {
 }
 
 QString MultiLineBox::Text() const {
-    QString text = toPlainText();
-    text.replace(u'\n', QStringLiteral("\r\n"));
+    // The raw text, not toPlainText(): that one turns no-break spaces into blanks and line
+    // separators into line breaks, and the box would hand back what it was not given.
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
     return text;
 }
 

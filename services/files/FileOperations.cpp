@@ -1,9 +1,13 @@
 #include "files/FileOperations.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
 
 #include "paths/Paths.h"
@@ -64,6 +68,19 @@ bool sameFile(const QString& a, const QString& b) {
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
+constexpr long kDiskFull = 61;
+
+// Why a write failed: a full disk (or quota) is error 61, anything else 70.
+[[noreturn]] void raiseWriteError(const QFileDevice& file, int error) {
+    const bool full = error == ENOSPC || error == EDQUOT ||
+                      file.errorString().contains(QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    if (full)
+        throw vb::Error(kDiskFull, QStringLiteral("Disk full"));
+    raise(vb::kPermissionDenied);
+}
+
+// The copy is written beside the destination and renamed over it once whole: an existing
+// file stays as it was until then, whatever fails (a full disk included).
 void copyOneFile(const QString& from, const QString& to, bool overwrite) {
     const QFileInfo target(to);
     if (target.isDir())
@@ -71,11 +88,29 @@ void copyOneFile(const QString& from, const QString& to, bool overwrite) {
     if (target.exists()) {
         if (!overwrite)
             raise(vb::kFileAlreadyExists);
-        if (sameFile(from, to) || isReadOnly(target) || !QFile::remove(to))
+        if (sameFile(from, to) || isReadOnly(target))
             raise(vb::kPermissionDenied);
     }
-    if (!QFile::copy(from, to))
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
         raise(vb::kPermissionDenied);
+    QSaveFile out(to);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly))
+        raiseWriteError(out, errno);
+    QByteArray chunk;
+    while (!in.atEnd()) {
+        chunk = in.read(1 << 16);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
+            raise(vb::kPermissionDenied);
+        errno = 0;
+        if (out.write(chunk) != chunk.size() || !out.flush())
+            raiseWriteError(out, errno);
+    }
+    errno = 0;
+    if (!out.commit())
+        raiseWriteError(out, errno);
+    QFile::setPermissions(to, in.permissions());
 }
 
 void copyTree(const QString& from, const QString& to, bool overwrite) {

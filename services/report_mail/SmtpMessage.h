@@ -16,8 +16,17 @@ struct MailValues;
 //   <the HTML text, dot-stuffed>
 //   <a line break>
 // followed by the end mark (messageEndMark()).
+// When the names, the subject or the text hold characters that code page lacks, the message
+// goes as UTF-8 instead, so nothing is lost on the way: "MIME-Version: 1.0", the content type
+// with charset "utf-8", "Content-Transfer-Encoding: base64", the names and the subject as
+// encoded words, and the text (line ends made CR LF) in base64 lines of 76 characters.
 QByteArray messageHeader(const MailValues& values);
-QByteArray messageBody(const QString& html);
+QByteArray messageBody(const MailValues& values);
+// Whether the message goes as UTF-8.
+bool needsUtf8(const MailValues& values);
+// A header text as it travels: printable ASCII as it is, anything else as "=?utf-8?B?...?="
+// words.
+QByteArray encodedWord(const QString& text);
 QByteArray messageEndMark();
 
 // The HTML text with every line end made CR LF (a bare CR or LF inside the data would let

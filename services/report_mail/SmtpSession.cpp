@@ -198,7 +198,7 @@ void SmtpSession::handleReply(const QByteArray& reply) {
         case Data:
             send(messageHeader(values_));
             setStatus(QStringLiteral("ASUNTO: ") + values_.asunto + kCrLf);
-            send(messageBody(values_.mensajeHtml));
+            send(messageBody(values_));
             send(messageEndMark());
             state_ = Message;
             setStatus(QStringLiteral(".") + kCrLf);

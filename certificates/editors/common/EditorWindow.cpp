@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
+#include <optional>
 
 #include "shell/BarraEspera.h"
 #include "shell/ConsultaFormularios.h"
@@ -177,7 +178,37 @@ void EditorWindow::setCampoTag(int index, const QString& tag) {
 }
 
 bool EditorWindow::atrapar(const QString& procedure, const std::function<void()>& work) {
-    return shell::trapped(procedure, shell::Place::Form, nombre_, work);
+    std::optional<bool> cambiado;  // set when the certificate changed; true when deleted
+    const bool ok = shell::trapped(procedure, shell::Place::Form, nombre_, [&] {
+        try {
+            work();
+        } catch (const CertificadoModificado& e) {
+            cambiado = e.eliminado();
+        }
+    });
+    if (cambiado) {
+        alCambiarEnOtroPuesto(*cambiado);
+        return false;
+    }
+    return ok;
+}
+
+void EditorWindow::alCambiarEnOtroPuesto(bool eliminado) {
+    if (eliminado) {
+        version_.olvidar();
+        cargaFallida_ = true;
+        ui::MsgBox(QStringLiteral("El certificado fue eliminado en otro puesto; no se guarda."),
+                   ui::vbExclamation);
+        ui::defaultInstance<Gestion>().Show();
+        Unload();
+        return;
+    }
+    ui::MsgBox(QStringLiteral("El certificado fue modificado en otro puesto; se vuelve a cargar."),
+               ui::vbExclamation);
+    shell::trapped(QStringLiteral("CargarCertificado"), shell::Place::Form, nombre_, [this] {
+        AlRecargar();
+        CargarCertificado();
+    });
 }
 
 void EditorWindow::Form_Load() {
@@ -202,22 +233,41 @@ void EditorWindow::Form_Activate() {
     }
     activada_ = true;
     otroHijoActivo_ = false;
-    atrapar(QStringLiteral("Form_Activate"), [this] {
+    if (cargaFallida_) {
+        return;
+    }
+    const bool ok = atrapar(QStringLiteral("Form_Activate"), [this] {
         const QString handed = campoTag(0);
         if (!handed.isEmpty()) {
             ModIni::gNroCertificado = handed;
             setCampoTag(0, QString());
+            // Nothing read yet may be saved: the boxes would overwrite the stored certificate.
+            cargaFallida_ = true;
             CargarCertificado();
+            cargaFallida_ = false;
+        } else if (!version_.cargada() && !ModIni::gNroCertificado.isEmpty()) {
+            // A new certificate: its writes are checked from the start too.
+            version_.cargar(ModIni::gConexion, ModIni::gNroCertificado);
         }
         if (TabCarga) {
             TabCarga->setTab(0);
         }
         AlActivar();
     });
+    if (!ok && cargaFallida_) {
+        ui::MsgBox(QStringLiteral("No se pudo cargar el certificado ") + ModIni::gNroCertificado +
+                       QStringLiteral("; no se guarda nada en él."),
+                   ui::vbCritical);
+        ui::defaultInstance<Gestion>().Show();
+        Unload();
+    }
 }
 
 bool EditorWindow::Ok_Click() {
     bool saved = false;
+    if (cargaFallida_) {
+        return false;
+    }
     atrapar(QStringLiteral("Ok_Click"), [this, &saved] {
         if (!ValidarGuardado()) {
             return;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/VersionCertificado.h"
 #include "ui/ControlArray.h"
 #include "ui/Form.h"
 
@@ -51,6 +52,8 @@ public:
     const QString& nombreVentana() const { return nombre_; }
     // Whether the window has had its first activation (the hand-over has been taken).
     bool activada() const { return activada_; }
+    // The version of the certificate as the window loaded it; every write checks it.
+    VersionCertificado& version() { return version_; }
 
     // "&Guardar": saves behind the progress window, then moves the focus on. False when
     // nothing was saved (a value refused, or a failure, reported in the error box).
@@ -63,7 +66,9 @@ public:
     virtual void controlTeclaPresionada(int& keyCode);
 
     // Runs `work` as the procedure `procedure` of this window: a failure is shown in the
-    // program's error box ("in procedure X of Formulario <name>") and ends the work.
+    // program's error box ("in procedure X of Formulario <name>") and ends the work. A write
+    // that met a certificate another program changed says so and loads it again; one that
+    // met it deleted says so and leaves.
     bool atrapar(const QString& procedure, const std::function<void()>& work);
     // Hands the control's key-downs to the dispatch.
     void despacharTeclas(QWidget* control);
@@ -92,13 +97,21 @@ protected:
     virtual void AlMostrarPagina(int index) { Q_UNUSED(index); }
     // After the activation's hand-over and return to the first page.
     virtual void AlActivar() {}
+    // After the certificate was loaded again because another program had changed it: what
+    // was being edited is dropped.
+    virtual void AlRecargar() {}
 
     void Form_Load() override;
     void Form_Activate() override;
     void Form_KeyDown(int& keyCode, int shift) override;
 
 private:
+    void alCambiarEnOtroPuesto(bool eliminado);
+
     QString nombre_;
+    VersionCertificado version_;
+    // The certificate handed over could not be read: nothing may be saved over it.
+    bool cargaFallida_ = false;
     bool activada_ = false;
     bool vigilaHijos_ = false;
     bool otroHijoActivo_ = false;

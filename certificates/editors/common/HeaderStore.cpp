@@ -8,8 +8,11 @@
 namespace editors {
 
 void replaceRows(db::Connection& connection, const QString& certificate,
-                 const QList<StoredRow>& rows) {
+                 const QList<StoredRow>& rows, VersionCertificado* version) {
     Transaccion work(connection);
+    if (version) {
+        version->verificarYSubir(connection, true);
+    }
     QStringList cleared;
     for (const StoredRow& row : rows) {
         if (!cleared.contains(row.table)) {
@@ -30,6 +33,23 @@ void replaceRows(db::Connection& connection, const QString& certificate,
                            row.values);
     }
     work.commit();
+    if (version) {
+        version->confirmar();
+    }
+}
+
+void ValoresCargados::anotar(const QString& table, const QString& column, const QVariant& stored,
+                             const QString& shown) {
+    valores_.insert(table + QLatin1Char('.') + column, {stored, shown});
+}
+
+db::Param ValoresCargados::valor(const QString& table, const QString& column, const QString& shown,
+                                 const db::Param& typed) const {
+    const auto found = valores_.constFind(table + QLatin1Char('.') + column);
+    if (found == valores_.constEnd() || found->shown != shown) {
+        return typed;
+    }
+    return db::Param::fromVariant(found->stored);
 }
 
 QVariantList readRow(db::Connection& connection, const QString& table, const QStringList& columns,

@@ -4,19 +4,16 @@
 
 #include "common/NormRows.h"
 #include "common/Transaccion.h"
+#include "shell/TextSlices.h"
 
 namespace editors {
 
 int rowsForText(const QString& text, int width) {
-    return width > 0 ? static_cast<int>(text.size()) / width + 1 : 1;
+    return shell::rowsForText(text, width);
 }
 
 QString textSlice(const QString& text, int width, int k) {
-    const qsizetype start = qsizetype(width) * (k - 1);
-    if (start >= text.size()) {
-        return QStringLiteral("");
-    }
-    return text.mid(start, width);
+    return shell::textSlice(text, width, k);
 }
 
 int pageAfter(int rowsBefore, int pageSize) {
@@ -74,8 +71,9 @@ db::Param toParam(const QVariant& value) {
     }
 }
 
-ItemRows::ItemRows(db::Connection& connection, const ItemLayout& layout, const QString& certificate)
-    : connection_(connection), layout_(layout), certificate_(certificate) {}
+ItemRows::ItemRows(db::Connection& connection, const ItemLayout& layout, const QString& certificate,
+                   VersionCertificado* version)
+    : connection_(connection), layout_(layout), certificate_(certificate), version_(version) {}
 
 QList<ItemRows::Row> ItemRows::rows() const {
     QStringList names;
@@ -145,8 +143,12 @@ void ItemRows::insertRow(const ItemValues& values, const QVariant& nroOrden, int
                         params);
 }
 
-int ItemRows::add(int number, const ItemValues& item) {
+int ItemRows::add(const ItemValues& item, int* numberOut) {
     Transaccion work(connection_);
+    if (version_) {
+        version_->subir(connection_);
+    }
+    const int number = maxItemNumber().toInt() + 1;
     int before = rowCount();
     const QList<ItemValues> cut = cutItem(layout_, item);
     int page = 1;
@@ -162,6 +164,12 @@ int ItemRows::add(int number, const ItemValues& item) {
         ++before;
     }
     work.commit();
+    if (version_) {
+        version_->confirmar();
+    }
+    if (numberOut) {
+        *numberOut = number;
+    }
     return page;
 }
 
@@ -214,6 +222,9 @@ bool ItemRows::modify(const Picked& picked, const ItemValues& item) {
         return false;
     }
     Transaccion work(connection_);
+    if (version_) {
+        version_->verificarYSubir(connection_);
+    }
     const QList<ItemValues> cut = cutItem(layout_, item);
     const int n = static_cast<int>(cut.size());
     const int o = static_cast<int>(picked.keys.size());
@@ -261,20 +272,32 @@ bool ItemRows::modify(const Picked& picked, const ItemValues& item) {
         repaginate();
     }
     work.commit();
+    if (version_) {
+        version_->confirmar();
+    }
     return changed;
 }
 
 QVariant ItemRows::remove(int group) {
     Transaccion work(connection_);
+    if (version_) {
+        version_->verificarYSubir(connection_);
+    }
     connection_.execute(
         QStringLiteral("DELETE FROM %1 WHERE NRO_CERTIFICADO = ? AND GRUPO_ORDEN = ?")
             .arg(layout_.table),
         {certificate_, group});
     renumberNormsAfterDelete(group);
-    connection_.execute(QStringLiteral("UPDATE %1 SET NRO_ORDEN = NRO_ORDEN - 1 "
+    // Item numbers are unique per certificate and checked row by row: the later numbers go
+    // negative first, so that no row meets the number of one not moved yet.
+    connection_.execute(QStringLiteral("UPDATE %1 SET NRO_ORDEN = 1 - NRO_ORDEN "
                                        "WHERE NRO_CERTIFICADO = ? AND NRO_ORDEN > ?")
                             .arg(layout_.table),
                         {certificate_, group});
+    connection_.execute(QStringLiteral("UPDATE %1 SET NRO_ORDEN = -NRO_ORDEN "
+                                       "WHERE NRO_CERTIFICADO = ? AND NRO_ORDEN < 0")
+                            .arg(layout_.table),
+                        {certificate_});
     connection_.execute(QStringLiteral("UPDATE %1 SET GRUPO_ORDEN = GRUPO_ORDEN - 1 "
                                        "WHERE NRO_CERTIFICADO = ? AND GRUPO_ORDEN > ?")
                             .arg(layout_.table),
@@ -282,6 +305,9 @@ QVariant ItemRows::remove(int group) {
     const QVariant highest = maxItemNumber();
     repaginate();
     work.commit();
+    if (version_) {
+        version_->confirmar();
+    }
     return highest;
 }
 

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "common/ItemLayout.h"
+#include "common/VersionCertificado.h"
 #include "db/Connection.h"
 #include "db/Param.h"
 
@@ -15,7 +16,8 @@
 namespace editors {
 
 // Rows an item's text needs: the whole part of (length / width), plus one. A text whose length
-// is an exact multiple of the width gets one more, empty, row.
+// is an exact multiple of the width gets one more, empty, row. Lengths count characters, and
+// cuts fall between them (see shell/TextSlices.h).
 int rowsForText(const QString& text, int width);
 // Slice k (from 1) of a text cut every `width` characters; "" past the end.
 QString textSlice(const QString& text, int width, int k);
@@ -29,7 +31,10 @@ db::Param toParam(const QVariant& value);
 
 class ItemRows {
 public:
-    ItemRows(db::Connection& connection, const ItemLayout& layout, const QString& certificate);
+    // With `version`, every write checks and raises the certificate's version (see
+    // VersionCertificado); without it, writes are not checked.
+    ItemRows(db::Connection& connection, const ItemLayout& layout, const QString& certificate,
+             VersionCertificado* version = nullptr);
 
     // One stored row.
     struct Row {
@@ -45,9 +50,11 @@ public:
     // The highest item number; Null when the certificate has no item.
     QVariant maxItemNumber() const;
 
-    // Writes item `number` after the certificate's rows (each row paged by the rows before
-    // it) with its norm row right after its first row. Returns the page of its last row.
-    int add(int number, const ItemValues& item);
+    // Writes the item after the certificate's rows (each row paged by the rows before it)
+    // with its norm row right after its first row. Its number is the highest stored one plus
+    // one, read inside the add's transaction, so two programs adding at once never share a
+    // number. Returns the page of its last row; `number` receives the item's number.
+    int add(const ItemValues& item, int* number = nullptr);
 
     // An item read back: its row keys in order of entry, its texts joined again, the first
     // row's and the last row's columns, and the rows themselves.
@@ -82,6 +89,7 @@ private:
     db::Connection& connection_;
     ItemLayout layout_;
     QString certificate_;
+    VersionCertificado* version_ = nullptr;
 };
 
 }  // namespace editors

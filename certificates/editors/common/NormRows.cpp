@@ -15,6 +15,12 @@ NormRows::NormRows(db::Connection& connection, const QString& certificate, const
       table_(table),
       libraryTable_(libraryTable) {}
 
+NormRows::NormRows(db::Connection& connection, const QString& certificate,
+                   VersionCertificado* version)
+    : NormRows(connection, certificate) {
+    version_ = version;
+}
+
 QList<NormRows::Norm> NormRows::read(const QString& sql, const db::Params& params) const {
     db::Recordset rs = connection_.openRecordset(sql, params);
     QList<Norm> result;
@@ -59,6 +65,9 @@ void NormRows::group(const QList<Norm>& marked) {
         numbers << norm.orden;
     }
     Transaccion work(connection_);
+    if (version_) {
+        version_->verificarYSubir(connection_);
+    }
     connection_.execute(QStringLiteral("UPDATE %1 SET NRO_ORDEN = ? WHERE INGRESO = ?").arg(table_),
                         {numbers.join(QLatin1Char('/')), db::Param(marked.first().ingreso)});
     for (qsizetype i = 1; i < marked.size(); ++i) {
@@ -66,15 +75,21 @@ void NormRows::group(const QList<Norm>& marked) {
                             {db::Param(marked.at(i).ingreso)});
     }
     work.commit();
+    if (version_) {
+        version_->confirmar();
+    }
 }
 
 void NormRows::ungroup(double page, const QString& orden) {
+    Transaccion work(connection_);
+    if (version_) {
+        version_->verificarYSubir(connection_);
+    }
     const QList<Norm> rows = read(QStringLiteral("SELECT INGRESO, NRO_ORDEN, DESCRIPCION, PAGINA "
                                                  "FROM %1 WHERE NRO_CERTIFICADO = ? AND "
                                                  "PAGINA = ? AND NRO_ORDEN = ? ORDER BY INGRESO")
                                       .arg(table_),
                                   {certificate_, page, orden});
-    Transaccion work(connection_);
     for (const Norm& row : rows) {
         for (const QString& part : row.orden.split(QLatin1Char('/'))) {
             bool ok = false;
@@ -95,10 +110,16 @@ void NormRows::ungroup(double page, const QString& orden) {
                             {db::Param(row.ingreso)});
     }
     work.commit();
+    if (version_) {
+        version_->confirmar();
+    }
 }
 
 void NormRows::applyText(qint64 ingreso, const QString& text) {
     Transaccion work(connection_);
+    if (version_) {
+        version_->verificarYSubir(connection_);
+    }
     if (!text.isEmpty()) {
         db::Recordset rs = connection_.openRecordset(
             QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DESCRIPCION = ?").arg(libraryTable_),
@@ -113,6 +134,9 @@ void NormRows::applyText(qint64 ingreso, const QString& text) {
         QStringLiteral("UPDATE %1 SET DESCRIPCION = ? WHERE INGRESO = ?").arg(table_),
         {text, db::Param(ingreso)});
     work.commit();
+    if (version_) {
+        version_->confirmar();
+    }
 }
 
 QStringList NormRows::library() const {

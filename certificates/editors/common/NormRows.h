@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <optional>
 
+#include "common/VersionCertificado.h"
 #include "db/Connection.h"
 
 // The origin norm rows of one certificate (one row per item, or per group of items whose
@@ -18,6 +19,8 @@ public:
     NormRows(db::Connection& connection, const QString& certificate,
              const QString& table = QStringLiteral("DETALLE_NORMAS"),
              const QString& libraryTable = QStringLiteral("DESCRIPCION_NORMAS"));
+    // With a version, every write checks and raises the certificate's version first.
+    NormRows(db::Connection& connection, const QString& certificate, VersionCertificado* version);
 
     struct Norm {
         qint64 ingreso = 0;
@@ -57,6 +60,7 @@ private:
     QString certificate_;
     QString table_;
     QString libraryTable_;
+    VersionCertificado* version_ = nullptr;
 };
 
 }  // namespace editors

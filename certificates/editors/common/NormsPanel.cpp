@@ -31,8 +31,8 @@ QIcon rowPicture(const QWidget* owner) {
     return owner->style()->standardIcon(QStyle::SP_FileIcon);
 }
 
-NormRows normas() {
-    return NormRows(ModIni::gConexion, ModIni::gNroCertificado);
+NormRows normas(EditorWindow* window) {
+    return NormRows(ModIni::gConexion, ModIni::gNroCertificado, &window->version());
 }
 
 }  // namespace
@@ -171,7 +171,7 @@ void NormsPanel::CargaGrillaNormas() {
         lvOrden->setEnabled(true);
         lvOrden->clearItems();
         vb::DoEvents();
-        const QList<NormRows::Norm> rows = normas().page(paginaActual());
+        const QList<NormRows::Norm> rows = normas(window_).page(paginaActual());
         if (rows.isEmpty()) {
             ui::MsgBox(QStringLiteral("No se encontraron denominaciones cargadas para esta página"),
                        ui::vbInformation);
@@ -222,7 +222,7 @@ void NormsPanel::Agrupar_Click() {
             ui::MsgBox(QStringLiteral("Debe seleccionar al menos dos registros para agrupar."),
                        ui::vbInformation);
         } else {
-            normas().group(marked);
+            normas(window_).group(marked);
         }
         CargaGrillaNormas();
     });
@@ -237,7 +237,7 @@ void NormsPanel::AnulaAgrupar_Click() {
         if (!row) {
             return;
         }
-        normas().ungroup(paginaActual(), row->text(Orden));
+        normas(window_).ungroup(paginaActual(), row->text(Orden));
         CargaGrillaNormas();
     });
 }
@@ -248,7 +248,7 @@ void NormsPanel::BuscaDesc_Click() {
     }
     window_->atrapar(QStringLiteral("BuscaDesc_Click"), [this] {
         lvDescrip->clearItems();
-        const QStringList texts = normas().library();
+        const QStringList texts = normas(window_).library();
         if (texts.isEmpty()) {
             lvDescrip->addItem(QString());
             lvDescrip->setVisible(false);
@@ -280,7 +280,7 @@ void NormsPanel::CargaDesc_Click() {
             return;
         }
         const QString text = Normas->Text();
-        normas().applyText(row->text(Ingreso).toLongLong(), text);
+        normas(window_).applyText(row->text(Ingreso).toLongLong(), text);
         row->setText(Descripcion, text);
     });
 }

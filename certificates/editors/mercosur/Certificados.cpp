@@ -277,12 +277,16 @@ void Certificados::CargaAnexos() {
     for (int i = 0; i < first.size(); ++i) {
         const QVariant& value = first.at(i);
         setTexto(boxesI.at(i), value.isValid() ? value.toString() : QString());
+        cargados_.anotar(QStringLiteral("DETALLE_DDJJ"), kColumnasI.at(i), value,
+                         texto(boxesI.at(i)));
     }
     const QVariantList second = editors::readRow(
         ModIni::gConexion, QStringLiteral("DETALLE_ANEXOII"), kColumnasII, ModIni::gNroCertificado);
     const QList<QWidget*> boxesII = annexII();
     for (int i = 0; i < second.size(); ++i) {
         setTexto(boxesII.at(i), second.at(i).toString());
+        cargados_.anotar(QStringLiteral("DETALLE_ANEXOII"), kColumnasII.at(i), second.at(i),
+                         texto(boxesII.at(i)));
     }
 }
 
@@ -311,18 +315,21 @@ QList<editors::StoredRow> Certificados::filasGuardadas() const {
     const QList<QWidget*> boxesI = annexI();
     for (int i = 0; i < boxesI.size(); ++i) {
         const QString& column = kColumnasI.at(i);
+        const QString shown = texto(boxesI.at(i));
         if (column.endsWith(QLatin1String("VALOR")) || column == QLatin1String("VALOR_FOB")) {
-            first.values << db::Param(editors::numeroTipeado(texto(boxesI.at(i))).value_or(0.0));
+            first.values << cargados_.valor(first.table, column, shown,
+                                            db::Param(editors::numeroTipeado(shown).value_or(0.0)));
         } else {
-            first.values << texto(boxesI.at(i));
+            first.values << cargados_.valor(first.table, column, shown);
         }
     }
     editors::StoredRow second;
     second.table = QStringLiteral("DETALLE_ANEXOII");
     second.columns = QStringList{QStringLiteral("NRO_CERTIFICADO")} + kColumnasII;
     second.values = {ModIni::gNroCertificado};
-    for (QWidget* box : annexII()) {
-        second.values << texto(box);
+    const QList<QWidget*> boxesII = annexII();
+    for (int i = 0; i < boxesII.size(); ++i) {
+        second.values << cargados_.valor(second.table, kColumnasII.at(i), texto(boxesII.at(i)));
     }
     rows << first << second;
     return rows;

@@ -439,18 +439,26 @@ QString EditorMercosur::contadorItems() const {
     return ui::tag(btnCarga);
 }
 
-editors::ItemRows EditorMercosur::items() const {
+editors::ItemRows EditorMercosur::items() {
     return editors::ItemRows(ModIni::gConexion, layoutDenominaciones(filasPorPagina()),
-                             ModIni::gNroCertificado);
+                             ModIni::gNroCertificado, &version());
 }
 
 // --- Activation, loading, saving -------------------------------------------------------------
 
 void EditorMercosur::CargarCertificado() {
+    // The version first: a write made while the rows are read makes the next save see it.
+    version().cargar(ModIni::gConexion, ModIni::gNroCertificado);
     CargaCabecera();
     CargaGrillaDetalle();
     normas->nPaginas = nPaginas;
     normas->CargaGrillaNormas();
+}
+
+void EditorMercosur::AlRecargar() {
+    limpiarCajas();
+    modoEdicion(false);
+    elegido_ = {};
 }
 
 void EditorMercosur::AlActivar() {
@@ -469,17 +477,24 @@ void EditorMercosur::CargaCabecera() {
          QStringLiteral("FECHA"), QStringLiteral("PAIS_DECLARACION"),
          QStringLiteral("FECHA_DECLARACION")},
         ModIni::gNroCertificado);
+    cargados_.limpiar();
     if (!row.isEmpty()) {
+        const QString tabla = QStringLiteral("CERTIFICADOS");
         setCampoTexto(0, row.at(0).toString().trimmed());
+        cargados_.anotar(tabla, QStringLiteral("DESCRIPCION"), row.at(0), campoTexto(0));
         for (int i = 1; i <= 7; ++i) {
             setCampoTexto(i, row.at(i).toString());
+            cargados_.anotar(tabla, QStringLiteral("CAMPO_%1").arg(i), row.at(i), campoTexto(i));
         }
         Obs->setText(row.at(8).toString());
+        cargados_.anotar(tabla, QStringLiteral("OBSERVACIONES"), row.at(8), Obs->Text());
         if (row.at(9).isValid()) {
             lblFecha->setText(vb::dateText(row.at(9).toDateTime()).trimmed());
         }
         Pais->setText(row.at(10).toString());
+        cargados_.anotar(tabla, QStringLiteral("PAIS_DECLARACION"), row.at(10), Pais->text());
         Fecha->setText(row.at(11).toString());
+        cargados_.anotar(tabla, QStringLiteral("FECHA_DECLARACION"), row.at(11), Fecha->text());
     }
     CargaAnexos();
 }
@@ -489,14 +504,21 @@ QList<editors::StoredRow> EditorMercosur::filasGuardadas() const {
     header.table = QStringLiteral("CERTIFICADOS");
     header.columns = {QStringLiteral("NRO_CERTIFICADO"), QStringLiteral("COD_TIPO"),
                       QStringLiteral("DESCRIPCION"), QStringLiteral("FECHA")};
-    header.values = {ModIni::gNroCertificado, ModIni::gTipo, campoTexto(0), QDate::currentDate()};
+    // What the user did not change is written back as it was stored.
+    const auto valor = [this, &header](const QString& column, const QString& shown) {
+        return cargados_.valor(header.table, column, shown);
+    };
+    header.values = {ModIni::gNroCertificado, ModIni::gTipo,
+                     valor(QStringLiteral("DESCRIPCION"), campoTexto(0)), QDate::currentDate()};
     for (int i = 1; i <= 7; ++i) {
         header.columns << QStringLiteral("CAMPO_%1").arg(i);
-        header.values << campoTexto(i);
+        header.values << valor(header.columns.last(), campoTexto(i));
     }
     header.columns << QStringLiteral("OBSERVACIONES") << QStringLiteral("PAIS_DECLARACION")
                    << QStringLiteral("FECHA_DECLARACION");
-    header.values << Obs->Text() << Pais->text() << Fecha->text();
+    header.values << valor(QStringLiteral("OBSERVACIONES"), Obs->Text())
+                  << valor(QStringLiteral("PAIS_DECLARACION"), Pais->text())
+                  << valor(QStringLiteral("FECHA_DECLARACION"), Fecha->text());
     return {header};
 }
 
@@ -510,7 +532,7 @@ void EditorMercosur::GuardarDatos(const std::function<void(int)>& avance) {
         avance(45);
     }
     avance(65);
-    editors::replaceRows(ModIni::gConexion, ModIni::gNroCertificado, rows);
+    editors::replaceRows(ModIni::gConexion, ModIni::gNroCertificado, rows, &version());
     avance(85);
     avance(90);
 }
@@ -744,9 +766,10 @@ void EditorMercosur::btnCarga_Click() {
         if (!validarItem(values)) {
             return;
         }
-        // The counter is raised once the item is written: a failed add keeps its number free.
-        const int number = static_cast<int>(vb::Val(contadorItems())) + 1;
-        nPaginas = items().add(number, values);
+        // The item's number comes from the database inside the add, so that two programs
+        // adding to one certificate never share one; a failed add keeps the counter.
+        int number = 0;
+        nPaginas = items().add(values, &number);
         ui::setTag(btnCarga, QString::number(number));
         lblPag->setText(QStringLiteral(" Pág.  ") + QString::number(nPaginas));
         CargaGrillaDetalle();

@@ -102,6 +102,9 @@ protected:
     explicit EditorMercosur(const Diseno& diseno);
 
     bool esComercio() const { return comercio_; }
+
+    // What the last load put in the boxes (see editors::ValoresCargados).
+    editors::ValoresCargados cargados_;
     QWidget* pagina(int index) const { return paginas_.at(index); }
 
     // The certificate's columns of the header row, and what the window adds to the save.
@@ -112,6 +115,7 @@ protected:
     void GuardarDatos(const std::function<void(int)>& avance) override;
     void AlMostrarPagina(int index) override;
     void AlActivar() override;
+    void AlRecargar() override;
     void ImprimirCertificado() override;
     void Form_Load() override;
 
@@ -130,7 +134,7 @@ private:
     // Checks of an item; fills the values to write. False after the message of the first
     // check that fails, with the focus on its box.
     bool validarItem(editors::ItemValues& values);
-    editors::ItemRows items() const;
+    editors::ItemRows items();
     void cargarUnidades();
 
     bool comercio_ = false;

@@ -385,6 +385,47 @@ private Q_SLOTS:
         QCOMPARE(recordset(rs).get(QStringLiteral("RecordCount")).toLong(), 3);
     }
 
+    // SQLite may end a transaction itself: a conflict clause that rolls back, a full disk.
+    // The statements after it must not run outside it (each committed at once), and the
+    // connection's Commit and Rollback say what happened.
+    void transactionEndedByTheDatabase_data() {
+        QTest::addColumn<bool>("commit");
+        QTest::newRow("then committed") << true;
+        QTest::newRow("then rolled back") << false;
+    }
+    void transactionEndedByTheDatabase() {
+        QFETCH(bool, commit);
+        const Object conn = db_.call(QStringLiteral("GetAssemblyConnection")).toObject();
+        conn.call(QStringLiteral("BeginTrans"));
+        db_.let(QStringLiteral("SQL"), QStringLiteral("DELETE FROM clientes WHERE cuit = '20-1'"));
+        QCOMPARE(db_.call(QStringLiteral("Ejecutar")).toLong(), 1);
+        db_.let(QStringLiteral("SQL"),
+                QStringLiteral("INSERT OR ROLLBACK INTO clientes (cuit) VALUES ('20-2')"));
+        QVERIFY(raised([&] { db_.call(QStringLiteral("Ejecutar")); }).number() != 0);
+        // Not run on its own and committed at once: it raises.
+        db_.let(QStringLiteral("SQL"), QStringLiteral("DELETE FROM clientes WHERE cuit = '20-3'"));
+        QCOMPARE(raised([&] { db_.call(QStringLiteral("Ejecutar")); }).number(), 3034L);
+        if (commit) {
+            QCOMPARE(raised([&] { conn.call(QStringLiteral("CommitTrans")); }).number(), 3034L);
+        } else {
+            conn.call(QStringLiteral("RollbackTrans"));
+        }
+        // Either way the transaction is over and nothing of it stayed.
+        QCOMPARE(raised([&] { conn.call(QStringLiteral("RollbackTrans")); }).number(), 3034L);
+        db_.let(QStringLiteral("SQL"), QStringLiteral("SELECT * FROM clientes"));
+        QVariant rs;
+        QVERIFY(crearRs(db_, rs));
+        QCOMPARE(recordset(rs).get(QStringLiteral("RecordCount")).toLong(), 3);
+        // And the next transaction works.
+        conn.call(QStringLiteral("BeginTrans"));
+        db_.let(QStringLiteral("SQL"), QStringLiteral("DELETE FROM clientes WHERE cuit = '20-3'"));
+        QCOMPARE(db_.call(QStringLiteral("Ejecutar")).toLong(), 1);
+        conn.call(QStringLiteral("CommitTrans"));
+        db_.let(QStringLiteral("SQL"), QStringLiteral("SELECT * FROM clientes"));
+        QVERIFY(crearRs(db_, rs));
+        QCOMPARE(recordset(rs).get(QStringLiteral("RecordCount")).toLong(), 2);
+    }
+
     // Any other connection string reaches its database through ODBC.
     void odbcConnectionRunsStatements() {
         const Object o = automation::CreateObject(QStringLiteral("Plimsoy.clManejo"));

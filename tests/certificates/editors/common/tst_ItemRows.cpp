@@ -145,8 +145,8 @@ void TestItemRows::cuttingSeveralTexts() {
 void TestItemRows::addWritesRowsAsLaidOut() {
     EditorDatabase db;
     ItemRows items(db.connection(), denominaciones(25), kCert);
-    QCOMPARE(items.add(1, item(QStringLiteral("0201.30.00"), letters(40), 0.5, 12.5)), 1);
-    items.add(2, item(QStringLiteral("0202"), letters(81), 7, 8, QStringLiteral("TN")));
+    QCOMPARE(items.add(item(QStringLiteral("0201.30.00"), letters(40), 0.5, 12.5)), 1);
+    items.add(item(QStringLiteral("0202"), letters(81), 7, 8, QStringLiteral("TN")));
     QCOMPARE(db.rows(kRowsSql, {kCert}), (QStringList{
                                              "1|0201.30.00|" + letters(40) + "|0|0||1|1",
                                              "<null>|||0.5|12.5|KG|1|1",
@@ -186,9 +186,9 @@ void TestItemRows::paging() {
     EditorDatabase db;
     ItemRows items(db.connection(), denominaciones(pageSize), kCert);
     for (int i = 1; i <= rowsBefore; ++i) {
-        items.add(i, item("01", letters(5)));
+        items.add(item("01", letters(5)));
     }
-    QCOMPARE(items.add(rowsBefore + 1, item("02", letters(length))), pages.last());
+    QCOMPARE(items.add(item("02", letters(length))), pages.last());
     QList<int> got;
     for (const QString& p :
          db.rows("SELECT PAGINA FROM DETALLE_DENOMINACION WHERE GRUPO_ORDEN = ? ORDER BY INGRESO",
@@ -205,7 +205,7 @@ void TestItemRows::paging() {
 void TestItemRows::modifyGrowsKeepsAndShrinks() {
     EditorDatabase db;
     ItemRows items(db.connection(), denominaciones(25), kCert);
-    items.add(1, item("0101", letters(10), 1, 2, "KG"));
+    items.add(item("0101", letters(10), 1, 2, "KG"));
 
     // Growing from one row to three: row 1 loses weight, value and unit; rows 2 and 3 are
     // added without code, row 3 carries everything; the certificate is repaginated.
@@ -236,8 +236,8 @@ void TestItemRows::modifyGrowsKeepsAndShrinks() {
 void TestItemRows::grownItemStaysWithItsRowsInPrintOrder() {
     EditorDatabase db;
     ItemRows items(db.connection(), denominaciones(2), kCert);
-    items.add(1, item("A", "uno"));
-    items.add(2, item("B", "dos"));
+    items.add(item("A", "uno"));
+    items.add(item("B", "dos"));
     items.modify(items.pick(1), item("A", letters(45)));
     const QList<ItemRows::Row> rows = items.rows();
     QCOMPARE(rows.size(), 3);
@@ -254,7 +254,7 @@ void TestItemRows::deleteRenumbersItemsAndNorms() {
     EditorDatabase db;
     ItemRows items(db.connection(), denominaciones(25), kCert);
     for (int i = 1; i <= 6; ++i) {
-        items.add(i, item(QString::number(i), letters(5)));
+        items.add(item(QString::number(i), letters(5)));
     }
     editors::NormRows norms(db.connection(), kCert);
     QList<editors::NormRows::Norm> page = norms.page(1);
@@ -282,7 +282,7 @@ void TestItemRows::deleteRenumbersItemsAndNorms() {
 void TestItemRows::deleteLastItemLeavesNothing() {
     EditorDatabase db;
     ItemRows items(db.connection(), denominaciones(25), kCert);
-    items.add(1, item("A", letters(50)));
+    items.add(item("A", letters(50)));
     QVERIFY(!items.remove(1).isValid());
     QCOMPARE(db.count("SELECT COUNT(*) FROM DETALLE_DENOMINACION"), 0);
     QCOMPARE(db.count("SELECT COUNT(*) FROM DETALLE_NORMAS"), 0);
@@ -293,10 +293,10 @@ void TestItemRows::repaginationAcrossPageBoundary() {
     EditorDatabase db;
     ItemRows items(db.connection(), denominaciones(25), kCert);
     for (int i = 1; i <= 24; ++i) {
-        items.add(i, item("A", letters(5)));
+        items.add(item("A", letters(5)));
     }
-    items.add(25, item("B", letters(85)));  // rows 25 to 27
-    items.add(26, item("C", letters(5)));   // row 28
+    items.add(item("B", letters(85)));  // rows 25 to 27
+    items.add(item("C", letters(5)));   // row 28
     QCOMPARE(db.rows("SELECT PAGINA FROM DETALLE_DENOMINACION WHERE GRUPO_ORDEN >= 25 "
                      "ORDER BY GRUPO_ORDEN, INGRESO"),
              (QStringList{"1", "2", "2", "2"}));
@@ -317,7 +317,7 @@ void TestItemRows::repaginationMovesGroupToPageOfItsFirstItem() {
     EditorDatabase db;
     ItemRows items(db.connection(), denominaciones(3), kCert);
     for (int i = 1; i <= 5; ++i) {
-        items.add(i, item("A", letters(5)));
+        items.add(item("A", letters(5)));
     }
     editors::NormRows norms(db.connection(), kCert);
     const QList<editors::NormRows::Norm> page2 = norms.page(2);
@@ -333,7 +333,7 @@ void TestItemRows::failedAddWritesNothing() {
     // A weight that is no number fails on the last row, after the first row and the norm row.
     ItemValues bad = item("A", letters(50));
     bad.insert("PESO", QStringLiteral("doce"));
-    QVERIFY_THROWS_EXCEPTION(vb::Error, items.add(1, bad));
+    QVERIFY_THROWS_EXCEPTION(vb::Error, items.add(bad));
     QCOMPARE(db.count("SELECT COUNT(*) FROM DETALLE_DENOMINACION"), 0);
     QCOMPARE(db.count("SELECT COUNT(*) FROM DETALLE_NORMAS"), 0);
     QVERIFY(!db.connection().inTransaction());
@@ -342,7 +342,7 @@ void TestItemRows::failedAddWritesNothing() {
 void TestItemRows::failedModifyWritesNothing() {
     EditorDatabase db;
     ItemRows items(db.connection(), denominaciones(25), kCert);
-    items.add(1, item("A", letters(10)));
+    items.add(item("A", letters(10)));
     const QStringList before = db.rows(kRowsSql, {kCert});
     ItemValues bad = item("A", letters(90));
     bad.insert("VALOR", QStringLiteral("x"));
