@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabBar>
 
 #include "shell/BarraEspera.h"
 #include "shell/ConsultaFormularios.h"
@@ -182,6 +183,18 @@ bool EditorWindow::atrapar(const QString& procedure, const std::function<void()>
 }
 
 void EditorWindow::Form_Load() {
+    // The designs place a tab page's controls from the top of the whole tab control, its row
+    // of tabs included; a page here starts below that row.
+    for (ui::TabStrip* tabs : findChildren<ui::TabStrip*>()) {
+        const int row = tabs->tabBar()->sizeHint().height();
+        for (int i = 0; i < tabs->count(); ++i) {
+            for (QObject* child : tabs->widget(i)->children()) {
+                if (auto* control = qobject_cast<QWidget*>(child)) {
+                    control->move(control->x(), qMax(0, control->y() - row));
+                }
+            }
+        }
+    }
     shell::ubicarEnMDI(this);
 }
 
@@ -244,7 +257,7 @@ bool EditorWindow::Ok_Click() {
         vb::DoEvents();
         saved = true;
     });
-    if (saved) {
+    if (saved && tabTrasGuardar_) {
         ui::sendKeys(QStringLiteral("{TAB}"));
     }
     return saved;
@@ -257,9 +270,7 @@ void EditorWindow::Cancela_Click() {
 }
 
 void EditorWindow::Imprime_Click() {
-    if (Ok_Click()) {
-        ImprimirCertificado();
-    }
+    ImprimirCertificado(Ok_Click());
 }
 
 void EditorWindow::Form_KeyDown(int& keyCode, int shift) {

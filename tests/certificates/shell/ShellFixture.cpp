@@ -9,6 +9,7 @@
 #include <QUuid>
 #include <QtTest/QTest>
 
+#include "mercosur/RegistroEditores.h"
 #include "paths/Paths.h"
 #include "shell/FirstRun.h"
 #include "shell/MDI.h"
@@ -86,6 +87,8 @@ QString ShellFixture::odbcUserIni() const {
 }
 
 bool ShellFixture::start(bool prepare) {
+    // The program's own editor windows, as its main registers them.
+    mercosur::registrarEditores();
     if (prepare) {
         QString error;
         if (!shell::PrepararInstalacion(&error)) {
@@ -97,13 +100,13 @@ bool ShellFixture::start(bool prepare) {
         return false;
     }
     mdi().Timer1->setEnabled(false);
-    QTest::qWait(10);
-    return true;
+    return QTest::qWaitFor([this] { return mdi().isVisible(); }, 5000);
 }
 
 void ShellFixture::stop() {
     ModIni::CerrarPrograma();
-    QTest::qWait(1);
+    // The windows unloaded go now, not at some later test's event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 MDI& ShellFixture::mdi() {
