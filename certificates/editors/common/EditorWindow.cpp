@@ -2,7 +2,9 @@
 #include "shell/EditorKeys.h"
 #include "shell/EditorRegistry.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -239,10 +241,17 @@ bool EditorWindow::Ok_Click() {
         BarraEspera& barra = ui::defaultInstance<BarraEspera>();
         // The progress window goes away however the save ends. It is hidden, not destroyed:
         // a save runs at every change of page, and the window is shown again and again.
+        // The window that had the keys gets them back: the progress window took them.
         struct Cierre {
             BarraEspera& barra;
-            ~Cierre() { barra.Hide(); }
-        } cierre{barra};
+            QPointer<QWidget> activa;
+            ~Cierre() {
+                barra.Hide();
+                if (activa && activa->isVisible()) {
+                    activa->activateWindow();
+                }
+            }
+        } cierre{barra, QApplication::activeWindow()};
         barra.lbl->setText(QStringLiteral("Por favor espere, Guardando Datos..."));
         barra.Show();
         barra.Barra->setValue(1);

@@ -12,7 +12,9 @@
 #include "mercosur/Certificados.h"
 #include "mercosur/CertificadosComercio.h"
 #include "shell/Certificado_SGP_A.h"
+#include "shell/CertificateTypes.h"
 #include "shell/ConsultaFormularios.h"
+#include "shell/EditorRegistry.h"
 #include "shell/Gestion.h"
 #include "shell/MDI.h"
 #include "shell/ModIni.h"
@@ -80,7 +82,8 @@ editors::EditorWindow& TestClerkSession::openNew(int tipo, const QString& name) 
     ModIni::IniciarCertificado(name);
     editors::EditorWindow* editor = nullptr;
     [&] {
-        QTRY_VERIFY((editor = qobject_cast<editors::EditorWindow*>(shell::ventanaConFoco())) &&
+        QTRY_VERIFY((editor = qobject_cast<editors::EditorWindow*>(
+                     shell::accesoEditor(shell::datosTipo(tipo).ventana).instancia())) &&
                     editor->activada());
     }();
     Q_ASSERT(editor);

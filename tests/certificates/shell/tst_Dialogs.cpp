@@ -16,7 +16,9 @@
 #include "mercosur/CertificadosComercio.h"
 #include "shell/BarraEspera.h"
 #include "shell/Certificado_SGP_A.h"
+#include "shell/CertificateTypes.h"
 #include "shell/ConsultaFormularios.h"
+#include "shell/EditorRegistry.h"
 #include "shell/ModIni.h"
 #include "shell/Numbering.h"
 #include "shell/Windows.h"
@@ -295,7 +297,8 @@ void TestDialogs::headerBoxEntry() {
     ModIni::gTipo = tipo;
     ModIni::IniciarCertificado(QStringLiteral("Embarque"));
     editors::EditorWindow* editor = nullptr;
-    QTRY_VERIFY((editor = qobject_cast<editors::EditorWindow*>(shell::ventanaConFoco())) &&
+    QTRY_VERIFY((editor = qobject_cast<editors::EditorWindow*>(
+                     shell::accesoEditor(shell::datosTipo(tipo).ventana).instancia())) &&
                 editor->activada());
     editor->TabCarga->setTab(0);
     QWidget* campo = editor->Campo(box);

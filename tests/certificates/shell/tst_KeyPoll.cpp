@@ -11,6 +11,7 @@
 #include "mercosur/Certificados.h"
 #include "mercosur/CertificadosComercio.h"
 #include "shell/Certificado_SGP_A.h"
+#include "shell/CertificateTypes.h"
 #include "shell/ConsultaFormularios.h"
 #include "shell/EditorRegistry.h"
 #include "shell/Gestion.h"
@@ -70,9 +71,9 @@ void TestKeyPoll::cleanup() {
 ui::Form& TestKeyPoll::openNew(int tipo, const QString& name) {
     ModIni::gTipo = tipo;
     ModIni::IniciarCertificado(name);
-    ui::Form* editor = nullptr;
-    [&] { QTRY_VERIFY((editor = shell::ventanaConFoco()) && editor->isVisible()); }();
-    Q_ASSERT(editor);
+    const shell::AccesoEditor acceso = shell::accesoEditor(shell::datosTipo(tipo).ventana);
+    ui::Form* editor = acceso.instancia();
+    [&] { QTRY_VERIFY(editor->isVisible()); }();
     QWidget* box = shell::controlDe(editor, QStringLiteral("Campo1"));
     box->setFocus();
     [&] { QTRY_COMPARE(QApplication::focusWidget(), box); }();

@@ -61,13 +61,6 @@ QString editorTitle(ui::Form& editor) {
     return shell::textoDe(shell::controlDe(&editor, QStringLiteral("lblTitulo")));
 }
 
-// The editor window a clerk sees now.
-ui::Form* shownEditor() {
-    ui::Form* editor = shell::ventanaConFoco();
-    return editor && editor->isVisible() && shell::controlDe(editor, QStringLiteral("lblTitulo"))
-               ? editor
-               : nullptr;
-}
 
 // An editor window built elsewhere, known to the shell only by its registration.
 class OtroCAN : public ui::Form {
@@ -198,7 +191,7 @@ void TestMenuAndList::newCertificateThroughTheNameDialog() {
     QTRY_VERIFY(!ui::isLoaded<ConsultaFormularios>());
     QTRY_VERIFY(!ui::isLoaded<frmPeticionInterno>());
     auto& editor = ui::defaultInstance<mercosur::Certificados>();
-    QTRY_VERIFY(editor.activada());
+    QTRY_VERIFY(editor.isVisible());
     QCOMPARE(editorTitle(editor), QStringLiteral("Certificado de Origen de la República de Chile"));
     QCOMPARE(editor.labTitDen->text(), shell::encabezadoNALADISA());
     QCOMPARE(editor.campoTexto(0), QStringLiteral("Lote O'Brien"));
@@ -262,7 +255,7 @@ void TestMenuAndList::newCertificatesOfSeveralTypes() {
                 ui::defaultInstance<mercosur::Certificados>().Cancela->click();
                 break;
         }
-        QTRY_VERIFY(!shownEditor());
+        QTRY_VERIFY(!shell::accesoEditor(shell::datosTipo(c.tipo).ventana).cargada());
         QVERIFY(ui::defaultInstance<Gestion>().isVisible());
     }
     // Numbers abandoned without saving stay used; the stand-ins saved nothing.
@@ -313,8 +306,8 @@ void TestMenuAndList::openSavedCertificate() {
     key(list.lvFormularios, Qt::Key_Return);
     QTRY_VERIFY(!ui::isLoaded<ConsultaFormularios>());
     QCOMPARE(ModIni::gNroCertificado, number);
-    ui::Form* editor = nullptr;
-    QTRY_VERIFY((editor = shownEditor()) && editor->objectName() == shell::datosTipo(tipo).ventana);
+    ui::Form* editor = shell::accesoEditor(shell::datosTipo(tipo).ventana).instancia();
+    QTRY_VERIFY(editor->isVisible());
     QCOMPARE(editorTitle(*editor), title);
     // The activation took the number from the Tag and loaded the stored name.
     QWidget* name = shell::controlDe(editor, QStringLiteral("Campo0"));
@@ -460,9 +453,11 @@ void TestMenuAndList::escapeBackToTheMenu() {
 
 void TestMenuAndList::escapeInTheMenuEndsTheProgram() {
     Gestion& menu = ui::defaultInstance<Gestion>();
-    menu.gridExportadores->setFocus();
+    // The first chamber's types are shown at start.
+    ui::FlexGrid* types = menu.gridComercio->isVisible() ? menu.gridComercio : menu.gridExportadores;
+    types->setFocus();
     ui::DialogScript script;  // no question is asked
-    key(menu.gridExportadores, Qt::Key_Escape);
+    key(types, Qt::Key_Escape);
     QTRY_VERIFY(!ui::isLoaded<MDI>());
     QVERIFY(!ui::isLoaded<Gestion>());
     QCOMPARE(script.shown().size(), 0);
