@@ -4,12 +4,12 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>

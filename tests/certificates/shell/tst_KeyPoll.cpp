@@ -74,6 +74,8 @@ ui::Form& TestKeyPoll::openNew(int tipo, const QString& name) {
     const shell::AccesoEditor acceso = shell::accesoEditor(shell::datosTipo(tipo).ventana);
     ui::Form* editor = acceso.instancia();
     [&] { QTRY_VERIFY(editor->isVisible()); }();
+    editor->activateWindow();
+    [&] { QTRY_COMPARE(QApplication::activeWindow(), editor->window()); }();
     QWidget* box = shell::controlDe(editor, QStringLiteral("Campo1"));
     box->setFocus();
     [&] { QTRY_COMPARE(QApplication::focusWidget(), box); }();

@@ -61,7 +61,6 @@ QString editorTitle(ui::Form& editor) {
     return shell::textoDe(shell::controlDe(&editor, QStringLiteral("lblTitulo")));
 }
 
-
 // An editor window built elsewhere, known to the shell only by its registration.
 class OtroCAN : public ui::Form {
 public:
@@ -454,7 +453,8 @@ void TestMenuAndList::escapeBackToTheMenu() {
 void TestMenuAndList::escapeInTheMenuEndsTheProgram() {
     Gestion& menu = ui::defaultInstance<Gestion>();
     // The first chamber's types are shown at start.
-    ui::FlexGrid* types = menu.gridComercio->isVisible() ? menu.gridComercio : menu.gridExportadores;
+    ui::FlexGrid* types =
+        menu.gridComercio->isVisible() ? menu.gridComercio : menu.gridExportadores;
     types->setFocus();
     ui::DialogScript script;  // no question is asked
     key(types, Qt::Key_Escape);
