@@ -181,27 +181,15 @@ void EditorBase::CargaCabecera() {
     setCampoTexto(2, rs.value(2).toString());
 }
 
-void EditorBase::GuardaCabecera() {
-    db::Transaction t(ModIni::gConexion);
-    ModIni::gConexion.execute(
-        QStringLiteral("DELETE FROM %1 WHERE NRO_CERTIFICADO = ?").arg(diseno_.tablaCabecera),
-        {ModIni::gNroCertificado});
-    ModIni::gConexion.execute(
-        QStringLiteral("INSERT INTO %1 (NRO_CERTIFICADO, COD_TIPO, DESCRIPCION, FECHA, CAMPO_1, "
-                       "%2) VALUES (?, ?, ?, ?, ?, ?)")
-            .arg(diseno_.tablaCabecera, diseno_.columnaCampo2),
-        {ModIni::gNroCertificado, ModIni::gTipo, campoTexto(0), QDate::currentDate(), campoTexto(1),
-         campoTexto(2)});
-    t.commit();
-}
-
 void EditorBase::Ok_Click() {
-    GuardaCabecera();
+    // Until the type's own editor is built, this window shows a certificate but writes
+    // nothing: a save of some of its columns would wipe the others.
 }
 
 void EditorBase::Imprime_Click() {
-    // The certificate is saved before every print; the report itself comes with the editor.
-    Ok_Click();
+    ui::MsgBox(QStringLiteral("La impresión de este tipo de certificado todavía no está "
+                              "disponible."),
+               ui::vbInformation);
 }
 
 void EditorBase::Cancela_Click() {

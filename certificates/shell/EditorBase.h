@@ -17,9 +17,10 @@ namespace shell {
 
 // What every certificate editor window gives the shell, and the least an editor does until
 // its full window is built: the title label, the name box Campo(0) with its one-shot Tag
-// hand-over, the header row in the type's header table (name, first two boxes, date), the
-// buttons "&Guardar", "&Salir" and "&Imprimir", the print tab, and the key dispatch (Esc asks
-// and goes back to the list, Page Up and Page Down change tab, F11 saves, F12 prints).
+// hand-over, the stored name and first two boxes shown, the buttons "&Guardar", "&Salir" and
+// "&Imprimir", the print tab, and the key dispatch (Esc asks and goes back to the list, Page
+// Up and Page Down change tab, F11 and F12 press "&Guardar" and "&Imprimir"). Such a window
+// writes nothing, and its print says that printing the type is not available yet.
 class EditorBase : public ui::Form {
     Q_OBJECT
 public:
@@ -57,7 +58,7 @@ public:
 
     const QString& nombreVentana() const { return diseno_.nombre; }
 
-    // The buttons' actions.
+    // The buttons' actions: the save writes nothing, the print only tells it is not there.
     virtual void Ok_Click();
     virtual void Cancela_Click();
     virtual void Imprime_Click();
@@ -69,9 +70,8 @@ protected:
     void Form_Activate() override;
     void Form_KeyDown(int& keyCode, int shift) override;
 
-    // Header row of gNroCertificado: read into the boxes / written from them.
+    // Header row of gNroCertificado read into the boxes.
     virtual void CargaCabecera();
-    virtual void GuardaCabecera();
 
     QWidget* paginaEncabezado_ = nullptr;
 

@@ -9,8 +9,6 @@
 #include "shell/Certificado_CAN.h"
 #include "shell/Certificado_Extrazona.h"
 #include "shell/Certificado_SGP_A.h"
-#include "shell/Certificados.h"
-#include "shell/CertificadosComercio.h"
 #include "shell/SCO_Formulario_B.h"
 #include "ui/MultiLineBox.h"
 
@@ -25,8 +23,6 @@ QHash<QString, AccesoEditor>& registrados() {
 
 const QHash<QString, AccesoEditor>& suplentes() {
     static const QHash<QString, AccesoEditor> standIns = {
-        {QStringLiteral("Certificados"), accesoDe<Certificados>()},
-        {QStringLiteral("CertificadosComercio"), accesoDe<CertificadosComercio>()},
         {QStringLiteral("Certificado_SGP_A"), accesoDe<Certificado_SGP_A>()},
         {QStringLiteral("SCO_Formulario_B"), accesoDe<SCO_Formulario_B>()},
         {QStringLiteral("Certificado_Extrazona"), accesoDe<Certificado_Extrazona>()},

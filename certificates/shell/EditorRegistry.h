@@ -12,9 +12,8 @@
 // The shell finds what it sets on a window by object name: the title label "lblTitulo", the
 // item heading "labTitDen", the name box "Campo0" and the header boxes "Campo1", "Campo2", ...
 // (QLineEdit, QPlainTextEdit or ui::MultiLineBox; the hand-over goes in Campo0's ui::Tag), the
-// ALADI paper layouts "Picture1" and "Picture2", the norm-text list "lvDescrip"; and the header
-// box being typed in the three-line dialog as the window's property "modificarCampo"
-// (Q_PROPERTY(int modificarCampo MEMBER modificarCampo)).
+// ALADI paper layouts "Picture1" and "Picture2", the norm-text list "lvDescrip". A window that
+// opens the three-line dialog names the box it types (frmPeticionDatos::destinar).
 namespace shell {
 
 struct AccesoEditor {

@@ -167,6 +167,12 @@ void Gestion::llenarMenu(db::Recordset& menu) {
         }
         menu.moveNext();
     }
+    // Each grid starts on its first caption, so Enter, Enter opens the first type.
+    for (ui::FlexGrid* grid : {gridComercio, gridExportadores, gridCamaras}) {
+        if (grid->Rows() > 0) {
+            grid->setRow(0);
+        }
+    }
 }
 
 void Gestion::bajarLinea2(int y) {

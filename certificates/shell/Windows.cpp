@@ -42,7 +42,11 @@ void abrirEditor(int tipo, bool guardado, const QString& numero, const QString& 
     if (datos.codigo == 0) {
         return;
     }
-    ui::Form* editor = accesoEditor(datos.ventana).instancia();
+    const AccesoEditor acceso = accesoEditor(datos.ventana);
+    if (!acceso.instancia) {
+        return;
+    }
+    ui::Form* editor = acceso.instancia();
     setTextoDe(controlDe(editor, QStringLiteral("lblTitulo")),
                guardado ? datos.tituloGuardado : datos.tituloNuevo);
     if (datos.encabezado != Encabezado::Ninguno) {
@@ -95,7 +99,10 @@ void alternarListaNormas(int tipo) {
         default:
             return;
     }
-    if (QWidget* list = controlDe(accesoEditor(ventana).instancia(), QStringLiteral("lvDescrip"))) {
+    const AccesoEditor acceso = accesoEditor(ventana);
+    if (QWidget* list = acceso.instancia
+                            ? controlDe(acceso.instancia(), QStringLiteral("lvDescrip"))
+                            : nullptr) {
         list->setVisible(list->isHidden());
     }
 }

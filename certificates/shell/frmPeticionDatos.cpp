@@ -13,14 +13,16 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// Box `box` of the window `ventana` receives the text; the box after it gets the focus.
-void escribir(const QString& ventana, int box, const QString& text) {
-    ui::Form* editor = shell::accesoEditor(ventana).instancia();
-    shell::setTextoDe(shell::controlDe(editor, QStringLiteral("Campo%1").arg(box)), text);
-    if (QWidget* next = shell::controlDe(editor, QStringLiteral("Campo%1").arg(box + 1))) {
+// The box receives the text; the box after it gets the focus.
+void escribirEn(QWidget* caja, QWidget* siguiente, const QString& text) {
+    if (!caja) {
+        return;
+    }
+    shell::setTextoDe(caja, text);
+    if (siguiente) {
         // The box lies in another window: that window becomes the active one.
-        next->window()->activateWindow();
-        next->setFocus();
+        siguiente->window()->activateWindow();
+        siguiente->setFocus();
     }
 }
 
@@ -87,6 +89,31 @@ frmPeticionDatos::frmPeticionDatos() {
     });
 }
 
+void frmPeticionDatos::destinar(QWidget* caja, QWidget* siguiente) {
+    caja_ = caja;
+    siguiente_ = siguiente;
+}
+
+void frmPeticionDatos::escribir(const QString& text) {
+    if (caja_) {
+        escribirEn(caja_, siguiente_, text);
+        return;
+    }
+    if (formularioAbierto == QLatin1String("Certificado_SGP_A")) {
+        int box = 2;
+        if (Label3->text() == QLatin1String("Signatario")) {
+            box = 1;
+        } else if (Label1->text() == QLatin1String("Exporter's")) {
+            box = 6;
+        } else if (Label1->text() == QLatin1String("Consignee's name")) {
+            box = 7;
+        }
+        ui::Form* editor = shell::accesoEditor(formularioAbierto).instancia();
+        escribirEn(shell::controlDe(editor, QStringLiteral("Campo%1").arg(box)),
+                   shell::controlDe(editor, QStringLiteral("Campo%1").arg(box + 1)), text);
+    }
+}
+
 bool frmPeticionDatos::tresLineas() const {
     return !Text3->isHidden();
 }
@@ -109,31 +136,12 @@ void frmPeticionDatos::enterEnText2() {
         colorear(Text3);
         return;
     }
-    const QString text = Text1->text() + kCrLf + Text2->text();
-    if (formularioAbierto == QLatin1String("Certificados") ||
-        formularioAbierto == QLatin1String("CertificadosComercio")) {
-        escribir(formularioAbierto, 3, text);
-    }
+    escribirEn(caja_, siguiente_, Text1->text() + kCrLf + Text2->text());
     Unload();
 }
 
 void frmPeticionDatos::enterEnText3() {
     ui::setBackColor(Text3, ui::kWhite);
-    const QString text = Text1->text() + kCrLf + Text2->text() + kCrLf + Text3->text();
-    if (formularioAbierto == QLatin1String("Certificados") ||
-        formularioAbierto == QLatin1String("CertificadosComercio")) {
-        ui::Form* editor = shell::accesoEditor(formularioAbierto).instancia();
-        escribir(formularioAbierto, editor->property("modificarCampo").toInt(), text);
-    } else if (formularioAbierto == QLatin1String("Certificado_SGP_A")) {
-        int box = 2;
-        if (Label3->text() == QLatin1String("Signatario")) {
-            box = 1;
-        } else if (Label1->text() == QLatin1String("Exporter's")) {
-            box = 6;
-        } else if (Label1->text() == QLatin1String("Consignee's name")) {
-            box = 7;
-        }
-        escribir(formularioAbierto, box, text);
-    }
+    escribir(Text1->text() + kCrLf + Text2->text() + kCrLf + Text3->text());
     Unload();
 }

@@ -2,6 +2,8 @@
 
 #include "ui/Form.h"
 
+#include <QPointer>
+
 class QLabel;
 class QLineEdit;
 
@@ -12,7 +14,10 @@ class frmPeticionDatos : public ui::Form {
 public:
     frmPeticionDatos();
 
-    // "Certificados", "CertificadosComercio" or "Certificado_SGP_A": where the lines go.
+    // The header box the lines go into, and the box that takes the focus after them. The
+    // opener names both; a dialog opened without a box writes nowhere.
+    void destinar(QWidget* caja, QWidget* siguiente);
+    // "Certificado_SGP_A": its boxes are told apart by the dialog's label captions instead.
     QString formularioAbierto;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -29,4 +34,8 @@ private:
     void enterEnText1();
     void enterEnText2();
     void enterEnText3();
+    void escribir(const QString& text);
+
+    QPointer<QWidget> caja_;
+    QPointer<QWidget> siguiente_;
 };

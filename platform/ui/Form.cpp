@@ -1,4 +1,5 @@
 #include "ui/Form.h"
+#include "ui/Fonts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,6 +27,8 @@ int g_activationEvents = 0;  // activation events being delivered to our windows
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
     detail::InputRouter::ensureInstalled();
+    // The designs' default font: captions sized for it fit their controls.
+    setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
 }
 
 Form::~Form() {

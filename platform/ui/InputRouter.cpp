@@ -195,6 +195,13 @@ bool InputRouter::routeKey(QWidget* receiver, QKeyEvent* event) {
             }
         }
     }
+    // An Alt+key that no access key took types nothing, as on Windows: the control never sees
+    // its character (AltGr characters come without the Alt modifier and are typed).
+    if (event->modifiers().testFlag(Qt::AltModifier) &&
+        !event->modifiers().testFlag(Qt::ControlModifier) && !event->text().isEmpty() &&
+        event->text().at(0).isPrint()) {
+        return true;
+    }
     // Tab and Shift+Tab leave the box: its Validate may keep the focus.
     if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
         !event->modifiers().testFlag(Qt::ControlModifier)) {

@@ -2,16 +2,19 @@
 #include "shell/EditorKeys.h"
 #include "shell/EditorRegistry.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 #include <optional>
+#include <QTabBar>
 
 #include "shell/BarraEspera.h"
 #include "shell/ConsultaFormularios.h"
@@ -212,6 +215,18 @@ void EditorWindow::alCambiarEnOtroPuesto(bool eliminado) {
 }
 
 void EditorWindow::Form_Load() {
+    // The designs place a tab page's controls from the top of the whole tab control, its row
+    // of tabs included; a page here starts below that row.
+    for (ui::TabStrip* tabs : findChildren<ui::TabStrip*>()) {
+        const int row = tabs->tabBar()->sizeHint().height();
+        for (int i = 0; i < tabs->count(); ++i) {
+            for (QObject* child : tabs->widget(i)->children()) {
+                if (auto* control = qobject_cast<QWidget*>(child)) {
+                    control->move(control->x(), qMax(0, control->y() - row));
+                }
+            }
+        }
+    }
     shell::ubicarEnMDI(this);
 }
 
@@ -275,10 +290,17 @@ bool EditorWindow::Ok_Click() {
         BarraEspera& barra = ui::defaultInstance<BarraEspera>();
         // The progress window goes away however the save ends. It is hidden, not destroyed:
         // a save runs at every change of page, and the window is shown again and again.
+        // The window that had the keys gets them back: the progress window took them.
         struct Cierre {
             BarraEspera& barra;
-            ~Cierre() { barra.Hide(); }
-        } cierre{barra};
+            QPointer<QWidget> activa;
+            ~Cierre() {
+                barra.Hide();
+                if (activa && activa->isVisible()) {
+                    activa->activateWindow();
+                }
+            }
+        } cierre{barra, QApplication::activeWindow()};
         barra.lbl->setText(QStringLiteral("Por favor espere, Guardando Datos..."));
         barra.Show();
         barra.Avanzar(1);
@@ -287,7 +309,7 @@ bool EditorWindow::Ok_Click() {
         barra.Avanzar(100);
         saved = true;
     });
-    if (saved) {
+    if (saved && tabTrasGuardar_) {
         ui::sendKeys(QStringLiteral("{TAB}"));
     }
     return saved;
@@ -300,9 +322,7 @@ void EditorWindow::Cancela_Click() {
 }
 
 void EditorWindow::Imprime_Click() {
-    if (Ok_Click()) {
-        ImprimirCertificado();
-    }
+    ImprimirCertificado(Ok_Click());
 }
 
 void EditorWindow::Form_KeyDown(int& keyCode, int shift) {

@@ -91,8 +91,10 @@ protected:
     // Writes the rows the save replaces, in one transaction, raising on failure; `avance` moves
     // the progress bar.
     virtual void GuardarDatos(const std::function<void(int)>& avance) = 0;
-    // Prints the certificate (the save has run).
-    virtual void ImprimirCertificado() {}
+    // Prints the certificate after the save; `guardado` false when the save was refused or
+    // failed (its message has been shown): nothing is printed then, but the print still ends
+    // as every print does.
+    virtual void ImprimirCertificado(bool guardado) { Q_UNUSED(guardado); }
     // The main tab control shows page `index` (after the save of the change).
     virtual void AlMostrarPagina(int index) { Q_UNUSED(index); }
     // After the activation's hand-over and return to the first page.
@@ -104,6 +106,10 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_KeyDown(int& keyCode, int shift) override;
+
+    // Whether a save moves the focus on with a Tab; a handler that places the focus itself
+    // after a save turns it off for that save.
+    bool tabTrasGuardar_ = true;
 
 private:
     void alCambiarEnOtroPuesto(bool eliminado);

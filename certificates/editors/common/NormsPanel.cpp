@@ -144,15 +144,13 @@ NormsPanel::NormsPanel(EditorWindow* window, QWidget* page, const Diseno& diseno
     connect(lvOrden, &ui::ListView::DblClick, this, &NormsPanel::lvOrden_DblClick);
     connect(lvDescrip, &ui::ListView::DblClick, this, &NormsPanel::lvDescrip_DblClick);
 
+    // Every control of the tab reaches the window's keys (F11, F12, Esc, page keys).
     for (QWidget* control : {static_cast<QWidget*>(lvOrden), static_cast<QWidget*>(Normas),
                              static_cast<QWidget*>(Agrupar), static_cast<QWidget*>(AnulaAgrupar),
                              static_cast<QWidget*>(btnPagAnt), static_cast<QWidget*>(btnPagPos),
-                             static_cast<QWidget*>(lvDescrip)}) {
+                             static_cast<QWidget*>(txtPag), static_cast<QWidget*>(BuscaDesc),
+                             static_cast<QWidget*>(CargaDesc), static_cast<QWidget*>(lvDescrip)}) {
         window->despacharTeclas(control);
-    }
-    if (diseno.despachaBotonesTexto) {
-        window->despacharTeclas(BuscaDesc);
-        window->despacharTeclas(CargaDesc);
     }
 }
 

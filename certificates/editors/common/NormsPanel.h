@@ -26,13 +26,10 @@ public:
     struct Diseno {
         int altoGrilla = 5325;     // lvOrden's height in twips
         int topBiblioteca = 2280;  // lvDescrip's top
-        // Whether the keys of "&Ver Normas" and "Aplicar &Descripción" reach the window's key
-        // dispatch.
-        bool despachaBotonesTexto = true;
     };
 
     // Builds the tab's controls on `page`, binds the control helpers of its text boxes and
-    // hands the keys of its controls (the page box excepted) to the window's dispatch.
+    // hands the keys of all its controls to the window's dispatch.
     NormsPanel(EditorWindow* window, QWidget* page, const Diseno& diseno);
 
     ui::ListView* lvOrden = nullptr;

@@ -23,6 +23,8 @@ namespace mercosur {
 
 namespace {
 
+constexpr int kTabAnexoIII = 5;
+
 EditorMercosur::Diseno diseno() {
     EditorMercosur::Diseno d;
     d.nombre = QStringLiteral("Certificados");
@@ -234,9 +236,25 @@ void Certificados::crearAnexos(QWidget*) {
                 [this, target](int& keyCode, int) {
                     if (keyCode == ui::vbKeyReturn) {
                         TabAnexos->setTab(target);
+                        // "ANEXO III" has no box for the Enter to move on to: the focus stays
+                        // where its tab change put it.
+                        if (target == kTabAnexoIII) {
+                            keyCode = 0;
+                        }
                     }
                 });
     }
+    // "ANEXO III" only shows its text: the focus goes to "&Guardar", never to a box of another
+    // page, where typing would overwrite it.
+    connect(TabAnexos, &ui::TabStrip::Click, this, [this](int) {
+        if (TabAnexos->Tab() == kTabAnexoIII) {
+            Ok->setFocus(Qt::OtherFocusReason);
+        }
+    });
+    connect(TabAnexos, &QTabWidget::tabBarDoubleClicked, this, [this](int) {
+        const QList<QWidget*> primeras = {FacturaNro, ADescrip, BDescrip, CDescrip, AcuII, Ok};
+        primeras.value(TabAnexos->Tab(), Ok)->setFocus(Qt::MouseFocusReason);
+    });
 }
 
 QString Certificados::texto(const QWidget* box) {

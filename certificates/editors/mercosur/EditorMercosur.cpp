@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 
 #include "common/HeaderStore.h"
@@ -117,7 +118,6 @@ EditorMercosur::EditorMercosur(const Diseno& diseno)
     if (comercio_) {
         normasDiseno.altoGrilla = 5445;
         normasDiseno.topBiblioteca = 2400;
-        normasDiseno.despachaBotonesTexto = false;
     }
     normas = new editors::NormsPanel(this, pagina(2), normasDiseno);
     lvDescrip = normas->lvDescrip;
@@ -551,10 +551,9 @@ void EditorMercosur::Campo_KeyPress(int index, int& keyAscii) {
     }
     atrapar(QStringLiteral("Campo_KeyPress"), [this, index, &keyAscii] {
         if (index >= 1 && index <= 3) {
-            modificarCampo = index;
             frmPeticionDatos& dialogo = ui::defaultInstance<frmPeticionDatos>();
             dialogo.Show();
-            dialogo.formularioAbierto = nombreVentana();
+            dialogo.destinar(Campo(index), Campo(index + 1));
             const editors::TresLineas lines = editors::SacaEnter(campoTexto(index));
             const bool tres = esComercio() || index != 3;
             dialogo.Text3->setVisible(tres);
@@ -570,13 +569,20 @@ void EditorMercosur::Campo_KeyPress(int index, int& keyAscii) {
             return;
         }
         keyAscii = 0;
-        ui::sendKeys(QStringLiteral("{TAB}"));
-        if (index == 7) {
+        if (index != 7) {
+            ui::sendKeys(QStringLiteral("{TAB}"));
+            return;
+        }
+        // The last header box leads to the first item box. The saves on the way place no Tab
+        // of their own: a Tab out of the empty code box would ask for a code at once.
+        {
+            const QScopedValueRollback<bool> sinTab(tabTrasGuardar_, false);
             TabCarga->setTab(1);
             if (esComercio()) {
                 Ok_Click();
             }
         }
+        NCM->setFocus(Qt::TabFocusReason);
     });
 }
 
@@ -854,19 +860,30 @@ void EditorMercosur::btnCancel_Click() {
     });
 }
 
-void EditorMercosur::ImprimirCertificado() {
+void EditorMercosur::ImprimirCertificado(bool guardado) {
     CertificadoEnPantalla datos;
     datos.nroCertificado = ModIni::gNroCertificado;
     datos.nombre = campoTexto(0);
     datos.tipo = ModIni::gTipo;
+    QStringList cortados;
     for (int f = 1; f <= 7; ++f) {
-        const editors::TresLineas lineas = editors::SacaEnter(campoTexto(f));
-        datos.campos[f - 1] = {lineas.linea1, lineas.linea2, lineas.linea3};
+        const LineasDeCuadro cuadro = lineasDeCuadro(campoTexto(f));
+        datos.campos[f - 1] = cuadro.lineas;
+        if (cuadro.cortado) {
+            cortados << QString::number(f);
+        }
+    }
+    // Text typed never leaves the print without a word.
+    if (guardado && Check1->isChecked() && !cortados.isEmpty()) {
+        ui::MsgBox(QStringLiteral("El texto de los cuadros %1 no entra en sus tres líneas y se "
+                                  "imprimirá cortado.")
+                       .arg(cortados.join(QStringLiteral(", "))),
+                   ui::vbExclamation);
     }
     datos.obs = Obs->Text();
     datos.pais = Pais->text();
     datos.fecha = Fecha->text();
-    mercosur::ImprimirCertificado(datos, Check1->isChecked());
+    mercosur::ImprimirCertificado(datos, guardado && Check1->isChecked());
 }
 
 }  // namespace mercosur

@@ -34,9 +34,6 @@ editors::ItemLayout layoutDenominaciones(int pageSize);
 class EditorMercosur : public editors::EditorWindow {
     Q_OBJECT
 public:
-    // The header box being typed in the three-line entry dialog (frmPeticionDatos).
-    int modificarCampo = 0;
-
     QLabel* labTitDen = nullptr;
     QLabel* lblPag = nullptr;
     QLabel* Picture1 = nullptr;
@@ -116,7 +113,7 @@ protected:
     void AlMostrarPagina(int index) override;
     void AlActivar() override;
     void AlRecargar() override;
-    void ImprimirCertificado() override;
+    void ImprimirCertificado(bool guardado) override;
     void Form_Load() override;
 
     // Builds the print controls (heading band, picture, "Imprimir Certificado", "&Imprimir").

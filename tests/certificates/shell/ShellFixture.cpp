@@ -8,6 +8,7 @@
 #include <QUuid>
 #include <QtTest/QTest>
 
+#include "mercosur/RegistroEditores.h"
 #include "paths/Paths.h"
 #include "shell/FirstRun.h"
 #include "shell/MDI.h"
@@ -67,6 +68,8 @@ QString ShellFixture::odbcUserIni() const {
 }
 
 bool ShellFixture::start(bool prepare) {
+    // The program's own editor windows, as its main registers them.
+    mercosur::registrarEditores();
     if (prepare) {
         QString error;
         if (!shell::PrepararInstalacion(&error)) {
@@ -78,13 +81,13 @@ bool ShellFixture::start(bool prepare) {
         return false;
     }
     mdi().Timer1->setEnabled(false);
-    QTest::qWait(10);
-    return true;
+    return QTest::qWaitFor([this] { return mdi().isVisible(); }, 5000);
 }
 
 void ShellFixture::stop() {
     ModIni::CerrarPrograma();
-    QTest::qWait(1);
+    // The windows unloaded go now, not at some later test's event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 MDI& ShellFixture::mdi() {

@@ -13,12 +13,16 @@
 #include <QtTest/QTest>
 
 #include "ShellFixture.h"
+#include "mercosur/Certificados.h"
+#include "mercosur/CertificadosComercio.h"
 #include "shell/BarraEspera.h"
 #include "shell/Certificado_SGP_A.h"
-#include "shell/Certificados.h"
+#include "shell/CertificateTypes.h"
 #include "shell/ConsultaFormularios.h"
+#include "shell/EditorRegistry.h"
 #include "shell/ModIni.h"
 #include "shell/Numbering.h"
+#include "shell/Windows.h"
 #include "shell/clsCtrl.h"
 #include "shell/frmImpresora.h"
 #include "shell/frmPeticionDatos.h"
@@ -27,6 +31,7 @@
 #include "ui/ImageCombo.h"
 #include "ui/MsgBox.h"
 #include "ui/MultiLineBox.h"
+#include "ui/TabStrip.h"
 #include "ui/Tag.h"
 #include "ui/Twips.h"
 
@@ -72,8 +77,8 @@ private Q_SLOTS:
     void pageRange();
     void leavingAPageBoxChecksIt();
     void nameDialogKeys();
-    void threeLineEntry();
-    void twoLineEntry();
+    void headerBoxEntry_data();
+    void headerBoxEntry();
     void formAEntryChoosesItsBox();
     void progressWindowDesign();
     void progressWindowPaintsOncePerFrame();
@@ -248,19 +253,19 @@ void TestDialogs::nameDialogKeys() {
     d.txtInterno->setText(QStringLiteral("Primero"));
     d.Command1->setFocus();
     QTest::keyClick(d.Command1, Qt::Key_Return);
-    QTest::qWait(1);
     // Enter on Aceptar: started, box emptied, the dialog stays.
-    QCOMPARE(ModIni::gNroCertificado, QStringLiteral("1/1"));
-    QCOMPARE(ui::defaultInstance<Certificados>().campoTexto(0), QStringLiteral("Primero"));
+    QTRY_COMPARE(ModIni::gNroCertificado, QStringLiteral("1/1"));
+    QCOMPARE(ui::defaultInstance<mercosur::Certificados>().campoTexto(0),
+             QStringLiteral("Primero"));
     QVERIFY(ui::isLoaded<frmPeticionInterno>());
     QCOMPARE(d.txtInterno->text(), QString());
     // A click starts the next and closes it; the list, closed meanwhile, was loaded for it.
     d.txtInterno->setText(QStringLiteral("Segundo"));
     d.Command1->click();
-    QTest::qWait(1);
-    QCOMPARE(ModIni::gNroCertificado, QStringLiteral("1/2"));
-    QCOMPARE(ui::defaultInstance<Certificados>().campoTexto(0), QStringLiteral("Segundo"));
-    QVERIFY(!ui::isLoaded<frmPeticionInterno>());
+    QTRY_COMPARE(ModIni::gNroCertificado, QStringLiteral("1/2"));
+    QTRY_VERIFY(!ui::isLoaded<frmPeticionInterno>());
+    QCOMPARE(ui::defaultInstance<mercosur::Certificados>().campoTexto(0),
+             QStringLiteral("Segundo"));
     QVERIFY(!ui::isLoaded<ConsultaFormularios>());
     // Esc starts nothing.
     frmPeticionInterno& again = ui::defaultInstance<frmPeticionInterno>();
@@ -268,55 +273,59 @@ void TestDialogs::nameDialogKeys() {
     QVERIFY(QTest::qWaitForWindowActive(&again));
     again.txtInterno->setFocus();
     QTest::keyClick(again.txtInterno, Qt::Key_Escape);
-    QTest::qWait(1);
-    QVERIFY(!ui::isLoaded<frmPeticionInterno>());
+    QTRY_VERIFY(!ui::isLoaded<frmPeticionInterno>());
     QCOMPARE(ModIni::gNroCertificado, QStringLiteral("1/2"));
 }
 
-void TestDialogs::threeLineEntry() {
-    ModIni::gTipo = 1;
-    ModIni::IniciarCertificado(QStringLiteral("x"));
-    Certificados& editor = ui::defaultInstance<Certificados>();
-    editor.modificarCampo = 1;
-    frmPeticionDatos& d = ui::defaultInstance<frmPeticionDatos>();
-    d.Show();
-    d.formularioAbierto = QStringLiteral("Certificados");
-    QVERIFY(QTest::qWaitForWindowActive(&d));
-    d.Text1->setFocus();
-    QCOMPARE(ui::backColor(d.Text1), ui::kFocusColor);
-    QTest::keyClick(d.Text1, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), d.Text2);
-    QCOMPARE(ui::backColor(d.Text1), ui::kWhite);
-    QCOMPARE(ui::backColor(d.Text2), ui::kFocusColor);
-    QTest::keyClick(d.Text2, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), d.Text3);
-    QTest::keyClick(d.Text3, Qt::Key_Return);
-    QTest::qWait(1);
-    QCOMPARE(editor.campoTexto(1), QStringLiteral("\r\n\r\n"));
-    QVERIFY(!ui::isLoaded<frmPeticionDatos>());
-    QTRY_COMPARE(QApplication::focusWidget(), editor.Campo(2));
+void TestDialogs::headerBoxEntry_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList three = {"Exportadora SA", "Av. Corrientes 1234", "Argentina"};
+    QTest::newRow("exporters, box 1") << 1 << 1 << three;
+    QTest::newRow("exporters, box 2") << 2 << 2 << three;
+    QTest::newRow("exporters, box 3 in two lines")
+        << 3 << 3 << QStringList{"Puerto de Rosario", "Argentina"};
+    QTest::newRow("chamber, box 1") << 9 << 1 << three;
+    QTest::newRow("chamber, box 3 in three lines") << 10 << 3 << three;
 }
 
-void TestDialogs::twoLineEntry() {
-    ModIni::gTipo = 1;
-    ModIni::IniciarCertificado(QStringLiteral("x"));
-    Certificados& editor = ui::defaultInstance<Certificados>();
-    editor.modificarCampo = 3;
+// Enter in a header box opens the entry dialog; its lines go back into that box, never into
+// the name, and the focus goes on to the next box.
+void TestDialogs::headerBoxEntry() {
+    QFETCH(int, tipo);
+    QFETCH(int, box);
+    QFETCH(QStringList, lines);
+    ModIni::gTipo = tipo;
+    ModIni::IniciarCertificado(QStringLiteral("Embarque"));
+    editors::EditorWindow* editor = nullptr;
+    QTRY_VERIFY((editor = qobject_cast<editors::EditorWindow*>(
+                     shell::accesoEditor(shell::datosTipo(tipo).ventana).instancia())) &&
+                editor->activada());
+    editor->TabCarga->setTab(0);
+    QWidget* campo = editor->Campo(box);
+    campo->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), campo);
+    QTest::keyClick(campo, Qt::Key_Return);
+    QTRY_VERIFY(ui::isLoaded<frmPeticionDatos>());
     frmPeticionDatos& d = ui::defaultInstance<frmPeticionDatos>();
-    d.Show();
-    d.formularioAbierto = QStringLiteral("Certificados");
-    d.Text3->setVisible(false);
-    d.Label3->setVisible(false);
-    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QTRY_VERIFY(d.isVisible());
+    QCOMPARE(d.tresLineas(), lines.size() == 3);
+    QLineEdit* texts[] = {d.Text1, d.Text2, d.Text3};
     d.Text1->setFocus();
-    QTest::keyClicks(d.Text1, QStringLiteral("Puerto de Rosario"));
-    QTest::keyClick(d.Text1, Qt::Key_Return);
-    QTest::keyClicks(d.Text2, QStringLiteral("Argentina"));
-    QTest::keyClick(d.Text2, Qt::Key_Return);
-    QTest::qWait(1);
-    QCOMPARE(editor.campoTexto(3), QStringLiteral("Puerto de Rosario\r\nArgentina"));
-    QVERIFY(!ui::isLoaded<frmPeticionDatos>());
-    QTRY_COMPARE(QApplication::focusWidget(), editor.Campo(4));
+    for (int i = 0; i < lines.size(); ++i) {
+        QTRY_COMPARE(QApplication::focusWidget(), texts[i]);
+        if (i == 0) {
+            QCOMPARE(ui::backColor(d.Text1), ui::kFocusColor);
+        }
+        texts[i]->selectAll();
+        QTest::keyClicks(texts[i], lines.at(i));
+        QTest::keyClick(texts[i], Qt::Key_Return);
+    }
+    QTRY_VERIFY(!ui::isLoaded<frmPeticionDatos>());
+    QCOMPARE(editor->campoTexto(box), lines.join(QStringLiteral("\r\n")));
+    QCOMPARE(editor->campoTexto(0), QStringLiteral("Embarque"));
+    QTRY_COMPARE(QApplication::focusWidget(), editor->Campo(box + 1));
 }
 
 void TestDialogs::formAEntryChoosesItsBox() {
@@ -336,7 +345,7 @@ void TestDialogs::formAEntryChoosesItsBox() {
     d.Text3->setText(QStringLiteral("C"));
     d.Text3->setFocus();
     QTest::keyClick(d.Text3, Qt::Key_Return);
-    QTest::qWait(1);
+    QTRY_VERIFY(!ui::isLoaded<frmPeticionDatos>());
     QCOMPARE(editor.campoTexto(6), QStringLiteral("A\r\nB\r\nC"));
     QCOMPARE(editor.campoTexto(1), QString());
     QTRY_COMPARE(QApplication::focusWidget(), editor.Campo(7));
@@ -349,7 +358,7 @@ void TestDialogs::progressWindowDesign() {
     b.Show();
     // The user cannot close it.
     b.close();
-    QTest::qWait(1);
+    QCoreApplication::processEvents();
     QVERIFY(ui::isLoaded<BarraEspera>());
     ui::unload<BarraEspera>();
 }

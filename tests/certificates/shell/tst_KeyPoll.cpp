@@ -8,10 +8,12 @@
 #include <QtTest/QTest>
 
 #include "ShellFixture.h"
+#include "mercosur/Certificados.h"
+#include "mercosur/CertificadosComercio.h"
 #include "shell/Certificado_SGP_A.h"
-#include "shell/Certificados.h"
-#include "shell/CertificadosComercio.h"
+#include "shell/CertificateTypes.h"
 #include "shell/ConsultaFormularios.h"
+#include "shell/EditorRegistry.h"
 #include "shell/Gestion.h"
 #include "shell/MDI.h"
 #include "shell/ModIni.h"
@@ -42,8 +44,8 @@ private Q_SLOTS:
     void theTimerPollsByItself();
 
 private:
-    // Opens a new certificate of `tipo` in its editor and gives it the focus.
-    shell::EditorBase& openNew(int tipo, const QString& name);
+    // Opens a new certificate of `tipo` in its editor and gives header box 1 the focus.
+    ui::Form& openNew(int tipo, const QString& name);
     int saves() const { return f_->count("SELECT COUNT(*) FROM GUARDADOS"); }
     void press(Qt::Key key);
     std::unique_ptr<ShellFixture> f_;
@@ -66,13 +68,17 @@ void TestKeyPoll::cleanup() {
     f_.reset();
 }
 
-shell::EditorBase& TestKeyPoll::openNew(int tipo, const QString& name) {
+ui::Form& TestKeyPoll::openNew(int tipo, const QString& name) {
     ModIni::gTipo = tipo;
     ModIni::IniciarCertificado(name);
-    QTest::qWait(5);
-    auto* editor = qobject_cast<shell::EditorBase*>(shell::ventanaConFoco());
-    Q_ASSERT(editor);
-    editor->Campo(1)->setFocus();
+    const shell::AccesoEditor acceso = shell::accesoEditor(shell::datosTipo(tipo).ventana);
+    ui::Form* editor = acceso.instancia();
+    [&] { QTRY_VERIFY(editor->isVisible()); }();
+    editor->activateWindow();
+    [&] { QTRY_COMPARE(QApplication::activeWindow(), editor->window()); }();
+    QWidget* box = shell::controlDe(editor, QStringLiteral("Campo1"));
+    box->setFocus();
+    [&] { QTRY_COMPARE(QApplication::focusWidget(), box); }();
     return *editor;
 }
 
@@ -81,23 +87,20 @@ void TestKeyPoll::press(Qt::Key key) {
     QVERIFY(focus);
     QTest::keyClick(focus, key);
     f_->mdi().Timer1_Timer();
-    QTest::qWait(1);
 }
 
 void TestKeyPoll::f11SavesOnce() {
-    shell::EditorBase& editor = openNew(1, "Uno");
-    QVERIFY(editor.Campo(1)->hasFocus());
+    openNew(1, "Uno");
+    const int before = saves();  // the editor saves as it opens on its first page
     press(Qt::Key_F11);
-    QCOMPARE(saves(), 1);
+    QCOMPARE(saves(), before + 1);
     press(Qt::Key_F11);
-    QCOMPARE(saves(), 2);
+    QCOMPARE(saves(), before + 2);
 }
 
 void TestKeyPoll::f12SelectsTheFormBPrintTab() {
-    shell::EditorBase& editor = openNew(5, "Solicitud");
+    auto& editor = static_cast<shell::EditorBase&>(openNew(5, "Solicitud"));
     QCOMPARE(editor.TabCarga->Tab(), 0);
-    editor.TabCarga->currentWidget()->setFocus();
-    editor.Campo(1)->setFocus();
     press(Qt::Key_F12);
     QCOMPARE(editor.TabCarga->Tab(), 2);
     QCOMPARE(saves(), 0);
@@ -112,33 +115,35 @@ void TestKeyPoll::escapeAsksOnce_data() {
 void TestKeyPoll::escapeAsksOnce() {
     QFETCH(int, answer);
     openNew(2, "Dos");
+    const int before = saves();
     ui::DialogScript script;
     script.answer(answer);
     press(Qt::Key_Escape);
     QCOMPARE(script.shown().size(), 1);
     QCOMPARE(script.last().prompt, QStringLiteral("¿Está seguro que desea cancelar la operación?"));
     QCOMPARE(script.last().title, QStringLiteral("Cancelar carga"));
-    QCOMPARE(saves(), 0);
+    QCOMPARE(saves(), before);
     if (answer == ui::vbNo) {
-        QVERIFY(ui::isLoaded<Certificados>());
+        QVERIFY(ui::isLoaded<mercosur::Certificados>());
     } else {
-        QVERIFY(!ui::isLoaded<Certificados>());
+        QTRY_VERIFY(!ui::isLoaded<mercosur::Certificados>());
         QVERIFY(ui::defaultInstance<ConsultaFormularios>().isVisible());
     }
 }
 
 void TestKeyPoll::insertSavesAndStartsTheNextCertificate() {
-    shell::EditorBase& first = openNew(10, "Primero");
+    ui::Form& first = openNew(10, "Primero");
     QCOMPARE(ModIni::gNroCertificado, QStringLiteral("10/1"));
+    const int before = saves();
     press(Qt::Key_Insert);
     QCOMPARE(f_->scalar("SELECT DESCRIPCION FROM CERTIFICADOS WHERE NRO_CERTIFICADO = '10/1'")
                  .toString(),
              QStringLiteral("Primero"));
-    QCOMPARE(saves(), 1);
+    QCOMPARE(saves(), before + 1);
     QCOMPARE(ModIni::gNroCertificado, QStringLiteral("10/2"));
-    QVERIFY(ui::isLoaded<CertificadosComercio>());
-    CertificadosComercio& next = ui::defaultInstance<CertificadosComercio>();
-    QVERIFY(&next != static_cast<shell::EditorBase*>(&first));
+    QVERIFY(ui::isLoaded<mercosur::CertificadosComercio>());
+    auto& next = ui::defaultInstance<mercosur::CertificadosComercio>();
+    QVERIFY(&next != &first);
     QVERIFY(next.isVisible());
     QCOMPARE(next.lblTitulo->text(),
              QStringLiteral("Cámara de Comercio - Certificado de Origen República de Bolivia"));
@@ -152,7 +157,7 @@ void TestKeyPoll::insertBeforeAnyTypeOnlyCloses() {
     press(Qt::Key_Insert);
     QCOMPARE(ModIni::gNroCertificado, QString());
     QCOMPARE(f_->count("SELECT SUM(ULTIMO_NRO_EMITIDO) FROM TIPO_CERTIFICADOS"), 0);
-    QVERIFY(!ui::isLoaded<Certificados>());
+    QVERIFY(!ui::isLoaded<mercosur::Certificados>());
 }
 
 void TestKeyPoll::insertInTheListAsksTheNameOnce() {
@@ -163,12 +168,12 @@ void TestKeyPoll::insertInTheListAsksTheNameOnce() {
     press(Qt::Key_Insert);
     // The list's own Insert asked the name; the poll took no number behind its back.
     QVERIFY(ui::isLoaded<ConsultaFormularios>());
-    QVERIFY(!ui::isLoaded<Certificados>());
+    QVERIFY(!ui::isLoaded<mercosur::Certificados>());
     QCOMPARE(f_->count("SELECT SUM(ULTIMO_NRO_EMITIDO) FROM TIPO_CERTIFICADOS"), 0);
 }
 
 void TestKeyPoll::f6TogglesTheNormListOfItsType() {
-    Certificados& editor = static_cast<Certificados&>(openNew(1, "Con normas"));
+    auto& editor = static_cast<mercosur::Certificados&>(openNew(1, "Con normas"));
     QVERIFY(editor.lvDescrip->isHidden());
     press(Qt::Key_F6);
     QVERIFY(!editor.lvDescrip->isHidden());
@@ -177,12 +182,13 @@ void TestKeyPoll::f6TogglesTheNormListOfItsType() {
 
     openNew(4, "Formulario A");
     press(Qt::Key_F6);
-    QVERIFY(!ui::isLoaded<Certificados>() ||
-            ui::defaultInstance<Certificados>().lvDescrip->isHidden());
+    QVERIFY(!ui::isLoaded<mercosur::Certificados>() ||
+            ui::defaultInstance<mercosur::Certificados>().lvDescrip->isHidden());
 }
 
 void TestKeyPoll::keysTypedIntoAModalWindowAreLeftToIt() {
     openNew(3, "Tres");
+    const int before = saves();
     QDialog dialog(&f_->mdi());
     auto* box = new QLineEdit(&dialog);
     dialog.setModal(true);
@@ -194,10 +200,10 @@ void TestKeyPoll::keysTypedIntoAModalWindowAreLeftToIt() {
     f_->mdi().Timer1_Timer();
     f_->mdi().Timer1_Timer();
     dialog.close();
-    QTest::qWait(1);
+    QTRY_VERIFY(!dialog.isVisible());
     f_->mdi().Timer1_Timer();
     QCOMPARE(ModIni::gNroCertificado, QStringLiteral("3/1"));
-    QCOMPARE(saves(), 0);
+    QCOMPARE(saves(), before);
 }
 
 void TestKeyPoll::theTimerPollsByItself() {
@@ -205,7 +211,7 @@ void TestKeyPoll::theTimerPollsByItself() {
     ui::defaultInstance<Gestion>().gridCamaras->setFocus();
     f_->mdi().Timer1->setEnabled(true);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
-    QTRY_VERIFY(ui::isLoaded<CertificadosComercio>());
+    QTRY_VERIFY(ui::isLoaded<mercosur::CertificadosComercio>());
     QCOMPARE(ModIni::gNroCertificado, QStringLiteral("9/1"));
 }
 

@@ -11,11 +11,11 @@
 #include <thread>
 
 #include "ShellFixture.h"
+#include "mercosur/Certificados.h"
+#include "mercosur/CertificadosComercio.h"
 #include "shell/Certificado_ALADI.h"
 #include "shell/Certificado_CAN.h"
 #include "shell/Certificado_Extrazona.h"
-#include "shell/Certificados.h"
-#include "shell/CertificadosComercio.h"
 #include "shell/CertificateTypes.h"
 #include "shell/ConsultaFormularios.h"
 #include "shell/EditorRegistry.h"
@@ -30,6 +30,7 @@
 #include "ui/ListView.h"
 #include "ui/MsgBox.h"
 #include "ui/TabStrip.h"
+#include "ui/Tag.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -54,11 +55,10 @@ void chooseByKeys(int chamberRow, int typeRow) {
         key(types, Qt::Key_Down);
     }
     key(types, Qt::Key_Return);
-    QTest::qWait(1);
 }
 
-QString editorTitle(shell::EditorBase& editor) {
-    return editor.lblTitulo->text();
+QString editorTitle(ui::Form& editor) {
+    return shell::textoDe(shell::controlDe(&editor, QStringLiteral("lblTitulo")));
 }
 
 // An editor window built elsewhere, known to the shell only by its registration.
@@ -183,16 +183,15 @@ void TestMenuAndList::newCertificateThroughTheNameDialog() {
     dialog.txtInterno->setFocus();
     QTest::keyClicks(dialog.txtInterno, QStringLiteral("Lote O'Brien"));
     key(dialog.txtInterno, Qt::Key_Return);
-    QTest::qWait(1);
 
-    QCOMPARE(ModIni::gNroCertificado, QStringLiteral("3/42"));
+    QTRY_COMPARE(ModIni::gNroCertificado, QStringLiteral("3/42"));
     QCOMPARE(
         f_->scalar("SELECT ULTIMO_NRO_EMITIDO FROM TIPO_CERTIFICADOS WHERE COD_TIPO = 3").toInt(),
         42);
-    QVERIFY(!ui::isLoaded<ConsultaFormularios>());
-    QVERIFY(!ui::isLoaded<frmPeticionInterno>());
-    Certificados& editor = ui::defaultInstance<Certificados>();
-    QVERIFY(editor.isVisible());
+    QTRY_VERIFY(!ui::isLoaded<ConsultaFormularios>());
+    QTRY_VERIFY(!ui::isLoaded<frmPeticionInterno>());
+    auto& editor = ui::defaultInstance<mercosur::Certificados>();
+    QTRY_VERIFY(editor.isVisible());
     QCOMPARE(editorTitle(editor), QStringLiteral("Certificado de Origen de la República de Chile"));
     QCOMPARE(editor.labTitDen->text(), shell::encabezadoNALADISA());
     QCOMPARE(editor.campoTexto(0), QStringLiteral("Lote O'Brien"));
@@ -204,7 +203,7 @@ void TestMenuAndList::newCertificateThroughTheNameDialog() {
                  .toString(),
              QStringLiteral("Lote O'Brien"));
     editor.Cancela->click();
-    QTest::qWait(1);
+    QTRY_VERIFY(!ui::isLoaded<mercosur::Certificados>());
     chooseByKeys(1, 2);
     ConsultaFormularios& again = ui::defaultInstance<ConsultaFormularios>();
     QCOMPARE(again.lvFormularios->itemCount(), 1);
@@ -269,9 +268,8 @@ void TestMenuAndList::newCertificatesOfSeveralTypes() {
         chooseByKeys(c.chamber, c.row);
         QCOMPARE(ModIni::gTipo, c.tipo);
         ui::defaultInstance<ConsultaFormularios>().Ok->click();
-        QTest::qWait(1);
-        QCOMPARE(ModIni::gNroCertificado, c.number);
-        QVERIFY(!ui::isLoaded<ConsultaFormularios>());
+        QTRY_COMPARE(ModIni::gNroCertificado, c.number);
+        QTRY_VERIFY(!ui::isLoaded<ConsultaFormularios>());
         switch (c.tipo) {
             case 6:
                 QCOMPARE(editorTitle(ui::defaultInstance<Certificado_Extrazona>()), c.title);
@@ -286,21 +284,22 @@ void TestMenuAndList::newCertificatesOfSeveralTypes() {
                 break;
             }
             case 9:
-                QCOMPARE(editorTitle(ui::defaultInstance<CertificadosComercio>()), c.title);
-                QCOMPARE(ui::defaultInstance<CertificadosComercio>().labTitDen->text(),
+                QCOMPARE(editorTitle(ui::defaultInstance<mercosur::CertificadosComercio>()),
+                         c.title);
+                QCOMPARE(ui::defaultInstance<mercosur::CertificadosComercio>().labTitDen->text(),
                          shell::encabezadoNCM());
-                ui::defaultInstance<CertificadosComercio>().Cancela->click();
+                ui::defaultInstance<mercosur::CertificadosComercio>().Cancela->click();
                 break;
             default:
-                QCOMPARE(editorTitle(ui::defaultInstance<Certificados>()), c.title);
-                ui::defaultInstance<Certificados>().Cancela->click();
+                QCOMPARE(editorTitle(ui::defaultInstance<mercosur::Certificados>()), c.title);
+                ui::defaultInstance<mercosur::Certificados>().Cancela->click();
                 break;
         }
-        QTest::qWait(1);
+        QTRY_VERIFY(!shell::accesoEditor(shell::datosTipo(c.tipo).ventana).cargada());
         QVERIFY(ui::defaultInstance<Gestion>().isVisible());
     }
-    // Numbers abandoned without saving stay used; nothing was saved.
-    QCOMPARE(f_->count("SELECT COUNT(*) FROM CERTIFICADOS"), 0);
+    // Numbers abandoned without saving stay used; the stand-ins saved nothing.
+    QCOMPARE(f_->count("SELECT COUNT(*) FROM CERTIFICADOS WHERE COD_TIPO IN (6, 7)"), 0);
     QCOMPARE(
         f_->scalar("SELECT ULTIMO_NRO_EMITIDO FROM TIPO_CERTIFICADOS WHERE COD_TIPO = 1").toInt(),
         2);
@@ -345,22 +344,17 @@ void TestMenuAndList::openSavedCertificate() {
     list.lvFormularios->setFocus();
     list.lvFormularios->setSelectedItem(item);
     key(list.lvFormularios, Qt::Key_Return);
-    QTest::qWait(5);
-    QVERIFY(!ui::isLoaded<ConsultaFormularios>());
+    QTRY_VERIFY(!ui::isLoaded<ConsultaFormularios>());
     QCOMPARE(ModIni::gNroCertificado, number);
-    shell::EditorBase* editor = nullptr;
-    for (QWidget* w : QApplication::allWidgets()) {
-        auto* e = qobject_cast<shell::EditorBase*>(w);
-        if (e && e->isVisible() && e->nombreVentana() == shell::datosTipo(tipo).ventana) {
-            editor = e;
-        }
-    }
-    QVERIFY(editor);
-    QCOMPARE(editor->lblTitulo->text(), title);
+    ui::Form* editor = shell::accesoEditor(shell::datosTipo(tipo).ventana).instancia();
+    QTRY_VERIFY(editor->isVisible());
+    QCOMPARE(editorTitle(*editor), title);
     // The activation took the number from the Tag and loaded the stored name.
-    QCOMPARE(editor->campoTag(0), QString());
-    QCOMPARE(editor->campoTexto(0), QStringLiteral("Embarque 12"));
-    QCOMPARE(editor->campoTexto(2), QStringLiteral("Importadora"));
+    QWidget* name = shell::controlDe(editor, QStringLiteral("Campo0"));
+    QTRY_COMPARE(ui::tag(name), QString());
+    QCOMPARE(shell::textoDe(name), QStringLiteral("Embarque 12"));
+    QCOMPARE(shell::textoDe(shell::controlDe(editor, QStringLiteral("Campo2"))),
+             QStringLiteral("Importadora"));
     if (tipo == 12) {
         QVERIFY(!static_cast<Certificado_ALADI*>(editor)->Picture2->isHidden());
         QVERIFY(static_cast<Certificado_ALADI*>(editor)->Picture1->isHidden());
@@ -436,8 +430,7 @@ void TestMenuAndList::deletingTheLastEmptiesAndDisablesTheList() {
     QVERIFY(!list.lvFormularios->isEnabled());
     // An empty list still starts a new certificate.
     list.Ok->click();
-    QTest::qWait(1);
-    QCOMPARE(ModIni::gNroCertificado, QStringLiteral("5/1"));
+    QTRY_COMPARE(ModIni::gNroCertificado, QStringLiteral("5/1"));
 }
 
 void TestMenuAndList::twoProgramsNeverShareANumber() {
@@ -485,7 +478,7 @@ void TestMenuAndList::typeWithoutCounterRowReportsTheError() {
     QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error 3021 (")));
     QVERIFY(script.last().prompt.endsWith(
         QStringLiteral("in procedure Ok_Click of Formulario ConsultaFormularios - 0")));
-    QVERIFY(!ui::isLoaded<Certificados>());
+    QVERIFY(!ui::isLoaded<mercosur::Certificados>());
     QVERIFY(ui::isLoaded<ConsultaFormularios>());
 }
 
@@ -494,18 +487,19 @@ void TestMenuAndList::escapeBackToTheMenu() {
     ConsultaFormularios& list = ui::defaultInstance<ConsultaFormularios>();
     list.Cancela->setFocus();
     key(list.Cancela, Qt::Key_Escape);
-    QTest::qWait(1);
-    QVERIFY(!ui::isLoaded<ConsultaFormularios>());
+    QTRY_VERIFY(!ui::isLoaded<ConsultaFormularios>());
     QVERIFY(ui::defaultInstance<Gestion>().isVisible());
 }
 
 void TestMenuAndList::escapeInTheMenuEndsTheProgram() {
     Gestion& menu = ui::defaultInstance<Gestion>();
-    menu.gridExportadores->setFocus();
+    // The first chamber's types are shown at start.
+    ui::FlexGrid* types =
+        menu.gridComercio->isVisible() ? menu.gridComercio : menu.gridExportadores;
+    types->setFocus();
     ui::DialogScript script;  // no question is asked
-    key(menu.gridExportadores, Qt::Key_Escape);
-    QTest::qWait(1);
-    QVERIFY(!ui::isLoaded<MDI>());
+    key(types, Qt::Key_Escape);
+    QTRY_VERIFY(!ui::isLoaded<MDI>());
     QVERIFY(!ui::isLoaded<Gestion>());
     QCOMPARE(script.shown().size(), 0);
 }
@@ -515,7 +509,7 @@ void TestMenuAndList::registeredEditorReplacesTheStandIn() {
     chooseByKeys(1, 7);
     ui::defaultInstance<frmPeticionInterno>().txtInterno->setText(QStringLiteral("Andino"));
     ui::defaultInstance<ConsultaFormularios>().Ok->click();
-    QTest::qWait(1);
+    QTRY_VERIFY(ui::isLoaded<OtroCAN>() || ui::isLoaded<Certificado_CAN>());
     const bool standIn = ui::isLoaded<Certificado_CAN>();
     const bool registered = ui::isLoaded<OtroCAN>();
     OtroCAN* other = registered ? &ui::defaultInstance<OtroCAN>() : nullptr;

@@ -244,6 +244,21 @@ private Q_SLOTS:
         QCOMPARE(w.saves, 2);
     }
 
+    void altLetterWithoutAnAccessKeyTypesNothing() {
+        EntryWindow w;
+        showActive(w);
+        w.boxes[1]->setFocus();
+        w.boxes[1]->setText(QStringLiteral("x"));
+        ui::sendKeys(QStringLiteral("%{5}%Z%{q}"), true);
+        QTest::keyClick(w.boxes[1], Qt::Key_K, Qt::AltModifier);
+        QCOMPARE(w.boxes[1]->text(), QStringLiteral("x"));
+        QCOMPARE(w.saves, 0);
+        QCOMPARE(QApplication::focusWidget(), w.boxes[1]);
+        // Typing goes on as before.
+        ui::sendKeys(QStringLiteral("y"), true);
+        QCOMPARE(w.boxes[1]->text(), QStringLiteral("xy"));
+    }
+
     void keysWithoutWaitArriveLater() {
         EntryWindow w;
         QVERIFY(testing::showActive(w));

@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 
+#include "common/TextLines.h"
 #include "db/Recordset.h"
 #include "printing/Backend.h"
 #include "printing/Printer.h"
@@ -258,6 +259,41 @@ bool ImprimeCertificado(const CertificadoEnPantalla& datos, report::ReportJob& r
             linea = 10;
         },
         comercio ? &linea : nullptr);
+}
+
+namespace {
+
+QString sinBlancos(const QString& text) {
+    QString kept;
+    for (const QChar c : text) {
+        if (!c.isSpace()) {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
+LineasDeCuadro cortar(const QString& texto) {
+    const editors::TresLineas t = editors::SacaEnter(texto);
+    LineasDeCuadro result{{t.linea1, t.linea2, t.linea3}, false};
+    result.cortado = sinBlancos(t.linea1 + t.linea2 + t.linea3) != sinBlancos(texto);
+    return result;
+}
+
+}  // namespace
+
+LineasDeCuadro lineasDeCuadro(const QString& texto) {
+    LineasDeCuadro result = cortar(texto);
+    if (!result.cortado) {
+        return result;
+    }
+    QStringList conTexto;
+    for (const QString& line : texto.split(QStringLiteral("\r\n"))) {
+        if (!line.trimmed().isEmpty()) {
+            conTexto << line;
+        }
+    }
+    return cortar(conTexto.join(QStringLiteral("\r\n")));
 }
 
 void ImprimirCertificado(const CertificadoEnPantalla& datos, bool imprimir,

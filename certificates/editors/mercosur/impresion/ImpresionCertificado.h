@@ -27,6 +27,16 @@ struct CertificadoEnPantalla {
     QString fecha;  // declaration's date (types 2 and 3 print it)
 };
 
+// The three printed lines of a header box. The box's text is cut as the editor cuts it; when
+// that would leave out text, the lines that carry no text (the empty lines of a new
+// certificate's invoice box) give their place to the lines that do. `cortado` tells that text
+// is left out all the same.
+struct LineasDeCuadro {
+    std::array<QString, 3> lineas;
+    bool cortado = false;
+};
+LineasDeCuadro lineasDeCuadro(const QString& texto);
+
 // The template a type prints on: "CERTIFICADOMERCOSUR.RPT", "CERTIFICADO.RPT" or
 // "CERTIFICADOCOMERCIO.RPT".
 QString plantillaCertificado(int tipo);

@@ -509,8 +509,6 @@ void TestCertificados::headerBoxesGoToEntryDialog() {
     int enter = ui::vbKeyReturn;
     w.Campo_KeyPress(3, enter);
     frmPeticionDatos& d = ui::defaultInstance<frmPeticionDatos>();
-    QCOMPARE(w.modificarCampo, 3);
-    QCOMPARE(d.formularioAbierto, QStringLiteral("Certificados"));
     QVERIFY(!d.tresLineas());
     QCOMPARE(d.Text1->text(), QStringLiteral("Consignatario SRL"));
     QCOMPARE(d.Text2->text(), QStringLiteral("Uruguay"));

@@ -140,7 +140,6 @@ void TestCertificadosComercio::entryDialogAlwaysThreeLines() {
     int enter = ui::vbKeyReturn;
     w.Campo_KeyPress(3, enter);
     frmPeticionDatos& d = ui::defaultInstance<frmPeticionDatos>();
-    QCOMPARE(d.formularioAbierto, QStringLiteral("CertificadosComercio"));
     QVERIFY(d.tresLineas());
     QCOMPARE(d.Text3->text(), QStringLiteral("c"));
 }

@@ -82,6 +82,9 @@ private Q_SLOTS:
     void rowsBeyondTheSheetDoNotOverwriteSlots();
     void printsARealPdf();
     void sheetsOfOnePrintMakeOnePdf();
+    void boxLines_data();
+    void boxLines();
+    void longNormsAndTheInvoiceNumberPrintWhole();
 
 private:
     // Goods rows over three pages (the third without norms) and twelve norms on page 1.
@@ -534,6 +537,88 @@ void TestImpresionCertificado::sheetsOfOnePrintMakeOnePdf() {
                  qPrintable(QStringLiteral("page %1: %2").arg(page).arg(content)));
     }
     QVERIFY(pdfText(pdf, expected.size() + 1).trimmed().isEmpty());
+}
+
+void TestImpresionCertificado::boxLines_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("cut");
+    const QString blank16(16, QLatin1Char(' '));
+    QTest::newRow("three lines as typed")
+        << "Uno\r\nDos\r\nTres" << QStringList{"Uno", "Dos", "Tres"} << false;
+    QTest::newRow("empty lines kept when all fits")
+        << "Uno\r\n\r\nTres" << QStringList{"Uno", "", "Tres"} << false;
+    QTest::newRow("new invoice box, nothing typed")
+        << "\r\n\r\n\r\nNumero:" + blank16 + "Fecha:"
+        << QStringList{"Numero:" + blank16 + "Fecha:", "", ""} << false;
+    QTest::newRow("new invoice box, number typed")
+        << "\r\n\r\n\r\nNumero: 0001-00012345" + blank16 + "Fecha: 12/03/2026"
+        << QStringList{"Numero: 0001-00012345" + blank16 + "Fecha: 1", "2/03/2026", ""} << false;
+    QTest::newRow("chamber invoice box, trailing break")
+        << "A\r\n\r\n\r\nNumero: 7" + QString(17, QLatin1Char(' ')) + "Fecha:\r\n"
+        << QStringList{"A", "Numero: 7" + QString(17, QLatin1Char(' ')) + "Fecha:", ""} << false;
+    QTest::newRow("four lines of text") << "1\r\n2\r\n3\r\n4" << QStringList{"1", "2", "3"} << true;
+    QTest::newRow("past the box's 135 characters")
+        << QString(140, QLatin1Char('x'))
+        << QStringList{QString(45, 'x'), QString(45, 'x'), QString(45, 'x')} << true;
+}
+
+// Text a clerk typed reaches the printed box: empty lines make way for it, and what can
+// still not be printed is told.
+void TestImpresionCertificado::boxLines() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QFETCH(bool, cut);
+    const mercosur::LineasDeCuadro printed = mercosur::lineasDeCuadro(text);
+    QCOMPARE(QStringList(printed.lineas.begin(), printed.lineas.end()), lines);
+    QCOMPARE(printed.cortado, cut);
+}
+
+void TestImpresionCertificado::longNormsAndTheInvoiceNumberPrintWhole() {
+    const QString nro = QStringLiteral("1/8");
+    fixture_.exec(QStringLiteral("INSERT INTO CERTIFICADOS (NRO_CERTIFICADO, COD_TIPO, FECHA) "
+                                 "VALUES (?, 1, '2026-03-05')"),
+                  {nro});
+    fixture_.exec(QStringLiteral("INSERT INTO DETALLE_DENOMINACION (NRO_CERTIFICADO, NRO_ORDEN, "
+                                 "CODIGOS, DENOMINACION, PESO, VALOR, PAGINA, GRUPO_ORDEN, "
+                                 "UNIDAD) VALUES (?, 1, '0805.10.00', 'Naranjas', 10, 5, 1, 1, "
+                                 "'KG')"),
+                  {nro});
+    // The library's longest text, on every norm line of the sheet.
+    const QString longest = fixture_
+                                .scalar(QStringLiteral("SELECT DESCRIPCION FROM DESCRIPCION_NORMAS "
+                                                       "ORDER BY LENGTH(DESCRIPCION) DESC"))
+                                .toString();
+    QVERIFY(longest.size() > 140);
+    for (int n = 1; n <= 10; ++n) {
+        fixture_.exec(QStringLiteral("INSERT INTO DETALLE_NORMAS (NRO_CERTIFICADO, NRO_ORDEN, "
+                                     "DESCRIPCION, PAGINA) VALUES (?, ?, ?, 1)"),
+                      {nro, QString::number(n), QStringLiteral("%1 %2").arg(n).arg(longest)});
+    }
+    OpcionesImpresion o;
+    o.cancelado = false;
+    o.impresora = printing::pdfPrinterName();
+    CertificadoEnPantalla datos = enPantalla(nro, 1);
+    const QString invoice = QStringLiteral("\r\n\r\n\r\nNumero: 0001-00012345") +
+                            QString(16, QLatin1Char(' ')) + QStringLiteral("Fecha: 12/03/2026");
+    datos.campos[6] = mercosur::lineasDeCuadro(invoice).lineas;
+    report::ReportJob report;
+    mercosur::ImprimirPaginas(datos, o, report);
+    const QString pdf = report.lastOutputFile();
+    QVERIFY2(QFileInfo(pdf).isFile(), qPrintable(pdf));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    QString content = QString::fromUtf8(text.readAllStandardOutput());
+    content.remove(QRegularExpression(QStringLiteral("\\s")));
+    QString wanted = longest;
+    wanted.remove(QRegularExpression(QStringLiteral("\\s")));
+    QCOMPARE(content.count(wanted), 10);
+    QVERIFY2(content.contains(QStringLiteral("Numero:0001-00012345")), qPrintable(content));
+    const QByteArray keep = qgetenv("MERCOSUR_PRINT_KEEP_NORMS_PDF");
+    if (!keep.isEmpty()) {
+        QFile::copy(pdf, QString::fromLocal8Bit(keep));
+    }
 }
 
 QTEST_MAIN(TestImpresionCertificado)

@@ -1,0 +1,289 @@
+// The certificates program as a new clerk uses it: the real editor windows reached through the
+// menu, the list and the main window's key poll, keys typed where the focus is.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QtTest/QTest>
+
+#include "ShellFixture.h"
+#include "common/NormsPanel.h"
+#include "mercosur/Certificados.h"
+#include "mercosur/CertificadosComercio.h"
+#include "shell/Certificado_SGP_A.h"
+#include "shell/CertificateTypes.h"
+#include "shell/ConsultaFormularios.h"
+#include "shell/EditorRegistry.h"
+#include "shell/Gestion.h"
+#include "shell/MDI.h"
+#include "shell/ModIni.h"
+#include "shell/Numbering.h"
+#include "shell/Windows.h"
+#include "shell/frmPeticionDatos.h"
+#include "shell/frmPeticionInterno.h"
+#include "ui/DialogScript.h"
+#include "ui/FlexGrid.h"
+#include "ui/MsgBox.h"
+#include "ui/TabStrip.h"
+
+namespace {
+
+// Lets what the keys queued (Tabs, deferred focus moves) run.
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
+}  // namespace
+
+class TestClerkSession : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void enterEnterOpensTheFirstType();
+    void shortcutsTypeNothingIntoTheEntryDialog_data();
+    void shortcutsTypeNothingIntoTheEntryDialog();
+    void insertInTheListLeavesTheNameEmpty();
+    void everyControlReachesTheKeys_data();
+    void everyControlReachesTheKeys();
+    void enterInTheInvoiceBoxGoesToTheCode();
+    void annexTabsPlaceTheFocus();
+    void refusedSaveStillEndsThePrint();
+    void standInEditorWritesNothing();
+
+private:
+    // A new certificate of `tipo` opened as the list's "&Nueva Carga" opens it.
+    editors::EditorWindow& openNew(int tipo, const QString& name);
+    // A key typed where the focus is, then one tick of the main window's key poll.
+    void press(Qt::Key key);
+    int saves() const { return f_->count("SELECT COUNT(*) FROM GUARDADOS"); }
+    std::unique_ptr<ShellFixture> f_;
+};
+
+void TestClerkSession::init() {
+    f_ = std::make_unique<ShellFixture>();
+    QVERIFY(f_->start());
+    f_->exec("CREATE TABLE IF NOT EXISTS GUARDADOS (NRO TEXT)");
+    f_->exec(
+        "CREATE TRIGGER CUENTA AFTER INSERT ON CERTIFICADOS BEGIN INSERT INTO GUARDADOS VALUES "
+        "(NEW.NRO_CERTIFICADO); END");
+    QVERIFY(QTest::qWaitForWindowActive(&f_->mdi()));
+}
+
+void TestClerkSession::cleanup() {
+    f_.reset();
+}
+
+editors::EditorWindow& TestClerkSession::openNew(int tipo, const QString& name) {
+    ModIni::gTipo = tipo;
+    ModIni::IniciarCertificado(name);
+    editors::EditorWindow* editor = nullptr;
+    [&] {
+        QTRY_VERIFY((editor = qobject_cast<editors::EditorWindow*>(
+                         shell::accesoEditor(shell::datosTipo(tipo).ventana).instancia())) &&
+                    editor->activada());
+    }();
+    Q_ASSERT(editor);
+    settle();
+    editor->activateWindow();
+    [&] { QTRY_COMPARE(QApplication::activeWindow(), editor->window()); }();
+    return *editor;
+}
+
+void TestClerkSession::press(Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, key);
+    f_->mdi().Timer1_Timer();
+}
+
+void TestClerkSession::enterEnterOpensTheFirstType() {
+    Gestion& menu = ui::defaultInstance<Gestion>();
+    menu.gridCamaras->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), menu.gridCamaras);
+    const QString chamber = menu.gridCamaras->Text();
+    QTest::keyClick(menu.gridCamaras, Qt::Key_Return);
+    ui::FlexGrid* types = QApplication::focusWidget() == menu.gridComercio ? menu.gridComercio
+                                                                           : menu.gridExportadores;
+    QCOMPARE(QApplication::focusWidget(), types);
+    QCOMPARE(types->Text(), QStringLiteral("Mercosur"));
+    QTest::keyClick(types, Qt::Key_Return);
+    QCOMPARE(ModIni::gTipo, chamber == QLatin1String("Cámara de Comercio") ? 9 : 1);
+    QTRY_VERIFY(ui::defaultInstance<ConsultaFormularios>().isVisible());
+}
+
+void TestClerkSession::shortcutsTypeNothingIntoTheEntryDialog_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("F11") << int(Qt::Key_F11);
+    QTest::newRow("F12") << int(Qt::Key_F12);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+}
+
+void TestClerkSession::shortcutsTypeNothingIntoTheEntryDialog() {
+    QFETCH(int, key);
+    editors::EditorWindow& editor = openNew(1, QStringLiteral("Lote"));
+    editor.TabCarga->setTab(0);
+    editor.Campo(1)->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), editor.Campo(1));
+    QTest::keyClick(editor.Campo(1), Qt::Key_Return);
+    QTRY_VERIFY(ui::isLoaded<frmPeticionDatos>() &&
+                ui::defaultInstance<frmPeticionDatos>().isVisible());
+    frmPeticionDatos& d = ui::defaultInstance<frmPeticionDatos>();
+    d.Text1->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), d.Text1);
+    QTest::keyClicks(d.Text1, QStringLiteral("Exportadora"));
+    ui::DialogScript script;
+    script.answer(ui::vbNo);
+    press(static_cast<Qt::Key>(key));
+    settle();
+    QVERIFY(ui::isLoaded<frmPeticionDatos>());
+    QCOMPARE(d.Text1->text(), QStringLiteral("Exportadora"));
+    QCOMPARE(d.Text2->text(), QString());
+    QCOMPARE(d.Text3->text(), QString());
+    QCOMPARE(editor.campoTexto(0), QStringLiteral("Lote"));
+}
+
+void TestClerkSession::insertInTheListLeavesTheNameEmpty() {
+    ModIni::gTipo = 1;
+    ConsultaFormularios& list = ui::defaultInstance<ConsultaFormularios>();
+    list.Show();
+    list.Cancela->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), list.Cancela);
+    press(Qt::Key_Insert);
+    QTRY_VERIFY(ui::isLoaded<frmPeticionInterno>());
+    settle();
+    QCOMPARE(ui::defaultInstance<frmPeticionInterno>().txtInterno->text(), QString());
+}
+
+void TestClerkSession::everyControlReachesTheKeys_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("exporters, page box") << 1 << "txtPag";
+    QTest::newRow("chamber, page box") << 9 << "txtPag";
+    QTest::newRow("chamber, norm library button") << 9 << "BuscaDesc";
+    QTest::newRow("chamber, apply text button") << 10 << "CargaDesc";
+}
+
+// F11 saves wherever the focus is in an editor.
+void TestClerkSession::everyControlReachesTheKeys() {
+    QFETCH(int, tipo);
+    QFETCH(QString, control);
+    editors::EditorWindow& editor = openNew(tipo, QStringLiteral("Teclas"));
+    editor.TabCarga->setTab(2);
+    settle();
+    auto* target = editor.findChild<QWidget*>(control);
+    QVERIFY(target);
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    const int before = saves();
+    press(Qt::Key_F11);
+    QCOMPARE(saves(), before + 1);
+}
+
+void TestClerkSession::enterInTheInvoiceBoxGoesToTheCode() {
+    for (int tipo : {1, 9}) {
+        auto& editor = static_cast<mercosur::EditorMercosur&>(openNew(tipo, "Factura"));
+        editor.TabCarga->setTab(0);
+        settle();
+        editor.Campo(7)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), editor.Campo(7));
+        // The items page tells that it has no items yet; nothing asks for a code.
+        ui::DialogScript script;
+        for (int i = 0; i < 3; ++i) {
+            script.answer(ui::vbOK);
+        }
+        QTest::keyClick(editor.Campo(7), Qt::Key_Return);
+        QTRY_COMPARE(editor.TabCarga->Tab(), 1);
+        settle();
+        QCOMPARE(QApplication::focusWidget(), editor.NCM);
+        for (const ui::ShownDialog& shown : script.shown()) {
+            QVERIFY2(shown.prompt != QLatin1String("Debe ingresar un valor NCM"),
+                     "a code was asked for");
+        }
+        editor.Unload();
+        QTRY_VERIFY(!shell::ventanaConFoco() ||
+                    !qobject_cast<editors::EditorWindow*>(shell::ventanaConFoco()));
+    }
+}
+
+void TestClerkSession::annexTabsPlaceTheFocus() {
+    auto& editor = static_cast<mercosur::Certificados&>(openNew(1, QStringLiteral("Anexos")));
+    editor.TabCarga->setTab(3);
+    editor.TabAnexos->setTab(4);
+    settle();
+    editor.FechaFac->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), editor.FechaFac);
+    QTest::keyClick(editor.FechaFac, Qt::Key_Return);
+    QCOMPARE(editor.TabAnexos->Tab(), 5);
+    settle();
+    QCOMPARE(QApplication::focusWidget(), editor.Ok);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("xyz"));
+    QCOMPARE(editor.campoTexto(0), QStringLiteral("Anexos"));
+
+    // A double click on an annex tab puts the focus on its first box.
+    QTabBar* bar = editor.TabAnexos->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    QTest::mouseDClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    QCOMPARE(editor.TabAnexos->Tab(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), editor.ADescrip);
+}
+
+void TestClerkSession::refusedSaveStillEndsThePrint() {
+    auto& editor = static_cast<mercosur::Certificados&>(openNew(1, QStringLiteral("Rechazo")));
+    mercosur::Certificados::setTexto(editor.ValorFOB, QStringLiteral("doce"));
+    editor.TabCarga->setTab(4);
+    settle();
+    ui::DialogScript script;
+    script.answer(ui::vbOK);
+    script.answer(ui::vbOK);
+    const int before = saves();
+    editor.Imprime->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), editor.Imprime);
+    press(Qt::Key_F12);
+    QCOMPARE(script.shown().size(), 2);
+    QCOMPARE(script.shown().at(0).prompt,
+             QStringLiteral("Solo se permiten valores numericos, o coloque 0 "));
+    QCOMPARE(script.shown().at(1).prompt, QStringLiteral("Finalizó el proceso de impresión."));
+    QCOMPARE(saves(), before);
+}
+
+// Until its own editor exists, a type's window keeps what inbox import or another program
+// stored: its save writes nothing and its print says it is not there.
+void TestClerkSession::standInEditorWritesNothing() {
+    f_->exec(
+        "INSERT INTO FORMULARIOA (NRO_CERTIFICADO, COD_TIPO, DESCRIPCION, FECHA, CAMPO_1, "
+        "CAMPO_2, CAMPO_3, CAMPO_5, PAIS_PRODUCIDO) VALUES ('4/3', 4, 'Importado', "
+        "'2026-03-05', 'uno', 'dos', 'tres', 'cinco', 'Argentina')");
+    const QString stored = QStringLiteral(
+        "SELECT DESCRIPCION || CAMPO_1 || CAMPO_2 || CAMPO_3 || CAMPO_5 || PAIS_PRODUCIDO || "
+        "FECHA FROM FORMULARIOA WHERE NRO_CERTIFICADO = '4/3'");
+    const QString before = f_->scalar(stored).toString();
+    QVERIFY(!before.isEmpty());
+    ModIni::gTipo = 4;
+    shell::abrirEditor(4, true, QStringLiteral("4/3"), QString());
+    Certificado_SGP_A& editor = ui::defaultInstance<Certificado_SGP_A>();
+    QTRY_VERIFY(editor.isVisible());
+    editor.Campo(1)->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), editor.Campo(1));
+    ui::DialogScript script;
+    script.answer(ui::vbOK);
+    press(Qt::Key_F11);
+    press(Qt::Key_Insert);
+    QTRY_VERIFY(!ui::isLoaded<Certificado_SGP_A>() ||
+                ui::defaultInstance<Certificado_SGP_A>().campoTexto(0).isEmpty());
+    QCOMPARE(f_->scalar(stored).toString(), before);
+    Certificado_SGP_A& next = ui::defaultInstance<Certificado_SGP_A>();
+    QTRY_VERIFY(next.isVisible());
+    next.Imprime->click();
+    QCOMPARE(script.shown().size(), 1);
+    QCOMPARE(
+        script.last().prompt,
+        QStringLiteral("La impresión de este tipo de certificado todavía no está disponible."));
+    QCOMPARE(f_->count("SELECT COUNT(*) FROM FORMULARIOA"), 1);
+}
+
+QTEST_MAIN(TestClerkSession)
+#include "tst_ClerkSession.moc"
