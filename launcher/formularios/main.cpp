@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <QTextStream>
 
-#include "launcher/ErrorBoxes.h"
-#include "launcher/Form1.h"
-#include "launcher/Instalacion.h"
+#include "formularios/ErrorBoxes.h"
+#include "formularios/Form1.h"
+#include "formularios/Instalacion.h"
 #include "ui/MsgBox.h"
 #include "ui/Translations.h"
 

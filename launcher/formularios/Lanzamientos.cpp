@@ -1,13 +1,13 @@
-#include "launcher/Lanzamientos.h"
+#include "formularios/Lanzamientos.h"
 
 #include <QLineEdit>
 #include <functional>
 #include <utility>
 
 #include "automation/CreateObject.h"
-#include "launcher/Configuracion.h"
-#include "launcher/ErrorBoxes.h"
-#include "launcher/Formularios.h"
+#include "formularios/Configuracion.h"
+#include "formularios/ErrorBoxes.h"
+#include "formularios/Formularios.h"
 #include "paths/Paths.h"
 #include "settings/Settings.h"
 #include "ui/MsgBox.h"

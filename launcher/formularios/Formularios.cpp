@@ -1,12 +1,12 @@
-#include "launcher/Formularios.h"
+#include "formularios/Formularios.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 
 #include "automation/CreateObject.h"
-#include "launcher/ErrorBoxes.h"
-#include "launcher/Form1.h"
+#include "formularios/ErrorBoxes.h"
+#include "formularios/Form1.h"
 #include "paths/Paths.h"
 #include "settings/Settings.h"
 #include "ui/Form.h"

@@ -1,4 +1,4 @@
-#include "launcher/Lineas.h"
+#include "formularios/Lineas.h"
 
 #include <QFrame>
 #include <algorithm>

@@ -1,13 +1,13 @@
-#include "launcher/Texto.h"
+#include "formularios/Texto.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSaveFile>
 
-#include "launcher/Configuracion.h"
-#include "launcher/ErrorBoxes.h"
-#include "launcher/Formularios.h"
+#include "formularios/Configuracion.h"
+#include "formularios/ErrorBoxes.h"
+#include "formularios/Formularios.h"
 #include "paths/Paths.h"
 #include "ui/FlexGrid.h"
 #include "ui/MsgBox.h"

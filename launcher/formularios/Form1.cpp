@@ -1,4 +1,4 @@
-#include "launcher/Form1.h"
+#include "formularios/Form1.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "launcher/Configuracion.h"
-#include "launcher/ErrorBoxes.h"
-#include "launcher/Formularios.h"
-#include "launcher/Lanzamientos.h"
-#include "launcher/Lineas.h"
-#include "launcher/Texto.h"
+#include "formularios/Configuracion.h"
+#include "formularios/ErrorBoxes.h"
+#include "formularios/Formularios.h"
+#include "formularios/Lanzamientos.h"
+#include "formularios/Lineas.h"
+#include "formularios/Texto.h"
 #include "paths/Paths.h"
 #include "ui/ControlEvents.h"
 #include "ui/FlexGrid.h"

@@ -1,12 +1,12 @@
-#include "launcher/Configuracion.h"
+#include "formularios/Configuracion.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "launcher/Lineas.h"
-#include "launcher/Texto.h"
+#include "formularios/Lineas.h"
+#include "formularios/Texto.h"
 #include "ui/ControlEvents.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"

@@ -1,10 +1,10 @@
-#include "launcher/Instalacion.h"
+#include "formularios/Instalacion.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include "launcher/Formularios.h"
+#include "formularios/Formularios.h"
 #include "paths/Paths.h"
 
 namespace launcher {

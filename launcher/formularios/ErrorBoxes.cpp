@@ -1,4 +1,4 @@
-#include "launcher/ErrorBoxes.h"
+#include "formularios/ErrorBoxes.h"
 
 #include <exception>
 
