@@ -1,5 +1,6 @@
 #include "registration/Vantrel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
