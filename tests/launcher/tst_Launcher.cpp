@@ -64,7 +64,7 @@ private:
 
     Form1& window() { return ui::defaultInstance<Form1>(); }
     QString launcherFile(const QString& relative) const {
-        return env_->path(QStringLiteral("Formularios/") + relative);
+        return paths::resolve(env_->path(QStringLiteral("Formularios/") + relative));
     }
     QString hostCopy() const {
         return env_->path(QStringLiteral("Archivos de programa/Veltrosa/GrendwallConfig.ini"));
@@ -98,6 +98,8 @@ private:
     void start() {
         window().Show(ui::vbModeless);
         QTRY_VERIFY_WITH_TIMEOUT(window().isVisible(), 10000);
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
         qApp->setProperty("launchCalls", QStringList());
     }
 
@@ -316,8 +318,9 @@ private Q_SLOTS:
     void launchesEveryRowOfTheDefaultMenu_data() {
         QTest::addColumn<QString>("row");
         QTest::addColumn<QStringList>("expected");
-        const QString dir = paths::withTrailingSeparator(paths::launcherFolder());
-        const QString bare = paths::launcherFolder();
+        // <dir> stands for the launcher's folder of the test's own tree.
+        const QString dir = QStringLiteral("<dir>/");
+        const QString bare = QStringLiteral("<dir>");
         QTest::newRow("SENASA") << "SENASA 19/02"
                                 << QStringList{"create Wendrick.Aplicacion", "TamanoFuente 12(short)",
                                                "Impresora Oficina 2(QString)",
@@ -339,7 +342,7 @@ private Q_SLOTS:
                            "IniciaProyecto", "release Pirelda.Cls_Main"};
         QTest::newRow("certificates")
             << "Certif Origen - MERCOSUR"
-            << QStringList{"start Certificados in " + paths::certificatesFolder() + "/"};
+            << QStringList{"start Certificados in <dir>/FORMS/Certificados de Origen/"};
         QTest::newRow("private request")
             << "Solicitud Particular"
             << QStringList{"create Brovel.clsMain",
@@ -367,6 +370,7 @@ private Q_SLOTS:
     void launchesEveryRowOfTheDefaultMenu() {
         QFETCH(QString, row);
         QFETCH(QStringList, expected);
+        expected.replaceInStrings(QStringLiteral("<dir>"), paths::launcherFolder());
         ui::DialogScript script;
         start();
         const int category = categoryOf(row);
@@ -457,6 +461,8 @@ private Q_SLOTS:
         ui::onNextModalWindow([](QWidget* shown) {
             auto* c = qobject_cast<Configuracion*>(shown);
             QVERIFY(c);
+            c->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(c));
             c->txtOut->setFocus();
             c->txtOut->setText(QStringLiteral("abandonado"));
             QTest::keyClick(c->txtOut, Qt::Key_Escape);
@@ -464,10 +470,15 @@ private Q_SLOTS:
         w.Grid1->setFocus();
         key(w.Grid1, Qt::Key_F8);
         QCOMPARE(TestEnv::readFile(file), before);
+        QTRY_VERIFY(!ui::isLoaded<Configuracion>());
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
 
         ui::onNextModalWindow([](QWidget* shown) {
             auto* c = qobject_cast<Configuracion*>(shown);
             QVERIFY(c);
+            c->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(c));
             QCOMPARE(c->txtOut->text(), QStringLiteral("C:\\Formularios\\out"));
             c->txtINI->setFocus();
             c->txtINI->setText(QStringLiteral("D:\\otra.ini"));
@@ -478,6 +489,8 @@ private Q_SLOTS:
         });
         key(w.Grid1, Qt::Key_F8);
         QCOMPARE(TestEnv::readFile(file), QByteArray("ENTIDADES = D:\\otra.ini\r\nOut = \r\n"));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
         QVERIFY(Formularios::estado().rutaINI.endsWith(QStringLiteral("GrendwallConfigForms.ini")));
 
         launchByKeys(categoryOf("SENASA 19/02"), QStringLiteral("SENASA 19/02"));

@@ -66,7 +66,7 @@ class Aplicacion : public Recorded {
     Q_OBJECT
 public:
     Aplicacion() : Recorded(QStringLiteral("Wendrick.Aplicacion")) {}
-    Q_INVOKABLE void TamanoFuente(qint16 v) { call(QStringLiteral("TamanoFuente"), {v}); }
+    Q_INVOKABLE void TamanoFuente(qint16 v) { call(QStringLiteral("TamanoFuente"), {QVariant::fromValue(v)}); }
     Q_INVOKABLE void Impresora(const QString& v) { call(QStringLiteral("Impresora"), {v}); }
     Q_INVOKABLE void Ubicacion(const QString& v) { call(QStringLiteral("Ubicacion"), {v}); }
     Q_INVOKABLE void Mostrar() { call(QStringLiteral("Mostrar")); }
@@ -139,8 +139,8 @@ public:
     Q_INVOKABLE void NROInte(const QString& v) { call(QStringLiteral("NROInte"), {v}); }
     Q_INVOKABLE void Impresora(const QString& v) { call(QStringLiteral("Impresora"), {v}); }
     Q_INVOKABLE void TamFuente(qint32 v) { call(QStringLiteral("TamFuente"), {v}); }
-    Q_INVOKABLE void Vinculado(qint16 v) { call(QStringLiteral("Vinculado"), {v}); }
-    Q_INVOKABLE void TipoDespacho(qint16 v) { call(QStringLiteral("TipoDespacho"), {v}); }
+    Q_INVOKABLE void Vinculado(qint16 v) { call(QStringLiteral("Vinculado"), {QVariant::fromValue(v)}); }
+    Q_INVOKABLE void TipoDespacho(qint16 v) { call(QStringLiteral("TipoDespacho"), {QVariant::fromValue(v)}); }
     Q_INVOKABLE void Mostrar() { call(QStringLiteral("Mostrar")); }
 };
 
