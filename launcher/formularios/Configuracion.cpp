@@ -55,8 +55,10 @@ Configuracion::Configuracion() {
 
     for (QLineEdit* box : {txtINI, txtOut}) {
         ui::ControlEvents* ev = ui::events(box);
-        connect(ev, &ui::ControlEvents::GotFocus, this, [box] { ui::setBackColor(box, ui::kFocusColor); });
-        connect(ev, &ui::ControlEvents::LostFocus, this, [box] { ui::setBackColor(box, ui::kWhite); });
+        connect(ev, &ui::ControlEvents::GotFocus, this,
+                [box] { ui::setBackColor(box, ui::kFocusColor); });
+        connect(ev, &ui::ControlEvents::LostFocus, this,
+                [box] { ui::setBackColor(box, ui::kWhite); });
         connect(ev, &ui::ControlEvents::KeyDown, this, [this, box](int& keyCode, int) {
             if (keyCode == ui::vbKeyReturn) {
                 keyCode = 0;

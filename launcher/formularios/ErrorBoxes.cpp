@@ -68,9 +68,8 @@ void functionErrorBox(const vb::Error& e, const QString& label, Place place, int
 
 bool trapProcedure(const QString& procedure, Owner owner, int& step,
                    const std::function<void()>& work) {
-    return trap(step, work, [&](const vb::Error& e, int at) {
-        procedureErrorBox(e, procedure, owner, at);
-    });
+    return trap(step, work,
+                [&](const vb::Error& e, int at) { procedureErrorBox(e, procedure, owner, at); });
 }
 
 bool trapFunction(const QString& label, Place place, int& step, const std::function<void()>& work) {

@@ -103,6 +103,7 @@ Form1::Form1() {
         grid->setRows(0);
         grid->horizontalHeader()->hide();
         grid->verticalHeader()->hide();
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
 
     connect(Grid1, &ui::FlexGrid::EnterCell, this, [this] {
@@ -147,15 +148,17 @@ void Form1::prepararGrillas() {
 void Form1::Form_Load() {
     cargando_ = true;
     int step = 0;
-    const bool ok = launcher::trapProcedure(
-        QStringLiteral("Form_Load"), launcher::Owner::Form1, step, [this] {
-            rutaRubro = paths::join(Formularios::carpeta(), QStringLiteral("Forms/Carga/Rubros.txt"));
-            rutaFormularios =
-                paths::withTrailingSeparator(paths::join(Formularios::carpeta(), QStringLiteral("Forms/Carga")));
+    const bool ok =
+        launcher::trapProcedure(QStringLiteral("Form_Load"), launcher::Owner::Form1, step, [this] {
+            rutaRubro =
+                paths::join(Formularios::carpeta(), QStringLiteral("Forms/Carga/Rubros.txt"));
+            rutaFormularios = paths::withTrailingSeparator(
+                paths::join(Formularios::carpeta(), QStringLiteral("Forms/Carga")));
             prepararGrillas();
             Texto::CargarRubros(Grid1, rutaRubro);
             for (ui::FlexGrid* grid : {Grid1, Grid2}) {
-                const QFont font = ui::vbFont(QStringLiteral("Bookman Old Style"), grid == Grid1 ? 15 : 10);
+                const QFont font =
+                    ui::vbFont(QStringLiteral("Bookman Old Style"), grid == Grid1 ? 15 : 10);
                 grid->setFont(font);
                 grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 6);
             }

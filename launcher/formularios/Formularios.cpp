@@ -55,11 +55,12 @@ void LeerConfiguracionRegistro() {
     int step = 0;
     launcher::trapFunction(QStringLiteral("Form_Load"), launcher::Place::frmMain, step, [&] {
         step = 30;
-        estado().gv_IMPRESORA =
-            settings::GetSetting(kApp, QStringLiteral("CONFIGURACION"), QStringLiteral("IMPRESORA"));
+        estado().gv_IMPRESORA = settings::GetSetting(kApp, QStringLiteral("CONFIGURACION"),
+                                                     QStringLiteral("IMPRESORA"));
         step = 40;
-        estado().gv_TAMFUENTE = vb::CLng(settings::GetSetting(
-            kApp, QStringLiteral("CONFIGURACION"), QStringLiteral("TAMFUENT"), QStringLiteral("0")));
+        estado().gv_TAMFUENTE =
+            vb::CLng(settings::GetSetting(kApp, QStringLiteral("CONFIGURACION"),
+                                          QStringLiteral("TAMFUENT"), QStringLiteral("0")));
         step = 50;
         settings::SaveSetting(kApp, QStringLiteral("DEFAULT"), QStringLiteral("UBICACION"),
                               carpetaConBarra());

@@ -149,29 +149,27 @@ void CargarFormularios(ui::FlexGrid* grid, const QString& path) {
 
 void CargarConfiguracion() {
     int step = 0;
-    launcher::trapProcedure(QStringLiteral("CargarConfiguracion"), launcher::Owner::Texto, step,
-                            [&] {
-                                const Valores c = leerConfiguracion(
-                                    Formularios::archivoConfiguracion(), step);
-                                step = 60;
-                                auto& window = ui::defaultInstance<::Configuracion>();
-                                window.txtINI->setText(c.ini);
-                                step = 70;
-                                window.txtOut->setText(c.out);
-                                step = 80;
-                                Formularios::estado().rutaINI = c.ini;
-                            });
+    launcher::trapProcedure(
+        QStringLiteral("CargarConfiguracion"), launcher::Owner::Texto, step, [&] {
+            const Valores c = leerConfiguracion(Formularios::archivoConfiguracion(), step);
+            step = 60;
+            auto& window = ui::defaultInstance<::Configuracion>();
+            window.txtINI->setText(c.ini);
+            step = 70;
+            window.txtOut->setText(c.out);
+            step = 80;
+            Formularios::estado().rutaINI = c.ini;
+        });
 }
 
 void GuardarConfiguracion() {
     int step = 0;
-    launcher::trapProcedure(QStringLiteral("GuardarConfiguracion"), launcher::Owner::Texto, step,
-                            [&] {
-                                auto& window = ui::defaultInstance<::Configuracion>();
-                                escribirConfiguracion(
-                                    Formularios::archivoConfiguracion(),
-                                    {window.txtINI->text(), window.txtOut->text()}, step);
-                            });
+    launcher::trapProcedure(
+        QStringLiteral("GuardarConfiguracion"), launcher::Owner::Texto, step, [&] {
+            auto& window = ui::defaultInstance<::Configuracion>();
+            escribirConfiguracion(Formularios::archivoConfiguracion(),
+                                  {window.txtINI->text(), window.txtOut->text()}, step);
+        });
 }
 
 }  // namespace Texto

@@ -103,7 +103,8 @@ void Frm_Main::RegistrarCarpeta() {
                 registro::ejecutarRegistrador(carpeta_ + QLatin1Char('/') + name);
             AgregarLog(QStringLiteral("Registering ") + name);
             if (!r.ok)
-                AgregarLog(QStringLiteral("Error registrando ") + name + QStringLiteral(": ") + r.error);
+                AgregarLog(QStringLiteral("Error registrando ") + name + QStringLiteral(": ") +
+                           r.error);
             QCoreApplication::processEvents();
         }
     } catch (const vb::Error& e) {
@@ -134,7 +135,8 @@ void Frm_Main::RespaldarCarpeta() {
             if (r.ok)
                 desregistrados << name;
             else
-                AgregarLog(QStringLiteral("Error desregistrando ") + name + QStringLiteral(": ") + r.error);
+                AgregarLog(QStringLiteral("Error desregistrando ") + name + QStringLiteral(": ") +
+                           r.error);
             QCoreApplication::processEvents();
         }
         for (const QString& name : files) {

@@ -24,7 +24,8 @@ QString carpetaDeComponentes() {
     if (!env.isEmpty())
         return env;
     const QString bin = QCoreApplication::applicationDirPath();
-    for (const QString& relative : {QStringLiteral("../plugins"), QStringLiteral("../lib/comex/plugins")}) {
+    for (const QString& relative :
+         {QStringLiteral("../plugins"), QStringLiteral("../lib/comex/plugins")}) {
         const QString candidate = QDir::cleanPath(bin + QLatin1Char('/') + relative);
         if (QFileInfo(candidate).isDir())
             return candidate;

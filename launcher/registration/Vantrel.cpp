@@ -48,7 +48,8 @@ Corrida RegistrarCommonlib(const QString& carpeta) {
     if (files.isEmpty())
         return corrida;
     for (const QString& name : files) {
-        const registro::Resultado r = registro::ejecutarRegistrador(carpeta + QLatin1Char('/') + name);
+        const registro::Resultado r =
+            registro::ejecutarRegistrador(carpeta + QLatin1Char('/') + name);
         if (!r.ok)
             corrida.fallidos << name + QStringLiteral(": ") + r.error;
     }

@@ -8,8 +8,8 @@
 namespace Vantrel {
 
 struct Corrida {
-    int archivos = 0;       // component files found
-    QStringList fallidos;   // "file: reason" for each registration that failed
+    int archivos = 0;      // component files found
+    QStringList fallidos;  // "file: reason" for each registration that failed
 };
 
 // Registers every component file of `carpeta`, waiting for each run of the tool. With no

@@ -24,8 +24,8 @@ bool esClave(const QString& key) {
 
 QList<Conexion> leer(const QString& file) {
     QList<Conexion> out;
-    const int count = static_cast<int>(
-        vb::Val(ini::readString(file, kSection, QStringLiteral("ConnectionCount"), QString(), ini::NoLimit)));
+    const int count = static_cast<int>(vb::Val(ini::readString(
+        file, kSection, QStringLiteral("ConnectionCount"), QString(), ini::NoLimit)));
     for (int i = 1; i <= count && i < 1000; ++i) {
         const QString n = QString::number(i);
         const auto value = [&](int k) {
@@ -37,8 +37,8 @@ QList<Conexion> leer(const QString& file) {
 }
 
 bool guardar(const QString& file, const QList<Conexion>& conexiones) {
-    const int before = static_cast<int>(
-        vb::Val(ini::readString(file, kSection, QStringLiteral("ConnectionCount"), QString(), ini::NoLimit)));
+    const int before = static_cast<int>(vb::Val(ini::readString(
+        file, kSection, QStringLiteral("ConnectionCount"), QString(), ini::NoLimit)));
     for (int i = 0; i < conexiones.size(); ++i) {
         const QString n = QString::number(i + 1);
         const Conexion& c = conexiones[i];
@@ -67,7 +67,8 @@ QString problema(const Conexion& c) {
     if (!c.dateFormat.contains(QLatin1Char('|')))
         return QStringLiteral("El formato de fecha debe tener la forma plantilla|formato");
     if (!c.numberFormat.contains(QLatin1Char('|')))
-        return QStringLiteral("El formato de número debe tener la forma plantilla|máscara|separador");
+        return QStringLiteral(
+            "El formato de número debe tener la forma plantilla|máscara|separador");
     return QString();
 }
 

@@ -73,13 +73,15 @@ frmConexiones::frmConexiones() {
         grdConexiones->setColWidth(c, widths[c]);
     }
 
-    txtConexion = caja(this, QStringLiteral("txtConexion"), QStringLiteral("Cadena de conexión"), 3420);
+    txtConexion =
+        caja(this, QStringLiteral("txtConexion"), QStringLiteral("Cadena de conexión"), 3420);
     txtClave = caja(this, QStringLiteral("txtClave"), QStringLiteral("Contraseña"), 3840);
     txtClave->setEchoMode(QLineEdit::Password);
     txtEntidad = caja(this, QStringLiteral("txtEntidad"), QStringLiteral("Entidades"), 4260);
     txtFecha = caja(this, QStringLiteral("txtFecha"), QStringLiteral("Formato de fecha"), 4680);
     txtNumero = caja(this, QStringLiteral("txtNumero"), QStringLiteral("Formato de número"), 5100);
-    txtSubcadena = caja(this, QStringLiteral("txtSubcadena"), QStringLiteral("Formato de subcadena"), 5520);
+    txtSubcadena =
+        caja(this, QStringLiteral("txtSubcadena"), QStringLiteral("Formato de subcadena"), 5520);
     txtTag = caja(this, QStringLiteral("txtTag"), QStringLiteral("Etiqueta"), 5940);
 
     cmdNueva = boton(this, QStringLiteral("cmdNueva"), QStringLiteral("&Nueva"), 120);
@@ -92,8 +94,10 @@ frmConexiones::frmConexiones() {
     for (QLineEdit* box : cajas()) {
         connect(box, &QLineEdit::textEdited, this, [this] { tomarCajas(); });
         ui::ControlEvents* ev = ui::events(box);
-        connect(ev, &ui::ControlEvents::GotFocus, this, [box] { ui::setBackColor(box, ui::kFocusColor); });
-        connect(ev, &ui::ControlEvents::LostFocus, this, [box] { ui::setBackColor(box, ui::kWhite); });
+        connect(ev, &ui::ControlEvents::GotFocus, this,
+                [box] { ui::setBackColor(box, ui::kFocusColor); });
+        connect(ev, &ui::ControlEvents::LostFocus, this,
+                [box] { ui::setBackColor(box, ui::kWhite); });
     }
     connect(cmdNueva, &QPushButton::clicked, this, [this] { Nueva(); });
     connect(cmdEliminar, &QPushButton::clicked, this, [this] { Eliminar(); });
@@ -126,7 +130,8 @@ void frmConexiones::llenarGrilla() {
         const dataconfig::Conexion& c = conexiones_[i];
         grdConexiones->setTextMatrix(i + 1, 0, QString::number(i + 1));
         grdConexiones->setTextMatrix(i + 1, 1, c.entity);
-        grdConexiones->setTextMatrix(i + 1, 2, dataconfig::separarClave(c.connectionString).sinClave);
+        grdConexiones->setTextMatrix(i + 1, 2,
+                                     dataconfig::separarClave(c.connectionString).sinClave);
         grdConexiones->setTextMatrix(i + 1, 3, c.tagDB);
     }
 }
@@ -169,10 +174,13 @@ void frmConexiones::tomarCajas() {
 }
 
 void frmConexiones::Nueva() {
-    const dataconfig::Conexion model = conexiones_.isEmpty() ? dataconfig::Conexion() : conexiones_.last();
+    const dataconfig::Conexion model =
+        conexiones_.isEmpty() ? dataconfig::Conexion() : conexiones_.last();
     dataconfig::Conexion c;
-    c.dateFormat = model.dateFormat.isEmpty() ? QStringLiteral("'<<fecha>>'|yyyy-mm-dd") : model.dateFormat;
-    c.numberFormat = model.numberFormat.isEmpty() ? QStringLiteral("<<numero>>|0|.") : model.numberFormat;
+    c.dateFormat =
+        model.dateFormat.isEmpty() ? QStringLiteral("'<<fecha>>'|yyyy-mm-dd") : model.dateFormat;
+    c.numberFormat =
+        model.numberFormat.isEmpty() ? QStringLiteral("<<numero>>|0|.") : model.numberFormat;
     c.midFormat = model.midFormat;
     conexiones_.append(c);
     llenarGrilla();
@@ -185,12 +193,14 @@ void frmConexiones::Eliminar() {
     const int i = actual();
     if (i < 0)
         return;
-    if (ui::MsgBox(QStringLiteral("¿Elimina la conexión %1 (%2)?").arg(i + 1).arg(conexiones_[i].entity),
-                   ui::vbYesNo | ui::vbQuestion, kTitulo) != ui::vbYes)
+    if (ui::MsgBox(
+            QStringLiteral("¿Elimina la conexión %1 (%2)?").arg(i + 1).arg(conexiones_[i].entity),
+            ui::vbYesNo | ui::vbQuestion, kTitulo) != ui::vbYes)
         return;
     conexiones_.removeAt(i);
     llenarGrilla();
-    grdConexiones->setRow(conexiones_.isEmpty() ? 0 : std::min(i + 1, static_cast<int>(conexiones_.size())));
+    grdConexiones->setRow(
+        conexiones_.isEmpty() ? 0 : std::min(i + 1, static_cast<int>(conexiones_.size())));
     mostrarActual();
 }
 
@@ -201,7 +211,8 @@ void frmConexiones::Probar() {
     const QString completa = conexiones_[i].connectionString;
     const dataconfig::Partes partes = dataconfig::separarClave(completa);
     if (completa.trimmed().isEmpty()) {
-        ui::MsgBox(QStringLiteral("La conexión no tiene cadena de conexión."), ui::vbExclamation, kTitulo);
+        ui::MsgBox(QStringLiteral("La conexión no tiene cadena de conexión."), ui::vbExclamation,
+                   kTitulo);
         return;
     }
     try {
@@ -223,15 +234,17 @@ void frmConexiones::Guardar() {
     for (int i = 0; i < conexiones_.size(); ++i) {
         const QString problem = dataconfig::problema(conexiones_[i]);
         if (!problem.isEmpty()) {
-            ui::MsgBox(QStringLiteral("Conexión %1: %2. No se guardó nada.").arg(i + 1).arg(problem),
-                       ui::vbExclamation, kTitulo);
+            ui::MsgBox(
+                QStringLiteral("Conexión %1: %2. No se guardó nada.").arg(i + 1).arg(problem),
+                ui::vbExclamation, kTitulo);
             grdConexiones->setRow(i + 1);
             mostrarActual();
             return;
         }
     }
     if (!dataconfig::guardar(archivo_, conexiones_)) {
-        ui::MsgBox(QStringLiteral("No se pudo escribir el archivo ") + archivo_, ui::vbCritical, kTitulo);
+        ui::MsgBox(QStringLiteral("No se pudo escribir el archivo ") + archivo_, ui::vbCritical,
+                   kTitulo);
         return;
     }
     ui::MsgBox(QStringLiteral("La configuración se guardó."), ui::vbInformation, kTitulo);

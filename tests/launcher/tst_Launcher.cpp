@@ -19,8 +19,8 @@
 #include "paths/Paths.h"
 #include "settings/Settings.h"
 #include "ui/DialogScript.h"
-#include "ui/MsgBox.h"
 #include "ui/FlexGrid.h"
+#include "ui/MsgBox.h"
 #include "vb/VbError.h"
 
 namespace {
@@ -83,12 +83,13 @@ private:
                          QLatin1String(db) + QStringLiteral("-forms"));
         makeDatabase(env_->path(QStringLiteral("Corvane/host-internos.mdb")),
                      QStringLiteral("internos-host"));
-        TestEnv::writeFile(
-            hostCopy(),
-            "[dataconfig]\r\nConnectionCount=1\r\n"
-            "ConnectionString1=Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Corvane\\host-internos.mdb\r\n"
-            "Entity1=INTERNOS\r\nDateFormat1='<<fecha>>'|yyyy-mm-dd\r\nNumberFormat1=<<numero>>|0|.\r\n"
-            "MidFormat1=\r\nTagDB1=\r\n");
+        TestEnv::writeFile(hostCopy(),
+                           "[dataconfig]\r\nConnectionCount=1\r\n"
+                           "ConnectionString1=Provider=Microsoft.Jet.OLEDB.4.0;Data "
+                           "Source=Corvane\\host-internos.mdb\r\n"
+                           "Entity1=INTERNOS\r\nDateFormat1='<<fecha>>'|yyyy-mm-"
+                           "dd\r\nNumberFormat1=<<numero>>|0|.\r\n"
+                           "MidFormat1=\r\nTagDB1=\r\n");
         settings::SaveSetting(QStringLiteral("VELTROPOPUP"), QStringLiteral("CONFIGURACION"),
                               QStringLiteral("IMPRESORA"), QStringLiteral("Oficina 2"));
         settings::SaveSetting(QStringLiteral("VELTROPOPUP"), QStringLiteral("CONFIGURACION"),
@@ -139,16 +140,14 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        qRegisterMetaType<automation::Object>();
-    }
+    void initTestCase() { qRegisterMetaType<automation::Object>(); }
 
     void init() {
         env_ = std::make_unique<TestEnv>();
         const QString plugins = qEnvironmentVariable("COMEX_PLUGIN_DIR");
         for (const char* name : {"Grendwall", "Plimsoy", "Murrowin", "Kettrin"}) {
-            const auto r = automation::registerComponent(plugins + QLatin1Char('/') +
-                                                         QLatin1String(name) + QStringLiteral(".so"));
+            const auto r = automation::registerComponent(
+                plugins + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".so"));
             QVERIFY2(r.ok, qPrintable(r.error));
         }
         for (const QString& name : kRecorders) {
@@ -181,21 +180,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ini");
         QTest::addColumn<QString>("out");
         QTest::addColumn<int>("failingStep");
-        QTest::newRow("both prefixes") << QByteArray("ENTIDADES = C:\\e.ini\r\nOut = C:\\out\r\n")
-                                       << "C:\\e.ini" << "C:\\out" << 0;
-        QTest::newRow("prefix twice") << QByteArray("ENTIDADES = C:\\aENTIDADES = b.ini\r\nOut = o\r\n")
-                                      << "C:\\ab.ini" << "o" << 0;
+        QTest::newRow("both prefixes")
+            << QByteArray("ENTIDADES = C:\\e.ini\r\nOut = C:\\out\r\n") << "C:\\e.ini"
+            << "C:\\out" << 0;
+        QTest::newRow("prefix twice")
+            << QByteArray("ENTIDADES = C:\\aENTIDADES = b.ini\r\nOut = o\r\n") << "C:\\ab.ini"
+            << "o" << 0;
         QTest::newRow("no prefixes") << QByteArray("C:\\e.ini\r\nC:\\out\r\n") << "C:\\e.ini"
                                      << "C:\\out" << 0;
-        QTest::newRow("blanks kept") << QByteArray("ENTIDADES =  e.ini \r\nOut = o \r\n")
-                                     << " e.ini " << "o " << 0;
-        QTest::newRow("case of prefix") << QByteArray("entidades = e.ini\r\nout = o\r\n")
-                                        << "entidades = e.ini" << "out = o" << 0;
-        QTest::newRow("empty prefixes") << QByteArray("ENTIDADES = \r\nOut = \r\n") << "" << "" << 0;
-        QTest::newRow("extra lines ignored") << QByteArray("ENTIDADES = a\r\nOut = b\r\nc\r\n")
-                                             << "a" << "b" << 0;
-        QTest::newRow("one line") << QByteArray("ENTIDADES = a\r\n") << "" << "" << 50;
-        QTest::newRow("empty file") << QByteArray() << "" << "" << 40;
+        QTest::newRow("blanks kept")
+            << QByteArray("ENTIDADES =  e.ini \r\nOut = o \r\n") << " e.ini "
+            << "o " << 0;
+        QTest::newRow("case of prefix")
+            << QByteArray("entidades = e.ini\r\nout = o\r\n") << "entidades = e.ini"
+            << "out = o" << 0;
+        QTest::newRow("empty prefixes") << QByteArray("ENTIDADES = \r\nOut = \r\n") << ""
+                                        << "" << 0;
+        QTest::newRow("extra lines ignored")
+            << QByteArray("ENTIDADES = a\r\nOut = b\r\nc\r\n") << "a"
+            << "b" << 0;
+        QTest::newRow("one line") << QByteArray("ENTIDADES = a\r\n") << ""
+                                  << "" << 50;
+        QTest::newRow("empty file") << QByteArray() << ""
+                                    << "" << 40;
     }
     void readsConfigLines() {
         QFETCH(QByteArray, content);
@@ -267,8 +274,10 @@ private Q_SLOTS:
         start();
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.last().title, QStringLiteral("Formularios"));
-        QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Error 13 (")), qPrintable(script.last().prompt));
-        QVERIFY(script.last().prompt.contains(QStringLiteral(") Function Form_Load de Formulario frmMain\r\nOrigen: ")));
+        QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Error 13 (")),
+                 qPrintable(script.last().prompt));
+        QVERIFY(script.last().prompt.contains(
+            QStringLiteral(") Function Form_Load de Formulario frmMain\r\nOrigen: ")));
         QVERIFY(script.last().prompt.endsWith(QStringLiteral(" - Linea: 40")));
         QCOMPARE(settings::GetSetting("VELTROPOPUP", "DEFAULT", "UBICACION"), QString());
     }
@@ -322,24 +331,31 @@ private Q_SLOTS:
         const QString dir = QStringLiteral("<dir>/");
         const QString bare = QStringLiteral("<dir>");
         QTest::newRow("SENASA") << "SENASA 19/02"
-                                << QStringList{"create Wendrick.Aplicacion", "TamanoFuente 12(short)",
+                                << QStringList{"create Wendrick.Aplicacion",
+                                               "TamanoFuente 12(short)",
                                                "Impresora Oficina 2(QString)",
-                                               "Ubicacion C:\\Formularios\\out(QString)", "Mostrar",
+                                               "Ubicacion C:\\Formularios\\out(QString)",
+                                               "Mostrar",
                                                "release Wendrick.Aplicacion"};
         QTest::newRow("OM1993") << "OM1993"
-                                << QStringList{"create Halvorne.clMain", "Conexion conn:systablas-forms",
+                                << QStringList{"create Halvorne.clMain",
+                                               "Conexion conn:systablas-forms",
                                                "UbicacionPath " + dir + "(QString)", "Mostrar",
                                                "release Halvorne.clMain"};
-        QTest::newRow("deposit slip")
-            << "Boleta de Deposito"
-            << QStringList{"create Ostrabe.Cls_Main", "setCorvaneConn conn:boldep-forms",
-                           "FRMDIR " + dir + "forms/(QString)", "PRGPRINTER Oficina 2(QString)",
-                           "IniciaProyecto", "release Ostrabe.Cls_Main"};
-        QTest::newRow("multi-purpose note")
-            << "Pirelda"
-            << QStringList{"create Pirelda.Cls_Main", "setCorvaneConn conn:planillas-forms",
-                           "FRMDIR " + dir + "Forms/(QString)", "PRGPRINTER Oficina 2(QString)",
-                           "IniciaProyecto", "release Pirelda.Cls_Main"};
+        QTest::newRow("deposit slip") << "Boleta de Deposito"
+                                      << QStringList{"create Ostrabe.Cls_Main",
+                                                     "setCorvaneConn conn:boldep-forms",
+                                                     "FRMDIR " + dir + "forms/(QString)",
+                                                     "PRGPRINTER Oficina 2(QString)",
+                                                     "IniciaProyecto",
+                                                     "release Ostrabe.Cls_Main"};
+        QTest::newRow("multi-purpose note") << "Pirelda"
+                                            << QStringList{"create Pirelda.Cls_Main",
+                                                           "setCorvaneConn conn:planillas-forms",
+                                                           "FRMDIR " + dir + "Forms/(QString)",
+                                                           "PRGPRINTER Oficina 2(QString)",
+                                                           "IniciaProyecto",
+                                                           "release Pirelda.Cls_Main"};
         QTest::newRow("certificates")
             << "Certif Origen - MERCOSUR"
             << QStringList{"start Certificados in <dir>/FORMS/Certificados de Origen/"};
@@ -350,22 +366,28 @@ private Q_SLOTS:
                                "forms/(QString) true(bool) <missing>(QString) <missing>(QString)",
                            "release Brovel.clsMain"};
         QTest::newRow("mining") << "Mineria"
-                                << QStringList{"create Mineria.cls_Main", "sCorvaneConn conn:internos-host",
-                                               "Main", "release Mineria.cls_Main"};
+                                << QStringList{"create Mineria.cls_Main",
+                                               "sCorvaneConn conn:internos-host", "Main",
+                                               "release Mineria.cls_Main"};
         QTest::newRow("import estimate")
             << "Importacion Fenwold"
-            << QStringList{"create oFenwold.clIMPO", "setCorvaneConn conn:fenwold-forms", "ConectarDB",
-                           "Mostrar", "release oFenwold.clIMPO"};
+            << QStringList{"create oFenwold.clIMPO", "setCorvaneConn conn:fenwold-forms",
+                           "ConectarDB", "Mostrar", "release oFenwold.clIMPO"};
         QTest::newRow("export estimate")
             << "Exportacion Fenwold"
-            << QStringList{"create oFenwold.clEXPO", "setCorvaneConn conn:fenwold-forms", "ConectarDB",
-                           "Mostrar", "release oFenwold.clEXPO"};
-        QTest::newRow("export value declaration")
-            << "Exportacion"
-            << QStringList{"create Mendrix.clMain", "DBAPath (QString)", "INIPath " + bare + "(QString)",
-                           "NROInte VELTROPOPUP(QString)", "Impresora Oficina 2(QString)",
-                           "TamFuente 12(int)", "Vinculado 0(short)", "TipoDespacho 1(short)", "Mostrar",
-                           "release Mendrix.clMain"};
+            << QStringList{"create oFenwold.clEXPO", "setCorvaneConn conn:fenwold-forms",
+                           "ConectarDB", "Mostrar", "release oFenwold.clEXPO"};
+        QTest::newRow("export value declaration") << "Exportacion"
+                                                  << QStringList{"create Mendrix.clMain",
+                                                                 "DBAPath (QString)",
+                                                                 "INIPath " + bare + "(QString)",
+                                                                 "NROInte VELTROPOPUP(QString)",
+                                                                 "Impresora Oficina 2(QString)",
+                                                                 "TamFuente 12(int)",
+                                                                 "Vinculado 0(short)",
+                                                                 "TipoDespacho 1(short)",
+                                                                 "Mostrar",
+                                                                 "release Mendrix.clMain"};
     }
     void launchesEveryRowOfTheDefaultMenu() {
         QFETCH(QString, row);
@@ -411,10 +433,11 @@ private Q_SLOTS:
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.last().title, QStringLiteral("Formularios"));
         QCOMPARE(script.last().icon, 0);
-        QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Error 429 (")), qPrintable(script.last().prompt));
-        QVERIFY(script.last().prompt.endsWith(
-            QStringLiteral(") Function mnudocsenasa de Formulario frmMain\r\nOrigen: Wendrick.Aplicacion - "
-                           "Linea: 20")));
+        QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Error 429 (")),
+                 qPrintable(script.last().prompt));
+        QVERIFY(script.last().prompt.endsWith(QStringLiteral(
+            ") Function mnudocsenasa de Formulario frmMain\r\nOrigen: Wendrick.Aplicacion - "
+            "Linea: 20")));
         launchByKeys(categoryOf("OM1993"), QStringLiteral("OM1993"));
         QCOMPARE(calls().value(1), QStringLiteral("Conexion conn:systablas-forms"));
     }
@@ -428,8 +451,10 @@ private Q_SLOTS:
         start();
         launchByKeys(categoryOf("Mineria"), QStringLiteral("Mineria"));
         QCOMPARE(script.shown().size(), 1);
-        QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error 5 (Falla de prueba) Function mnu_mineria")));
-        QVERIFY(script.last().prompt.endsWith(QStringLiteral("Origen: Mineria.cls_Main.Main - Linea: 40")));
+        QVERIFY(script.last().prompt.startsWith(
+            QStringLiteral("Error 5 (Falla de prueba) Function mnu_mineria")));
+        QVERIFY(script.last().prompt.endsWith(
+            QStringLiteral("Origen: Mineria.cls_Main.Main - Linea: 40")));
         QCOMPARE(calls().last(), QStringLiteral("release Mineria.cls_Main"));
         qApp->setProperty("launchCalls", QStringList());
         launchByKeys(categoryOf("Boleta de Deposito"), QStringLiteral("Boleta de Deposito"));

@@ -2,10 +2,10 @@
 // component at all and fails to register, through the suite's real registration tool.
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
-#include <QLineEdit>
 #include <QtTest/QTest>
 #include <memory>
 
@@ -44,8 +44,10 @@ private:
     void fillFolder(bool withBroken) {
         folder_ = env_->path(QStringLiteral("Windows/Common Lib"));
         QDir().mkpath(folder_);
-        QVERIFY(QFile::copy(recorder(QStringLiteral("Wendrick")), folder_ + QStringLiteral("/Wendrick.so")));
-        QVERIFY(QFile::copy(recorder(QStringLiteral("Brovel")), folder_ + QStringLiteral("/Brovel.SO")));
+        QVERIFY(QFile::copy(recorder(QStringLiteral("Wendrick")),
+                            folder_ + QStringLiteral("/Wendrick.so")));
+        QVERIFY(QFile::copy(recorder(QStringLiteral("Brovel")),
+                            folder_ + QStringLiteral("/Brovel.SO")));
         if (withBroken)
             TestEnv::writeFile(folder_ + QStringLiteral("/Roto.so"), "not a library");
         TestEnv::writeFile(folder_ + QStringLiteral("/leeme.txt"), "not a component");

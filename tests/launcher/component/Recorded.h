@@ -55,7 +55,8 @@ protected:
             parts << describe(a);
         note(parts.join(QLatin1Char(' ')));
         if (qApp->property("launchFail").toString() == progId_ + QLatin1Char('.') + member)
-            throw vb::Error(5, QStringLiteral("Falla de prueba"), progId_ + QLatin1Char('.') + member);
+            throw vb::Error(5, QStringLiteral("Falla de prueba"),
+                            progId_ + QLatin1Char('.') + member);
     }
 
 private:
@@ -66,7 +67,9 @@ class Aplicacion : public Recorded {
     Q_OBJECT
 public:
     Aplicacion() : Recorded(QStringLiteral("Wendrick.Aplicacion")) {}
-    Q_INVOKABLE void TamanoFuente(qint16 v) { call(QStringLiteral("TamanoFuente"), {QVariant::fromValue(v)}); }
+    Q_INVOKABLE void TamanoFuente(qint16 v) {
+        call(QStringLiteral("TamanoFuente"), {QVariant::fromValue(v)});
+    }
     Q_INVOKABLE void Impresora(const QString& v) { call(QStringLiteral("Impresora"), {v}); }
     Q_INVOKABLE void Ubicacion(const QString& v) { call(QStringLiteral("Ubicacion"), {v}); }
     Q_INVOKABLE void Mostrar() { call(QStringLiteral("Mostrar")); }
@@ -88,7 +91,9 @@ class Cls_Main : public Recorded {
     Q_OBJECT
 public:
     explicit Cls_Main(const QString& progId) : Recorded(progId) {}
-    Q_INVOKABLE void setCorvaneConn(QVariant& p_Conn) { call(QStringLiteral("setCorvaneConn"), {p_Conn}); }
+    Q_INVOKABLE void setCorvaneConn(QVariant& p_Conn) {
+        call(QStringLiteral("setCorvaneConn"), {p_Conn});
+    }
     Q_INVOKABLE void FRMDIR(const QString& v) { call(QStringLiteral("FRMDIR"), {v}); }
     Q_INVOKABLE void PRGPRINTER(const QString& v) { call(QStringLiteral("PRGPRINTER"), {v}); }
     Q_INVOKABLE void IniciaProyecto() { call(QStringLiteral("IniciaProyecto")); }
@@ -114,7 +119,9 @@ class cls_Main : public Recorded {
     Q_OBJECT
 public:
     cls_Main() : Recorded(QStringLiteral("Mineria.cls_Main")) {}
-    Q_INVOKABLE void sCorvaneConn(QVariant& p_Conn) { call(QStringLiteral("sCorvaneConn"), {p_Conn}); }
+    Q_INVOKABLE void sCorvaneConn(QVariant& p_Conn) {
+        call(QStringLiteral("sCorvaneConn"), {p_Conn});
+    }
     Q_INVOKABLE void Main() { call(QStringLiteral("Main")); }
 };
 
@@ -122,7 +129,9 @@ class Estimacion : public Recorded {
     Q_OBJECT
 public:
     explicit Estimacion(const QString& progId) : Recorded(progId) {}
-    Q_INVOKABLE void setCorvaneConn(QVariant& p_Conn) { call(QStringLiteral("setCorvaneConn"), {p_Conn}); }
+    Q_INVOKABLE void setCorvaneConn(QVariant& p_Conn) {
+        call(QStringLiteral("setCorvaneConn"), {p_Conn});
+    }
     Q_INVOKABLE bool ConectarDB() {
         call(QStringLiteral("ConectarDB"));
         return true;
@@ -139,8 +148,12 @@ public:
     Q_INVOKABLE void NROInte(const QString& v) { call(QStringLiteral("NROInte"), {v}); }
     Q_INVOKABLE void Impresora(const QString& v) { call(QStringLiteral("Impresora"), {v}); }
     Q_INVOKABLE void TamFuente(qint32 v) { call(QStringLiteral("TamFuente"), {v}); }
-    Q_INVOKABLE void Vinculado(qint16 v) { call(QStringLiteral("Vinculado"), {QVariant::fromValue(v)}); }
-    Q_INVOKABLE void TipoDespacho(qint16 v) { call(QStringLiteral("TipoDespacho"), {QVariant::fromValue(v)}); }
+    Q_INVOKABLE void Vinculado(qint16 v) {
+        call(QStringLiteral("Vinculado"), {QVariant::fromValue(v)});
+    }
+    Q_INVOKABLE void TipoDespacho(qint16 v) {
+        call(QStringLiteral("TipoDespacho"), {QVariant::fromValue(v)});
+    }
     Q_INVOKABLE void Mostrar() { call(QStringLiteral("Mostrar")); }
 };
 

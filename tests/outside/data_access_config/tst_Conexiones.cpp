@@ -57,18 +57,23 @@ private Q_SLOTS:
         QVERIFY2(r.ok, qPrintable(r.error));
         TestEnv::writeFile(env_->path("db/boldep.mdb"), QByteArray());
         db::Connection c;
-        c.open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + env_->path("db/boldep.mdb"));
+        c.open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") +
+               env_->path("db/boldep.mdb"));
         c.execute(QStringLiteral("CREATE TABLE t (x TEXT)"));
         ini_ = env_->path(QStringLiteral("Formularios/Conexiones.ini"));
         TestEnv::writeFile(
             ini_,
             "; conexiones\r\n[dataconfig]\r\nConnectionCount=2\r\n"
-            "ConnectionString1=DSN=NoExisteComex;UID=clerk;PWD=" + kSecret.toUtf8() + "\r\n"
-            "Entity1=PERSONAL, PLANILLAS\r\nDateFormat1=#<<fecha>>#|mm/dd/yyyy\r\n"
-            "NumberFormat1=<<numero>>|0|.\r\nMidFormat1=MID(<<campo>>, <<inicio>>, <<len>>)\r\nTagDB1=ODBC\r\n"
-            "ConnectionString2=Provider=Microsoft.Jet.OLEDB.4.0;Data Source=db\\boldep.mdb\r\n"
-            "Entity2=BOLDEP\r\nDateFormat2='<<fecha>>'|yyyy-mm-dd\r\nNumberFormat2=<<numero>>|0|.\r\n"
-            "MidFormat2=\r\nTagDB2=SQLITE\r\n");
+            "ConnectionString1=DSN=NoExisteComex;UID=clerk;PWD=" +
+                kSecret.toUtf8() +
+                "\r\n"
+                "Entity1=PERSONAL, PLANILLAS\r\nDateFormat1=#<<fecha>>#|mm/dd/yyyy\r\n"
+                "NumberFormat1=<<numero>>|0|.\r\nMidFormat1=MID(<<campo>>, <<inicio>>, "
+                "<<len>>)\r\nTagDB1=ODBC\r\n"
+                "ConnectionString2=Provider=Microsoft.Jet.OLEDB.4.0;Data Source=db\\boldep.mdb\r\n"
+                "Entity2=BOLDEP\r\nDateFormat2='<<fecha>>'|yyyy-mm-dd\r\nNumberFormat2=<<numero>>|"
+                "0|.\r\n"
+                "MidFormat2=\r\nTagDB2=SQLITE\r\n");
     }
     void cleanup() {
         ui::unload<frmConexiones>();
@@ -117,12 +122,14 @@ private Q_SLOTS:
         Q_EMIT w.txtConexion->textEdited(w.txtConexion->text());
         w.cmdNueva->click();
         QCOMPARE(w.grdConexiones->Rows(), 4);
-        w.txtConexion->setText(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=db\\fenwold.mdb"));
+        w.txtConexion->setText(
+            QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=db\\fenwold.mdb"));
         Q_EMIT w.txtConexion->textEdited(w.txtConexion->text());
         // Without an entity nothing is saved.
         script.answer(ui::vbOK);
         w.cmdGuardar->click();
-        QCOMPARE(script.last().prompt, QStringLiteral("Conexión 3: Falta la entidad. No se guardó nada."));
+        QCOMPARE(script.last().prompt,
+                 QStringLiteral("Conexión 3: Falta la entidad. No se guardó nada."));
         QCOMPARE(ini::readString(ini_, "dataconfig", "ConnectionCount"), QStringLiteral("2"));
         w.txtEntidad->setText(QStringLiteral("FENWOLD"));
         Q_EMIT w.txtEntidad->textEdited(w.txtEntidad->text());
@@ -136,9 +143,11 @@ private Q_SLOTS:
         QCOMPARE(ini::readString(ini_, "dataconfig", "ConnectionCount"), QStringLiteral("2"));
         QCOMPARE(ini::readString(ini_, "dataconfig", "ConnectionString1"),
                  QStringLiteral("DSN=Oficina;UID=clerk;PWD=") + kSecret);
-        QCOMPARE(ini::readString(ini_, "dataconfig", "Entity1"), QStringLiteral("PERSONAL, PLANILLAS"));
+        QCOMPARE(ini::readString(ini_, "dataconfig", "Entity1"),
+                 QStringLiteral("PERSONAL, PLANILLAS"));
         QCOMPARE(ini::readString(ini_, "dataconfig", "Entity2"), QStringLiteral("FENWOLD"));
-        QCOMPARE(ini::readString(ini_, "dataconfig", "DateFormat2"), QStringLiteral("'<<fecha>>'|yyyy-mm-dd"));
+        QCOMPARE(ini::readString(ini_, "dataconfig", "DateFormat2"),
+                 QStringLiteral("'<<fecha>>'|yyyy-mm-dd"));
         QVERIFY(TestEnv::readFile(ini_).startsWith("; conexiones\r\n"));
         QVERIFY(!ini::readKeys(ini_, "dataconfig").contains(QStringLiteral("TagDB3")));
         QCOMPARE(dataconfig::leer(ini_).size(), 2);
@@ -149,11 +158,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("password");
-        QTest::newRow("odbc") << "DSN=x;UID=u;PWD=p" << "DSN=x;UID=u" << "p";
-        QTest::newRow("password key") << "Driver=PG;Password=a=b;Database=d" << "Driver=PG;Database=d" << "a=b";
-        QTest::newRow("jet") << "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=a.mdb;Jet OLEDB:Database Password=z"
-                             << "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=a.mdb" << "z";
-        QTest::newRow("none") << "DSN=x" << "DSN=x" << "";
+        QTest::newRow("odbc") << "DSN=x;UID=u;PWD=p"
+                              << "DSN=x;UID=u"
+                              << "p";
+        QTest::newRow("password key") << "Driver=PG;Password=a=b;Database=d"
+                                      << "Driver=PG;Database=d"
+                                      << "a=b";
+        QTest::newRow("jet")
+            << "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=a.mdb;Jet OLEDB:Database Password=z"
+            << "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=a.mdb"
+            << "z";
+        QTest::newRow("none") << "DSN=x"
+                              << "DSN=x"
+                              << "";
     }
     void splitsThePassword() {
         QFETCH(QString, text);
