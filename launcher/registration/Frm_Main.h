@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/Form.h"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The registration utility's window: the folder of the component files, a button that
+// registers every one of them, a button that backs them up, unregisters them and removes
+// them from the folder, and the log of what was done.
+class Frm_Main : public ui::Form {
+    Q_OBJECT
+public:
+    Frm_Main();
+
+    QLineEdit* Txt_CLPath;
+    QPushButton* Cmd_BackAndUnReg;
+    QPushButton* Cmd_Reg;
+    QListWidget* Lst_Log;
+
+    void Cmd_Reg_Click();
+    void Cmd_BackAndUnReg_Click();
+
+    void RegistrarCarpeta();
+    void RespaldarCarpeta();
+    void AgregarLog(const QString& texto);
+
+private:
+    bool faltaCarpeta();
+    QString carpeta_;
+};
