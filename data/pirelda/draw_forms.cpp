@@ -18,7 +18,7 @@ constexpr double kWidth = 177, kHeight = 256;
 constexpr double kCharWidth = 9 * 0.6 * 25.4 / 72;  // Courier New 9: 1.905 mm a character
 
 struct Sheet {
-    QImage image{int(kWidth * kDpm), int(kHeight * kDpm), QImage::Format_Grayscale8};
+    QImage image{int(kWidth * kDpm), int(kHeight* kDpm), QImage::Format_Grayscale8};
     QPainter p;
     QStringList rows;
 
@@ -69,7 +69,8 @@ struct Sheet {
         position(key, x + 0.85, y);
     }
     void position(const QString& key, double x, double y) {
-        rows << QStringLiteral("INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('%1', %2, %3);")
+        rows << QStringLiteral(
+                    "INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('%1', %2, %3);")
                     .arg(key, QString::number(x, 'f', 1), QString::number(y, 'f', 1));
     }
     void save(const QString& file) {
@@ -93,7 +94,8 @@ void firstPage(Sheet& s) {
     s.field("PresNomApe", 2, 56, 37, 44, QStringLiteral("Apellido y Nombre o Razón Social:"));
     s.field("PresDom", 2, 18, 45, 35, QStringLiteral("Domicilio:"));
     s.field("PresCar", 2, 22, 53, 30, QStringLiteral("Carácter (1):"));
-    s.text(2, 59.5, QStringLiteral("(1) Despachante, apoderado, importador, exportador, otro."), 5.5);
+    s.text(2, 59.5, QStringLiteral("(1) Despachante, apoderado, importador, exportador, otro."),
+           5.5);
 
     s.frame(0.5, 67, kWidth - 1, 30, QStringLiteral("DATOS DEL REPRESENTADO"));
     s.field("ReprCuit", 2, 14, 74, 13, QStringLiteral("CUIT:"));

@@ -246,8 +246,7 @@ void ClCntrl::vTextCtrl_KeyDown(int& keyCode, int shift) {
     Q_UNUSED(shift);
     if (!text_)
         return;
-    const bool moves =
-        options_.textKeys && !(options_.tagKeys && ui::tag(text_) == kUnpainted);
+    const bool moves = options_.textKeys && !(options_.tagKeys && ui::tag(text_) == kUnpainted);
     if (moves && keyCode == ui::vbKeyUp)
         ui::sendKeys(QStringLiteral("+{TAB}"));
     else if (moves && keyCode == ui::vbKeyDown)

@@ -9,7 +9,6 @@
 #include <QString>
 #include <functional>
 
-
 namespace forms {
 
 // The control helper of the keyboard-driven form windows: one object per box. Once a box is
@@ -27,12 +26,12 @@ class ClCntrl : public QObject {
     Q_OBJECT
 public:
     struct Options {
-        bool checkBoxes = true;    // sLinkCheckBox and the check box's events
-        bool comboEvents = true;   // a linked combo box's focus, Enter and leaving
-        bool tagKeys = true;       // "BB" keeps Enter and the arrows, "NTab" moves the tab
-        bool validation = true;    // a box tagged exactly "#F6" must be empty or numeric
-        bool textKeys = true;      // Enter, arrows and the keypad's decimal character
-        bool listBox = false;      // sLinkListBox, LstBuscarStr, the list's tooltips
+        bool checkBoxes = true;   // sLinkCheckBox and the check box's events
+        bool comboEvents = true;  // a linked combo box's focus, Enter and leaving
+        bool tagKeys = true;      // "BB" keeps Enter and the arrows, "NTab" moves the tab
+        bool validation = true;   // a box tagged exactly "#F6" must be empty or numeric
+        bool textKeys = true;     // Enter, arrows and the keypad's decimal character
+        bool listBox = false;     // sLinkListBox, LstBuscarStr, the list's tooltips
         // "NTab": moves the data-entry window's tab control to its next tab; false when it
         // cannot (already on the last tab).
         std::function<bool()> nextTab;

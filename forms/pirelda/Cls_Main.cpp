@@ -37,8 +37,7 @@ void Cls_Main::DBDIR(const QString& value) {
 
 void Cls_Main::FRMDIR(const QString& value) {
     if (!value.isEmpty())
-        module().formsFolder =
-            module().fs.call(QStringLiteral("PonerBarra"), {value}).toString();
+        module().formsFolder = module().fs.call(QStringLiteral("PonerBarra"), {value}).toString();
 }
 
 void Cls_Main::PRGPRINTER(const QString& value) {

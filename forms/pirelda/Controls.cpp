@@ -10,8 +10,13 @@
 
 namespace pirelda {
 
-QLabel* etiqueta(QWidget* parent, const QString& caption, int left, int top, int width,
-                 int height, const char* name) {
+void fuenteVentana(QWidget* window) {
+    // The windows' design font; its controls take it unless they name their own.
+    window->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25));
+}
+
+QLabel* etiqueta(QWidget* parent, const QString& caption, int left, int top, int width, int height,
+                 const char* name) {
     auto* label = new QLabel(caption, parent);
     if (name)
         label->setObjectName(QString::fromLatin1(name));
@@ -40,6 +45,7 @@ QCheckBox* casilla(QWidget* parent, const char* name, const QString& caption, in
 }
 
 void bandaTitulo(QWidget* window, int width, const QString& section, quint32 sectionColor) {
+    fuenteVentana(window);
     auto* band = new QFrame(window);
     band->setObjectName(QStringLiteral("Shape_Titulo"));
     ui::setBackColor(band, ui::kWhite);

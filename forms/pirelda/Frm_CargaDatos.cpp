@@ -150,8 +150,7 @@ Frm_CargaDatos::Frm_CargaDatos() {
     pirelda::caja(p2, "Txt_Otros1", 1800, 2400, 3400, 300, 17);
     pirelda::caja(p2, "Txt_Otros2", 1800, 2780, 5000, 300, 27);
     etiqueta(p2, QStringLiteral("Otra documentación:"), 120, 3270, 1600, 240);
-    ui::setTag(pirelda::caja(p2, "Txt_OtraDoc", 1800, 3240, 9000, 300, 60),
-               QStringLiteral("NTab"));
+    ui::setTag(pirelda::caja(p2, "Txt_OtraDoc", 1800, 3240, 9000, 300, 60), QStringLiteral("NTab"));
     QLineEdit* control = pirelda::caja(p2, "Txt_NroControl", 1800, 3700, 3000, 300);
     ui::setTag(control, QStringLiteral("NTab"));
     control->setEnabled(false);
@@ -195,8 +194,9 @@ Frm_CargaDatos::Frm_CargaDatos() {
             ui::sendKeys(QStringLiteral("{TAB}"));
     });
 
-    QLabel* legend = etiqueta(this, QStringLiteral("[F11]  Guardar  -  [F12]  Imprimir  -  [ESC]  Salir"),
-                              120, 7890, kWidth - 240, 300, "Lbl_Teclas");
+    QLabel* legend =
+        etiqueta(this, QStringLiteral("[F11]  Guardar  -  [F12]  Imprimir  -  [ESC]  Salir"), 120,
+                 7890, kWidth - 240, 300, "Lbl_Teclas");
     legend->setFont(ui::vbFont(QStringLiteral("Tahoma"), 8.25, true));
     legend->setAlignment(Qt::AlignCenter);
     ui::setForeColor(legend, 0x800000);
@@ -206,9 +206,8 @@ void Frm_CargaDatos::Form_Load() {
     try {
         const QList<QWidget*> controls = findChildren<QWidget*>();
         for (QWidget* control : controls) {
-            const auto options = forms::ClCntrl::full([] {
-                return ui::defaultInstance<Frm_CargaDatos>().siguienteSolapa();
-            });
+            const auto options = forms::ClCntrl::full(
+                [] { return ui::defaultInstance<Frm_CargaDatos>().siguienteSolapa(); });
             if (auto* combo = qobject_cast<QComboBox*>(control)) {
                 Cntrl << new forms::ClCntrl(options, this);
                 Cntrl.last()->sLinkCBoBox(combo);

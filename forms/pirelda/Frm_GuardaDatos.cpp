@@ -73,9 +73,9 @@ void Frm_GuardaDatos::Form_KeyDown(int& keyCode, int shift) {
 bool Frm_GuardaDatos::NuevoRegistro(QString& descripcion) {
     try {
         if (descripcion.isEmpty()) {
-            ui::MsgBox(QStringLiteral("El Campo Nombre Descriptivo debe contener alguna información"),
-                       ui::vbOKOnly | ui::vbInformation,
-                       QStringLiteral("Creacion de Nueva Pirelda..."));
+            ui::MsgBox(
+                QStringLiteral("El Campo Nombre Descriptivo debe contener alguna información"),
+                ui::vbOKOnly | ui::vbInformation, QStringLiteral("Creacion de Nueva Pirelda..."));
             return false;
         }
         // The key is the moment of creation to the second. A key already taken (another note

@@ -27,6 +27,7 @@ Frm_Preview::Frm_Preview() {
     setShowInTaskbar(false);
     setStartUpPosition(CenterOwner);
     setClientSizeTwips(4545, 3180);
+    fuenteVentana(this);
     ui::setBackColor(this, 0x8000000A);
     auto* shape = new QFrame(this);
     shape->setObjectName(QStringLiteral("Shape1"));

@@ -75,21 +75,21 @@ qint32 filas(const Object& rs) {
 
 const QStringList& columnasNota() {
     static const QStringList columns = {
-        QStringLiteral("Descripcion"),   QStringLiteral("Estado"),
-        QStringLiteral("PresCuit"),      QStringLiteral("PresNroReg"),
-        QStringLiteral("PresNomApe"),    QStringLiteral("PresDom"),
-        QStringLiteral("PresCar"),       QStringLiteral("PresTel"),
-        QStringLiteral("ReprCuit"),      QStringLiteral("ReprNroReg"),
-        QStringLiteral("ReprNomApe"),    QStringLiteral("ReprCar"),
-        QStringLiteral("Aduana"),        QStringLiteral("OfDestino"),
-        QStringLiteral("CodTramSol"),    QStringLiteral("DestExpImpNro"),
-        QStringLiteral("ManeManiNro"),   QStringLiteral("DocTransNro"),
-        QStringLiteral("CntFsAdj"),      QStringLiteral("ChDocTransp"),
-        QStringLiteral("ChCertOrig"),    QStringLiteral("ChCopyDestExp"),
-        QStringLiteral("ChFactComp"),    QStringLiteral("ChCertOtr"),
-        QStringLiteral("ChManiExp"),     QStringLiteral("ChOm213233"),
-        QStringLiteral("TxtOtros1"),     QStringLiteral("TxtOtros2"),
-        QStringLiteral("TxtOtraDoc"),    QStringLiteral("Multitexto")};
+        QStringLiteral("Descripcion"), QStringLiteral("Estado"),
+        QStringLiteral("PresCuit"),    QStringLiteral("PresNroReg"),
+        QStringLiteral("PresNomApe"),  QStringLiteral("PresDom"),
+        QStringLiteral("PresCar"),     QStringLiteral("PresTel"),
+        QStringLiteral("ReprCuit"),    QStringLiteral("ReprNroReg"),
+        QStringLiteral("ReprNomApe"),  QStringLiteral("ReprCar"),
+        QStringLiteral("Aduana"),      QStringLiteral("OfDestino"),
+        QStringLiteral("CodTramSol"),  QStringLiteral("DestExpImpNro"),
+        QStringLiteral("ManeManiNro"), QStringLiteral("DocTransNro"),
+        QStringLiteral("CntFsAdj"),    QStringLiteral("ChDocTransp"),
+        QStringLiteral("ChCertOrig"),  QStringLiteral("ChCopyDestExp"),
+        QStringLiteral("ChFactComp"),  QStringLiteral("ChCertOtr"),
+        QStringLiteral("ChManiExp"),   QStringLiteral("ChOm213233"),
+        QStringLiteral("TxtOtros1"),   QStringLiteral("TxtOtros2"),
+        QStringLiteral("TxtOtraDoc"),  QStringLiteral("Multitexto")};
     return columns;
 }
 
@@ -190,7 +190,8 @@ bool CargarDatosADb(QString& key) {
                                               : window.texto(column));
         }
         values << key;
-        const QString sql = QStringLiteral("UPDATE Pirelda SET ") + sets.join(QStringLiteral(", ")) +
+        const QString sql = QStringLiteral("UPDATE Pirelda SET ") +
+                            sets.join(QStringLiteral(", ")) +
                             QStringLiteral(" WHERE IdPirelda = ?");
         return ejecutar(sql, values) > 0;
     } catch (const vb::Error& e) {

@@ -103,15 +103,15 @@ void TraerConfig() {
         for (qint32 i = 1; i <= count && !rs.get(QStringLiteral("EOF")).toBool(); ++i) {
             estado(QStringLiteral("Procesando registro %1 de %2").arg(i).arg(count));
             Posicion& p = (*s.posiciones)[i];
-            const QVariant campo = rs.call(QStringLiteral("Collect"), {QStringLiteral("Campo")})
-                                       .variant();
+            const QVariant campo =
+                rs.call(QStringLiteral("Collect"), {QStringLiteral("Campo")}).variant();
             p.Campo = automation::Value(campo).toString();
-            p.X = float(automation::Value(rs.call(QStringLiteral("Collect"),
-                                                  {QStringLiteral("ValorX")}))
-                            .toDouble());
-            p.Y = float(automation::Value(rs.call(QStringLiteral("Collect"),
-                                                  {QStringLiteral("ValorY")}))
-                            .toDouble());
+            p.X = float(
+                automation::Value(rs.call(QStringLiteral("Collect"), {QStringLiteral("ValorX")}))
+                    .toDouble());
+            p.Y = float(
+                automation::Value(rs.call(QStringLiteral("Collect"), {QStringLiteral("ValorY")}))
+                    .toDouble());
             rs.call(QStringLiteral("MoveNext"));
         }
     } catch (const vb::Error& e) {
@@ -178,8 +178,8 @@ void CrearFormulario(qint16& pages, qint16 copies) {
                               : QStringLiteral("Cargando diseño pirelda 2"));
                 QString image = fondo(module().formsFolder, p == 1 ? QStringLiteral("prld1.crn")
                                                                    : QStringLiteral("prld2.crn"));
-                QString x = QStringLiteral("0"), y = QStringLiteral("0"),
-                        w = QStringLiteral("177"), h = QStringLiteral("256");
+                QString x = QStringLiteral("0"), y = QStringLiteral("0"), w = QStringLiteral("177"),
+                        h = QStringLiteral("256");
                 doc.call(QStringLiteral("SET_AgregarImagen"),
                          {Arg::byRef(image), Arg::byRef(x), Arg::byRef(y), Arg::byRef(w),
                           Arg::byRef(h), Arg::byRef(errorName), Arg::byRef(errorOccurred)});
@@ -187,13 +187,13 @@ void CrearFormulario(qint16& pages, qint16 copies) {
                 if (p == 1) {
                     estado(QStringLiteral("Preparando formulario..."));
                     static const char* const fields[] = {
-                        "Aduana",        "ChCertOrig",  "ChCertOtr",     "ChCopyDestExp",
-                        "ChDocTransp",   "ChFactComp",  "ChManiExp",     "ChOm213233",
-                        "CntFsAdj",      "CodTramSol",  "DestExpImpNro", "DocTransNro",
-                        "ManeManiNro",   "OfDestino",   "PresCar",       "PresCuit",
-                        "PresDom",       "PresNomApe",  "PresNroReg",    "PresTel",
-                        "ReprCar",       "ReprCuit",    "ReprNomApe",    "ReprNroReg",
-                        "TotPages",      "TxtOtraDoc",  "TxtOtros1",     "TxtOtros2"};
+                        "Aduana",      "ChCertOrig", "ChCertOtr",     "ChCopyDestExp",
+                        "ChDocTransp", "ChFactComp", "ChManiExp",     "ChOm213233",
+                        "CntFsAdj",    "CodTramSol", "DestExpImpNro", "DocTransNro",
+                        "ManeManiNro", "OfDestino",  "PresCar",       "PresCuit",
+                        "PresDom",     "PresNomApe", "PresNroReg",    "PresTel",
+                        "ReprCar",     "ReprCuit",   "ReprNomApe",    "ReprNroReg",
+                        "TotPages",    "TxtOtraDoc", "TxtOtros1",     "TxtOtros2"};
                     for (const char* f : fields) {
                         const QString field = QString::fromLatin1(f);
                         QString text;
@@ -208,7 +208,8 @@ void CrearFormulario(qint16& pages, qint16 copies) {
                     for (int n = 1; n <= 15; ++n)
                         agregarTexto(doc, QStringLiteral("AnxLine%1").arg(n), page.Linea[n]);
                 } else {
-                    agregarTexto(doc, QStringLiteral("AnxContCuit"), s.textos.value(QStringLiteral("PresCuit")));
+                    agregarTexto(doc, QStringLiteral("AnxContCuit"),
+                                 s.textos.value(QStringLiteral("PresCuit")));
                     agregarTexto(doc, QStringLiteral("AnxContNroReg"),
                                  s.textos.value(QStringLiteral("PresNroReg")));
                     agregarTexto(doc, QStringLiteral("AnxContHoja"), textoPosicion(float(p)));
@@ -221,7 +222,8 @@ void CrearFormulario(qint16& pages, qint16 copies) {
         }
         QString program = QStringLiteral("Pirelda");
         bool samePaper = true;
-        doc.call(QStringLiteral("ImprimirINICFGPROG"), {Arg::byRef(program), Arg::byRef(samePaper)});
+        doc.call(QStringLiteral("ImprimirINICFGPROG"),
+                 {Arg::byRef(program), Arg::byRef(samePaper)});
         estado(QStringLiteral("Trabajo enviado a impresora."));
         doc.reset();
     } catch (const vb::Error& e) {

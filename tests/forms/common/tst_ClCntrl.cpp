@@ -79,11 +79,11 @@ private Q_SLOTS:
     void tagAndKey_data() {
         QTest::addColumn<int>("build");
         QTest::addColumn<QString>("tag");
-        QTest::addColumn<QString>("key");          // what the clerk does in the middle box
-        QTest::addColumn<QString>("focusAfter");   // box0, box1, box2
-        QTest::addColumn<qint64>("colour");        // of the middle box afterwards
-        QTest::addColumn<QString>("text");         // of the middle box afterwards ("ab" before)
-        QTest::addColumn<bool>("selected");        // its whole text selected on entry
+        QTest::addColumn<QString>("key");         // what the clerk does in the middle box
+        QTest::addColumn<QString>("focusAfter");  // box0, box1, box2
+        QTest::addColumn<qint64>("colour");       // of the middle box afterwards
+        QTest::addColumn<QString>("text");        // of the middle box afterwards ("ab" before)
+        QTest::addColumn<bool>("selected");       // its whole text selected on entry
 
         const qint64 green = ui::kFocusColor, peach = ui::kNumericFocusColor;
         const qint64 white = ui::kWhite;
@@ -91,35 +91,83 @@ private Q_SLOTS:
         for (int b : {Full, Older, DepositSlip}) {
             const char* n = b == Full ? "full" : b == Older ? "older" : "deposit slip";
             // Entry: "#F6" at the end is looked at before "BB" at the start.
-            QTest::addRow("%s: plain box entered", n) << b << "" << "" << "box1" << green << ab << true;
-            QTest::addRow("%s: numeric entered", n) << b << "x#F6" << "" << "box1" << peach << ab << true;
-            QTest::addRow("%s: BB entered", n) << b << "BBx" << "" << "box1" << kUnchanged << ab << false;
-            QTest::addRow("%s: BB#F6 entered", n) << b << "BB#F6" << "" << "box1" << peach << ab << true;
-            QTest::addRow("%s: BB left keeps colour", n) << b << "BB" << "click" << "box2" << kUnchanged << ab << false;
-            QTest::addRow("%s: plain left is white", n) << b << "" << "click" << "box2" << white << ab << true;
+            QTest::addRow("%s: plain box entered", n) << b << ""
+                                                      << ""
+                                                      << "box1" << green << ab << true;
+            QTest::addRow("%s: numeric entered", n) << b << "x#F6"
+                                                    << ""
+                                                    << "box1" << peach << ab << true;
+            QTest::addRow("%s: BB entered", n) << b << "BBx"
+                                               << ""
+                                               << "box1" << kUnchanged << ab << false;
+            QTest::addRow("%s: BB#F6 entered", n) << b << "BB#F6"
+                                                  << ""
+                                                  << "box1" << peach << ab << true;
+            QTest::addRow("%s: BB left keeps colour", n) << b << "BB"
+                                                         << "click"
+                                                         << "box2" << kUnchanged << ab << false;
+            QTest::addRow("%s: plain left is white", n) << b << ""
+                                                        << "click"
+                                                        << "box2" << white << ab << true;
         }
         // Enter, Up and Down move in the builds that handle them; exactly "BB" keeps them in the
         // full build only; the deposit slip's windows handle them themselves.
-        QTest::newRow("full: Enter moves on") << int(Full) << "" << "enter" << "box2" << white << ab << true;
-        QTest::newRow("full: Down moves on") << int(Full) << "" << "down" << "box2" << white << ab << true;
-        QTest::newRow("full: Up moves back") << int(Full) << "" << "up" << "box0" << white << ab << true;
-        QTest::newRow("full: Enter in BB stays") << int(Full) << "BB" << "enter" << "box1" << kUnchanged << ab << false;
-        QTest::newRow("full: Down in BB stays") << int(Full) << "BB" << "down" << "box1" << kUnchanged << ab << false;
-        QTest::newRow("full: Enter in BBx moves") << int(Full) << "BBx" << "enter" << "box2" << kUnchanged << ab << false;
-        QTest::newRow("older: Enter in BB moves") << int(Older) << "BB" << "enter" << "box2" << kUnchanged << ab << false;
-        QTest::newRow("older: Up in BB moves") << int(Older) << "BB" << "up" << "box0" << kUnchanged << ab << false;
-        QTest::newRow("deposit slip: Enter is the window's") << int(DepositSlip) << "" << "enter" << "box1" << green << ab << true;
-        QTest::newRow("deposit slip: Down is the window's") << int(DepositSlip) << "" << "down" << "box1" << green << ab << true;
+        QTest::newRow("full: Enter moves on") << int(Full) << ""
+                                              << "enter"
+                                              << "box2" << white << ab << true;
+        QTest::newRow("full: Down moves on") << int(Full) << ""
+                                             << "down"
+                                             << "box2" << white << ab << true;
+        QTest::newRow("full: Up moves back") << int(Full) << ""
+                                             << "up"
+                                             << "box0" << white << ab << true;
+        QTest::newRow("full: Enter in BB stays") << int(Full) << "BB"
+                                                 << "enter"
+                                                 << "box1" << kUnchanged << ab << false;
+        QTest::newRow("full: Down in BB stays") << int(Full) << "BB"
+                                                << "down"
+                                                << "box1" << kUnchanged << ab << false;
+        QTest::newRow("full: Enter in BBx moves") << int(Full) << "BBx"
+                                                  << "enter"
+                                                  << "box2" << kUnchanged << ab << false;
+        QTest::newRow("older: Enter in BB moves") << int(Older) << "BB"
+                                                  << "enter"
+                                                  << "box2" << kUnchanged << ab << false;
+        QTest::newRow("older: Up in BB moves") << int(Older) << "BB"
+                                               << "up"
+                                               << "box0" << kUnchanged << ab << false;
+        QTest::newRow("deposit slip: Enter is the window's") << int(DepositSlip) << ""
+                                                             << "enter"
+                                                             << "box1" << green << ab << true;
+        QTest::newRow("deposit slip: Down is the window's") << int(DepositSlip) << ""
+                                                            << "down"
+                                                            << "box1" << green << ab << true;
         // The keypad's decimal key types the locale's separator; the main keyboard's stays.
-        QTest::newRow("full: keypad decimal") << int(Full) << "" << "keypad" << "box1" << green << "ab," << true;
-        QTest::newRow("older: keypad decimal") << int(Older) << "" << "keypad" << "box1" << green << "ab," << true;
-        QTest::newRow("full: main point") << int(Full) << "" << "point" << "box1" << green << "ab." << true;
-        QTest::newRow("deposit slip: keypad is the window's") << int(DepositSlip) << "" << "keypad" << "box1" << green << "ab." << true;
+        QTest::newRow("full: keypad decimal") << int(Full) << ""
+                                              << "keypad"
+                                              << "box1" << green << "ab," << true;
+        QTest::newRow("older: keypad decimal") << int(Older) << ""
+                                               << "keypad"
+                                               << "box1" << green << "ab," << true;
+        QTest::newRow("full: main point") << int(Full) << ""
+                                          << "point"
+                                          << "box1" << green << "ab." << true;
+        QTest::newRow("deposit slip: keypad is the window's") << int(DepositSlip) << ""
+                                                              << "keypad"
+                                                              << "box1" << green << "ab." << true;
         // Leaving a box tagged exactly "#F6" with a text that is no number keeps the focus (OK).
-        QTest::newRow("full: #F6 not numeric") << int(Full) << "#F6" << "tab" << "box1" << peach << ab << true;
-        QTest::newRow("deposit slip: #F6 not numeric") << int(DepositSlip) << "#F6" << "tab" << "box1" << peach << ab << true;
-        QTest::newRow("older: no validation") << int(Older) << "#F6" << "tab" << "box2" << white << ab << true;
-        QTest::newRow("full: x#F6 not validated") << int(Full) << "x#F6" << "tab" << "box2" << white << ab << true;
+        QTest::newRow("full: #F6 not numeric") << int(Full) << "#F6"
+                                               << "tab"
+                                               << "box1" << peach << ab << true;
+        QTest::newRow("deposit slip: #F6 not numeric") << int(DepositSlip) << "#F6"
+                                                       << "tab"
+                                                       << "box1" << peach << ab << true;
+        QTest::newRow("older: no validation") << int(Older) << "#F6"
+                                              << "tab"
+                                              << "box2" << white << ab << true;
+        QTest::newRow("full: x#F6 not validated") << int(Full) << "x#F6"
+                                                  << "tab"
+                                                  << "box2" << white << ab << true;
     }
 
     void tagAndKey() {
@@ -224,7 +272,8 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("comboColour");
         QTest::addColumn<bool>("enterMoves");
         QTest::newRow("full") << int(Full) << "" << qint64(ui::kFocusColor) << true;
-        QTest::newRow("full numeric combo") << int(Full) << "#F6" << qint64(ui::kNumericFocusColor) << true;
+        QTest::newRow("full numeric combo")
+            << int(Full) << "#F6" << qint64(ui::kNumericFocusColor) << true;
         QTest::newRow("full BB combo") << int(Full) << "BB" << kUnchanged << true;
         QTest::newRow("deposit slip") << int(DepositSlip) << "" << qint64(ui::kFocusColor) << true;
         QTest::newRow("older keeps the combo only") << int(Older) << "" << kUnchanged << false;
@@ -245,8 +294,7 @@ private Q_SLOTS:
         w.combo->setFocus();
         QTRY_VERIFY(w.combo->isAncestorOf(QApplication::focusWidget()) ||
                     QApplication::focusWidget() == w.combo);
-        QCOMPARE(ui::backColor(w.combo),
-                 comboColour == kUnchanged ? before : quint32(comboColour));
+        QCOMPARE(ui::backColor(w.combo), comboColour == kUnchanged ? before : quint32(comboColour));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         if (enterMoves) {
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.check));

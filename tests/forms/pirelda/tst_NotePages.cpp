@@ -45,8 +45,8 @@ private Q_SLOTS:
         QTest::newRow("65 lines") << lines(65) << 3 << QList<QList<int>>{{65, 3, 25}};
         QTest::newRow("66 lines") << lines(66) << 4 << QList<QList<int>>{{66, 4, 1}};
         // A closing line break leaves an empty last line, which counts.
-        QTest::newRow("15 lines and a break") << lines(15) + QStringLiteral("\r\n") << 2
-                                              << QList<QList<int>>{{15, 1, 15}};
+        QTest::newRow("15 lines and a break")
+            << lines(15) + QStringLiteral("\r\n") << 2 << QList<QList<int>>{{15, 1, 15}};
     }
 
     void pagesOfText() {

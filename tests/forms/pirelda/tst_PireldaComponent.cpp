@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -79,11 +80,12 @@ private:
     void runComponent(std::function<void(QWidget*)> atList) {
         Object note = automation::CreateObject(QStringLiteral("Pirelda.Cls_Main"));
         const Object conn =
-            manager_.call(QStringLiteral("getDataConnectionByEntity"), {QStringLiteral("PLANILLAS")})
+            manager_
+                .call(QStringLiteral("getDataConnectionByEntity"), {QStringLiteral("PLANILLAS")})
                 .toObject();
         note.call(QStringLiteral("setCorvaneConn"), {Arg(conn)});
-        note.let(QStringLiteral("FRMDIR"), env_->path(QStringLiteral("Formularios")) +
-                                               QStringLiteral("\\Forms"));
+        note.let(QStringLiteral("FRMDIR"),
+                 env_->path(QStringLiteral("Formularios")) + QStringLiteral("\\Forms"));
         note.let(QStringLiteral("PRGPRINTER"), printing::pdfPrinterName());
         onShown("Frm_PireldaLista", std::move(atList));
         note.call(QStringLiteral("IniciaProyecto"));
@@ -105,7 +107,27 @@ private:
     }
 
     // The component's windows are its own classes; the test sees them as Qt's widgets.
-    static QTableWidget* grid(QWidget* list) { return child<QTableWidget>(list, "Msfg_ListadoPrl"); }
+    // Every caption of a window fits its control.
+    static void captionsFit(QWidget* window) {
+        const QList<QWidget*> all = window->findChildren<QWidget*>();
+        for (QWidget* w : all) {
+            QString text;
+            int room = w->width();
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                text = label->text();
+            } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+                text = box->text();
+                room -= 24;  // the box itself
+            }
+            if (!text.isEmpty())
+                QVERIFY2(w->fontMetrics().horizontalAdvance(text) <= room,
+                         qPrintable(window->objectName() + QStringLiteral(": ") + text));
+        }
+    }
+
+    static QTableWidget* grid(QWidget* list) {
+        return child<QTableWidget>(list, "Msfg_ListadoPrl");
+    }
     static QString cell(QWidget* list, int row, int col) {
         const QTableWidgetItem* item = grid(list)->item(row, col);
         return item ? item->text() : QString();
@@ -117,7 +139,8 @@ private:
         return noteText(entry)->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
     }
     static void setTextOf(QWidget* entry, const QString& text) {
-        noteText(entry)->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        noteText(entry)->setPlainText(
+            QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     }
     // Caret and selection in the window's positions, where a line end counts two.
     static void select(QWidget* entry, int start, int length) {
@@ -140,20 +163,22 @@ private Q_SLOTS:
         }
         QDir().mkpath(env_->path(QStringLiteral("Corvane")));
         const QString ini = env_->path(QStringLiteral("conexiones.ini"));
-        TestEnv::writeFile(
-            ini, "[dataconfig]\r\nConnectionCount=1\r\n"
-                 "ConnectionString1=Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
-                     database().toUtf8() + "\r\nEntity1=PLANILLAS\r\nDateFormat1='<<fecha>>'|yyyy-mm-dd\r\n"
-                                           "NumberFormat1=<<numero>>|0|.\r\n"
-                                           "MidFormat1=SUBSTR(<<campo>>, <<inicio>>, <<len>>)\r\n"
-                                           "TagDB1=SQLITE\r\n");
+        TestEnv::writeFile(ini,
+                           "[dataconfig]\r\nConnectionCount=1\r\n"
+                           "ConnectionString1=Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
+                               database().toUtf8() +
+                               "\r\nEntity1=PLANILLAS\r\nDateFormat1='<<fecha>>'|yyyy-mm-dd\r\n"
+                               "NumberFormat1=<<numero>>|0|.\r\n"
+                               "MidFormat1=SUBSTR(<<campo>>, <<inicio>>, <<len>>)\r\n"
+                               "TagDB1=SQLITE\r\n");
         TestEnv::writeFile(env_->path(QStringLiteral("GrendwallConfigForms.ini")), "");
         manager_ = automation::CreateObject(QStringLiteral("Grendwall.GVMMain"));
         manager_.let(QStringLiteral("setParametersPath"), ini);
         QVERIFY(manager_.call(QStringLiteral("LoadParameters")).toBool());
-        TestEnv::writeFile(env_->path(QStringLiteral("Archivos de programa/Quillan/Quillan2Cfg.ini")),
-                           "[" + printing::pdfPrinterName().toUtf8() +
-                               "]\r\nCARTA=Carta#1#\r\nA4=Hoja A4#9#\r\nOFICIO=Oficio#5#\r\n");
+        TestEnv::writeFile(
+            env_->path(QStringLiteral("Archivos de programa/Quillan/Quillan2Cfg.ini")),
+            "[" + printing::pdfPrinterName().toUtf8() +
+                "]\r\nCARTA=Carta#1#\r\nA4=Hoja A4#9#\r\nOFICIO=Oficio#5#\r\n");
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
         db.setDatabaseName(database());
         QVERIFY(db.open());
@@ -174,7 +199,9 @@ private Q_SLOTS:
         QString createdKey;
         run([&](QWidget* list) {
             QCOMPARE(grid(list)->rowCount(), 1);  // headings alone
+            captionsFit(list);
             createNote(list, QStringLiteral("Nota de l'Aduana"), [&](QWidget* entry) {
+                captionsFit(entry);
                 QCOMPARE(child<QLineEdit>(entry, "Txt_Estado")->text(), QStringLiteral("Creando"));
                 QCOMPARE(child<QLineEdit>(entry, "Txt_Aduana")->text(), QStringLiteral("073"));
                 auto* cuit = child<QLineEdit>(entry, "Txt_PresCuit");
@@ -205,7 +232,8 @@ private Q_SLOTS:
             onShown("Frm_PireldaBorra", [](QWidget* confirm) {
                 QCOMPARE(child<QLineEdit>(confirm, "txt_Descripcion")->text(),
                          QStringLiteral(" Nota de l'Aduana"));
-                QCOMPARE(child<QLineEdit>(confirm, "txt_Estado")->text(), QStringLiteral("Creando"));
+                QCOMPARE(child<QLineEdit>(confirm, "txt_Estado")->text(),
+                         QStringLiteral("Creando"));
                 key(confirm, Qt::Key_Return);
             });
             key(list, Qt::Key_Delete);
@@ -252,29 +280,46 @@ private Q_SLOTS:
     // describe the text as it was.
     void lineFilterAndCounters_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("caret");       // -1: the end
-        QTest::addColumn<int>("selection");   // characters selected from the caret
-        QTest::addColumn<int>("typed");       // Qt key
+        QTest::addColumn<int>("caret");      // -1: the end
+        QTest::addColumn<int>("selection");  // characters selected from the caret
+        QTest::addColumn<int>("typed");      // Qt key
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("counters");  // characters, lines, pages
         const QString a77(77, u'a'), a78(78, u'a'), b88(88, u'b'), b89(89, u'b');
         const QString crlf = QStringLiteral("\r\n");
-        QTest::newRow("first line of 77 takes one more") << a77 << -1 << 0 << int(Qt::Key_X) << a77 + u'x' << "77 1 1";
-        QTest::newRow("first line of 78 is full") << a78 << -1 << 0 << int(Qt::Key_X) << a78 << "78 1 1";
-        QTest::newRow("later line of 88 takes one more") << u'a' + crlf + b88 << -1 << 0 << int(Qt::Key_X) << u'a' + crlf + b88 + u'x' << "88 2 1";
-        QTest::newRow("later line of 89 is full") << u'a' + crlf + b89 << -1 << 0 << int(Qt::Key_X) << u'a' + crlf + b89 << "89 2 1";
-        QTest::newRow("Backspace on a full line") << a78 << -1 << 0 << int(Qt::Key_Backspace) << QString(77, u'a') << "78 1 1";
-        QTest::newRow("Enter on a full line") << a78 << -1 << 0 << int(Qt::Key_Return) << a78 + crlf << "78 1 1";
+        QTest::newRow("first line of 77 takes one more")
+            << a77 << -1 << 0 << int(Qt::Key_X) << a77 + u'x' << "77 1 1";
+        QTest::newRow("first line of 78 is full")
+            << a78 << -1 << 0 << int(Qt::Key_X) << a78 << "78 1 1";
+        QTest::newRow("later line of 88 takes one more")
+            << u'a' + crlf + b88 << -1 << 0 << int(Qt::Key_X) << u'a' + crlf + b88 + u'x'
+            << "88 2 1";
+        QTest::newRow("later line of 89 is full")
+            << u'a' + crlf + b89 << -1 << 0 << int(Qt::Key_X) << u'a' + crlf + b89 << "89 2 1";
+        QTest::newRow("Backspace on a full line")
+            << a78 << -1 << 0 << int(Qt::Key_Backspace) << QString(77, u'a') << "78 1 1";
+        QTest::newRow("Enter on a full line")
+            << a78 << -1 << 0 << int(Qt::Key_Return) << a78 + crlf << "78 1 1";
         // With a selection the first line decides, wherever the selection lies.
-        QTest::newRow("selection on a short later line, first full") << a78 + crlf + QStringLiteral("cc") << 80 << 2 << int(Qt::Key_X) << a78 + crlf + QStringLiteral("cc") << "78 2 1";
-        QTest::newRow("selection on a full later line, first short") << QStringLiteral("a") + crlf + b89 << 3 << 2 << int(Qt::Key_X) << QStringLiteral("a") + crlf + QStringLiteral("x") + b89.mid(2) << "1 2 1";
+        QTest::newRow("selection on a short later line, first full")
+            << a78 + crlf + QStringLiteral("cc") << 80 << 2 << int(Qt::Key_X)
+            << a78 + crlf + QStringLiteral("cc") << "78 2 1";
+        QTest::newRow("selection on a full later line, first short")
+            << QStringLiteral("a") + crlf + b89 << 3 << 2 << int(Qt::Key_X)
+            << QStringLiteral("a") + crlf + QStringLiteral("x") + b89.mid(2) << "1 2 1";
         // Pages by lines: 15 one page, 16 two, 40 two, 41 three.
-        QTest::newRow("15 lines") << lines(15) << -1 << 0 << int(Qt::Key_X) << lines(15) + u'x' << "9 15 1";
-        QTest::newRow("Enter after line 15") << lines(15) << -1 << 0 << int(Qt::Key_Return) << lines(15) + crlf << "9 15 1";
-        QTest::newRow("16 lines") << lines(15) + crlf << -1 << 0 << int(Qt::Key_X) << lines(15) + crlf + u'x' << "0 16 2";
-        QTest::newRow("40 lines") << lines(40) << -1 << 0 << int(Qt::Key_X) << lines(40) + u'x' << "9 40 2";
-        QTest::newRow("41 lines") << lines(41) << -1 << 0 << int(Qt::Key_X) << lines(41) + u'x' << "9 41 3";
-        QTest::newRow("66 lines") << lines(66) << -1 << 0 << int(Qt::Key_X) << lines(66) + u'x' << "9 66 4";
+        QTest::newRow("15 lines") << lines(15) << -1 << 0 << int(Qt::Key_X) << lines(15) + u'x'
+                                  << "9 15 1";
+        QTest::newRow("Enter after line 15")
+            << lines(15) << -1 << 0 << int(Qt::Key_Return) << lines(15) + crlf << "9 15 1";
+        QTest::newRow("16 lines") << lines(15) + crlf << -1 << 0 << int(Qt::Key_X)
+                                  << lines(15) + crlf + u'x' << "0 16 2";
+        QTest::newRow("40 lines") << lines(40) << -1 << 0 << int(Qt::Key_X) << lines(40) + u'x'
+                                  << "9 40 2";
+        QTest::newRow("41 lines") << lines(41) << -1 << 0 << int(Qt::Key_X) << lines(41) + u'x'
+                                  << "9 41 3";
+        QTest::newRow("66 lines") << lines(66) << -1 << 0 << int(Qt::Key_X) << lines(66) + u'x'
+                                  << "9 66 4";
     }
 
     void lineFilterAndCounters() {
@@ -326,9 +371,9 @@ private Q_SLOTS:
             key(list, Qt::Key_Escape);
         });
         QCOMPARE(script.shown().size(), 1);
-        QVERIFY2(script.last().prompt.startsWith(
-                     QStringLiteral("La Información no ha sido guardada")),
-                 qPrintable(script.last().prompt));
+        QVERIFY2(
+            script.last().prompt.startsWith(QStringLiteral("La Información no ha sido guardada")),
+            qPrintable(script.last().prompt));
         QCOMPARE(script.last().icon, int(ui::vbExclamation));
     }
 
@@ -347,6 +392,15 @@ private Q_SLOTS:
         run([&](QWidget* list) {
             createNote(list, QStringLiteral("impresa"), [&](QWidget* entry) {
                 child<QLineEdit>(entry, "Txt_PresCuit")->setText(QStringLiteral("20-11111111-2"));
+                const QString keep = qEnvironmentVariable("PIRELDA_KEEP_ENTRY");
+                if (!keep.isEmpty()) {
+                    for (int tab = 0; tab < 3; ++tab) {
+                        child<QTabWidget>(entry, "SSTab1")->setCurrentIndex(tab);
+                        entry->grab().save(keep + QString::number(tab + 1) +
+                                           QStringLiteral(".png"));
+                    }
+                    child<QTabWidget>(entry, "SSTab1")->setCurrentIndex(0);
+                }
                 child<QLineEdit>(entry, "Txt_PresTel")->setText(QStringLiteral("TELEFONO"));
                 child<QCheckBox>(entry, "Chk_ChCertOrig")->setCheckState(Qt::Checked);
                 setTextOf(entry, lines(20));
@@ -408,8 +462,12 @@ private Q_SLOTS:
             {QStringLiteral("renglon1"), QStringLiteral("AnxLine1")},
             {QStringLiteral("renglon16"), QStringLiteral("AnxContLine1")}};
         for (const auto& [text, field] : fields) {
-            const double x = value(QStringLiteral("SELECT ValorX FROM FormConfig WHERE Campo = ?"), {field}).toDouble();
-            const double y = value(QStringLiteral("SELECT ValorY FROM FormConfig WHERE Campo = ?"), {field}).toDouble();
+            const double x =
+                value(QStringLiteral("SELECT ValorX FROM FormConfig WHERE Campo = ?"), {field})
+                    .toDouble();
+            const double y =
+                value(QStringLiteral("SELECT ValorY FROM FormConfig WHERE Campo = ?"), {field})
+                    .toDouble();
             const pdfprobe::Word w = first.value(text);
             QVERIFY2(std::abs(w.xMin - (std::round(x) + 13.5)) < 1.0,
                      qPrintable(QStringLiteral("%1 at %2").arg(text).arg(w.xMin)));
