@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QtTest/QTest>
 
 #include "TestEnv.h"
@@ -340,6 +341,35 @@ private Q_SLOTS:
             w.combo->setCurrentIndex(3);
             w.helpers.at(3)->BuscarCBO(text);
             QCOMPARE(w.combo->currentIndex(), index);
+        }
+    }
+
+    // The copies carried by the client register, estimate, SENASA and OM1993 forms also keep a
+    // list box to search, and can empty a window's boxes.
+    void listBoxAndEmptyingOfTheOlderCopies() {
+        Boxes w{Older};
+        auto* list = new QListWidget(&w);
+        list->addItems({QStringLiteral("Zeta"), QStringLiteral("abeto"), QStringLiteral("ABACO")});
+        ClCntrl helper(ClCntrl::older(true));
+        helper.sLinkListBox(list);
+        QCOMPARE(helper.LstBuscarStr(QStringLiteral("AB")), 1);
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(helper.LstBuscarStr(QStringLiteral("aba")), 2);
+        QCOMPARE(helper.LstBuscarStr(QStringLiteral("q")), -1);
+        QCOMPARE(list->currentRow(), -1);
+        w.box->setText(QStringLiteral("uno"));
+        w.next->setText(QStringLiteral("dos"));
+        ClCntrl::VaciarTxt(&w);
+        QCOMPARE(w.box->text() + w.next->text(), QString());
+        QCOMPARE(w.combo->count(), 4);
+        for (Build b : {Full, Older}) {
+            ClCntrl without(b == Full ? ClCntrl::full({}) : ClCntrl::older());
+            try {
+                without.sLinkListBox(list);
+                QFAIL("only the copies with a list box link one");
+            } catch (const vb::Error& e) {
+                QCOMPARE(e.number(), 438L);
+            }
         }
     }
 

@@ -384,9 +384,15 @@ private Q_SLOTS:
         ui::DialogScript script;
         script.answer(ui::vbOK);  // saved
         script.answer(ui::vbNo);  // no save before printing
-        script.type(QStringLiteral("0")).answer(ui::vbOK);
-        script.type(QStringLiteral("abc")).answer(ui::vbOK);
-        script.type(QStringLiteral("2,5"));  // 2.5 read with "." would be 2; "2,5" is 2 as well
+        // Refused counts of copies are asked again; 2.5 rounds to 2 (halves to even).
+        env_->setDecimalSeparator(u'.');
+        const QStringList refused = {QStringLiteral("0"),   QStringLiteral("10"),
+                                     QStringLiteral("abc"), QString(),
+                                     QStringLiteral("0.4"), QStringLiteral("9.6")};
+        for (const QString& answer : refused)
+            script.type(answer).answer(ui::vbOK);
+        script.cancelInput().answer(ui::vbOK);
+        script.type(QStringLiteral("2.5"));
         QString status;
         bool closeWasDisabled = false;
         run([&](QWidget* list) {
@@ -423,7 +429,14 @@ private Q_SLOTS:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().at(1).title, QStringLiteral("Imprimir"));
         QCOMPARE(script.shown().at(2).prompt, QStringLiteral("¿Cuantas copias desea realizar?"));
-        QCOMPARE(script.shown().at(3).title, QStringLiteral("Error al Imprimir. "));
+        int warnings = 0;
+        for (const ui::ShownDialog& box : script.shown())
+            warnings += box.title == QLatin1String("Error al Imprimir. ") ? 1 : 0;
+        QCOMPARE(warnings, int(refused.size()) + 1);
+        QCOMPARE(script.shown().at(3).prompt,
+                 QStringLiteral("El valor ingresado no es correcto,\r\ndebe ser un valor entre 1 "
+                                "y 9 inclusive"));
+        QCOMPARE(script.shown().at(3).icon, int(ui::vbExclamation));
         const QStringList statusLines = status.split(u'\n');
         QCOMPARE(statusLines.first(), QStringLiteral("Leyendo configuracion..."));
         QVERIFY(statusLines.contains(QStringLiteral("Paginas a procesar = 2")));
