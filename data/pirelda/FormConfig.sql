@@ -1,0 +1,80 @@
+-- Positions of the printed fields of the multi-purpose note, in millimetres from the
+-- top-left corner of the background pictures prld1.crn and prld2.crn (the top of
+-- the text). Written by draw_forms.cpp with the pictures; a new database gets them.
+CREATE TABLE FormConfig (
+    Campo VARCHAR(50) NOT NULL PRIMARY KEY,
+    ValorX REAL NOT NULL,
+    ValorY REAL NOT NULL
+);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('PresCuit', 14.0, 29.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('PresNroReg', 66.0, 29.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('PresTel', 120.0, 29.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('PresNomApe', 56.0, 37.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('PresDom', 18.0, 45.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('PresCar', 22.0, 53.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ReprCuit', 14.0, 74.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ReprNroReg', 66.0, 74.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ReprNomApe', 56.0, 82.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ReprCar', 22.0, 90.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('Aduana', 16.0, 107.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('OfDestino', 110.0, 107.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('CodTramSol', 44.0, 115.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('CntFsAdj', 162.0, 115.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('DestExpImpNro', 38.0, 123.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ManeManiNro', 108.0, 123.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('DocTransNro', 38.0, 131.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ChDocTransp', 3.9, 148.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ChFactComp', 3.9, 155.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ChManiExp', 3.9, 162.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ChCertOrig', 62.9, 148.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ChCertOtr', 62.9, 155.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ChOm213233', 62.9, 162.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ChCopyDestExp', 118.8, 148.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('TxtOtros1', 28.0, 169.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('TxtOtros2', 65.0, 169.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('TxtOtraDoc', 32.0, 176.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxLine1', 25.0, 192.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxLine2', 3.0, 195.9);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxLine3', 3.0, 199.8);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxLine4', 3.0, 203.7);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxLine5', 3.0, 207.6);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxLine6', 3.0, 211.5);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxLine7', 3.0, 215.4);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxLine8', 3.0, 219.3);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxLine9', 3.0, 223.2);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxLine10', 3.0, 227.1);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxLine11', 3.0, 231.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxLine12', 3.0, 234.9);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxLine13', 3.0, 238.8);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxLine14', 3.0, 242.7);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxLine15', 3.0, 246.6);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('TotPages', 142.0, 250.6);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContCuit', 14.0, 26.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContNroReg', 66.0, 26.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContHoja', 128.0, 26.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContDe', 146.0, 26.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContLine1', 3.0, 43.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContLine2', 3.0, 51.4);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContLine3', 3.0, 59.8);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContLine4', 3.0, 68.2);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContLine5', 3.0, 76.6);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContLine6', 3.0, 85.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContLine7', 3.0, 93.4);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContLine8', 3.0, 101.8);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContLine9', 3.0, 110.2);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContLine10', 3.0, 118.6);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContLine11', 3.0, 127.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContLine12', 3.0, 135.4);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContLine13', 3.0, 143.8);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContLine14', 3.0, 152.2);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContLine15', 3.0, 160.6);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContLine16', 3.0, 169.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContLine17', 3.0, 177.4);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContLine18', 3.0, 185.8);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContLine19', 3.0, 194.2);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContLine20', 3.0, 202.6);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContLine21', 3.0, 211.0);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContLine22', 3.0, 219.4);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContLine23', 3.0, 227.8);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContLine24', 3.0, 236.2);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('AnxContLine25', 3.0, 244.6);

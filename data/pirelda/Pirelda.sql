@@ -1,0 +1,36 @@
+-- The multi-purpose notes: one row per note, every column text. The key is the moment of
+-- creation, "yymmdd-HHMMSS", unique. Every other column holds up to 255 characters, well
+-- beyond what the entry window lets a clerk type; the note text is long text.
+CREATE TABLE Pirelda (
+    IdPirelda VARCHAR(13) NOT NULL PRIMARY KEY,
+    Descripcion VARCHAR(255),
+    Estado VARCHAR(255),
+    PresCuit VARCHAR(255),
+    PresNroReg VARCHAR(255),
+    PresNomApe VARCHAR(255),
+    PresDom VARCHAR(255),
+    PresCar VARCHAR(255),
+    PresTel VARCHAR(255),
+    ReprCuit VARCHAR(255),
+    ReprNroReg VARCHAR(255),
+    ReprNomApe VARCHAR(255),
+    ReprCar VARCHAR(255),
+    Aduana VARCHAR(255),
+    OfDestino VARCHAR(255),
+    CodTramSol VARCHAR(255),
+    DestExpImpNro VARCHAR(255),
+    ManeManiNro VARCHAR(255),
+    DocTransNro VARCHAR(255),
+    CntFsAdj VARCHAR(255),
+    ChDocTransp VARCHAR(255),
+    ChCertOrig VARCHAR(255),
+    ChCopyDestExp VARCHAR(255),
+    ChFactComp VARCHAR(255),
+    ChCertOtr VARCHAR(255),
+    ChManiExp VARCHAR(255),
+    ChOm213233 VARCHAR(255),
+    TxtOtros1 VARCHAR(255),
+    TxtOtros2 VARCHAR(255),
+    TxtOtraDoc VARCHAR(255),
+    Multitexto TEXT
+);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+
+#include "ui/Form.h"
+
+class QCheckBox;
+class QLineEdit;
+
+namespace forms {
+class ClCntrl;
+}
+namespace ui {
+class MultiLineBox;
+class TabStrip;
+}  // namespace ui
+
+namespace pirelda {
+
+// The entry window of one note: three tabs of boxes and the note's free text, whose lines are
+// held to the widths of the printed form. F11 saves, F12 prints, Esc leaves without saving.
+class Frm_CargaDatos : public ui::Form {
+    Q_OBJECT
+public:
+    Frm_CargaDatos();
+
+    ui::TabStrip* SSTab1;
+    ui::MultiLineBox* Txt_PireldaText;
+
+    // The box that loads and saves a column of table Pirelda (Multitexto: the note text).
+    QString texto(const QString& column) const;
+    void setTexto(const QString& column, const QString& value);
+    QCheckBox* casilla(const QString& column) const;
+
+    // The 1-based line and column of the caret of a multi-line box.
+    int GetCurrentLine(ui::MultiLineBox* box) const;
+    int GetCurrentColumn(ui::MultiLineBox* box) const;
+
+    void GuardarCambios();
+    // Prints the note (run by the print status window).
+    void Imprimiendo(QString& IdReg);
+
+    // Moves the tab control to its next tab; false on the last one.
+    bool siguienteSolapa();
+
+protected:
+    void Form_Load() override;
+    void Form_KeyDown(int& keyCode, int shift) override;
+    void Form_KeyUp(int& keyCode, int shift) override;
+
+private:
+    void PireldaTextChange(int& keyAscii);
+    QLineEdit* caja(const QString& column) const;
+
+    QList<forms::ClCntrl*> Cntrl;
+};
+
+}  // namespace pirelda

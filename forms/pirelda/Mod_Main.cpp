@@ -1,0 +1,357 @@
+#include "pirelda/Mod_Main.h"
+
+#include <QCheckBox>
+#include <QFile>
+
+#include "paths/Paths.h"
+#include "pirelda/Frm_CargaDatos.h"
+#include "pirelda/Frm_PireldaLista.h"
+#include "pirelda/Frm_Preview.h"
+#include "ui/CheckBox.h"
+#include "ui/FlexGrid.h"
+#include "ui/Form.h"
+#include "ui/MsgBox.h"
+#include "vb/Conversions.h"
+#include "vb/VbError.h"
+
+namespace pirelda {
+
+using automation::Arg;
+using automation::Object;
+using automation::Value;
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+}
+
+ModuleState& module() {
+    static ModuleState state;
+    return state;
+}
+
+QVector<PaginaTexto>& Paginas() {
+    static QVector<PaginaTexto> pages(2);
+    return pages;
+}
+
+namespace {
+
+void prepare(const QString& sql, const QVariantList& params) {
+    const Object& db = module().db;
+    // The object is shared with every borrower of the entity: the statement is written right
+    // before each run.
+    db.let(QStringLiteral("SQL"), sql);
+    for (const QVariant& p : params)
+        db.call(QStringLiteral("AgregarParametro"), {Arg(p)});
+}
+
+}  // namespace
+
+Object consulta(const QString& sql, const QVariantList& params) {
+    if (module().db.isNothing())
+        return Object();
+    prepare(sql, params);
+    QVariant rs;
+    if (!module().db.call(QStringLiteral("CrearRs"), {Arg::byRef(rs)}).toBool())
+        return Object();
+    return Value(rs).toObject();
+}
+
+qint32 ejecutar(const QString& sql, const QVariantList& params) {
+    if (module().db.isNothing())
+        return 0;
+    prepare(sql, params);
+    return module().db.call(QStringLiteral("Ejecutar")).toLong();
+}
+
+QString columna(const Object& rs, const QString& name) {
+    const QVariant value = rs.call(QStringLiteral("Collect"), {name}).variant();
+    return module().fmt.call(QStringLiteral("EsNull"), {Arg(value), Arg::missing()}).toString();
+}
+
+qint32 filas(const Object& rs) {
+    return rs.get(QStringLiteral("RecordCount")).toLong();
+}
+
+const QStringList& columnasNota() {
+    static const QStringList columns = {
+        QStringLiteral("Descripcion"), QStringLiteral("Estado"),
+        QStringLiteral("PresCuit"),    QStringLiteral("PresNroReg"),
+        QStringLiteral("PresNomApe"),  QStringLiteral("PresDom"),
+        QStringLiteral("PresCar"),     QStringLiteral("PresTel"),
+        QStringLiteral("ReprCuit"),    QStringLiteral("ReprNroReg"),
+        QStringLiteral("ReprNomApe"),  QStringLiteral("ReprCar"),
+        QStringLiteral("Aduana"),      QStringLiteral("OfDestino"),
+        QStringLiteral("CodTramSol"),  QStringLiteral("DestExpImpNro"),
+        QStringLiteral("ManeManiNro"), QStringLiteral("DocTransNro"),
+        QStringLiteral("CntFsAdj"),    QStringLiteral("ChDocTransp"),
+        QStringLiteral("ChCertOrig"),  QStringLiteral("ChCopyDestExp"),
+        QStringLiteral("ChFactComp"),  QStringLiteral("ChCertOtr"),
+        QStringLiteral("ChManiExp"),   QStringLiteral("ChOm213233"),
+        QStringLiteral("TxtOtros1"),   QStringLiteral("TxtOtros2"),
+        QStringLiteral("TxtOtraDoc"),  QStringLiteral("Multitexto")};
+    return columns;
+}
+
+bool esColumnaCheck(const QString& column) {
+    return column.startsWith(QLatin1String("Ch"));
+}
+
+void estado(const QString& line) {
+    // Only a print shows the status window; cutting a text outside a print opens none (a
+    // hidden status window would start a print of its own when its timer fires).
+    if (ui::isLoaded<Frm_Preview>())
+        ui::defaultInstance<Frm_Preview>().AgregaStatus(line);
+}
+
+void mostrarError(const QString& description, const QString& place) {
+    ui::MsgBox(QStringLiteral("Error ") + description + kCrLf + place, ui::vbOKOnly);
+}
+
+bool LlenarLista() {
+    try {
+        ui::FlexGrid* grid = ui::defaultInstance<Frm_PireldaLista>().Msfg_ListadoPrl;
+        const Object rs = consulta(QStringLiteral(
+            "SELECT Descripcion, IdPirelda, DestExpImpNro, OfDestino, Aduana, Estado "
+            "FROM Pirelda ORDER BY IdPirelda DESC"));
+        grid->setRows(1);
+        if (rs.isNothing())
+            return false;
+        while (!rs.get(QStringLiteral("EOF")).toBool()) {
+            QStringList cells;
+            for (const char* name :
+                 {"IdPirelda", "Descripcion", "OfDestino", "DestExpImpNro", "Aduana", "Estado"})
+                cells << columna(rs, QString::fromLatin1(name));
+            grid->AddItem(cells.join(u'\t'));
+            rs.call(QStringLiteral("MoveNext"));
+        }
+        grid->setRow(1);
+        grid->setCol(0);
+        grid->setRowSel(1);
+        grid->setColSel(5);
+        return true;
+    } catch (const vb::Error& e) {
+        ui::MsgBox(e.description(), ui::vbOKOnly);
+        return false;
+    }
+}
+
+void CargarDatosAPlanilla(QString& key) {
+    int step = 50;
+    try {
+        const QString sql = QStringLiteral("SELECT * FROM Pirelda WHERE IdPirelda = ?");
+        step = 60;
+        const Object rs = consulta(sql, {key});
+        if (rs.isNothing())
+            return;
+        step = 70;
+        if (filas(rs) > 1) {
+            step = 80;
+            ui::MsgBox(QStringLiteral("Registro Duplicado"), ui::vbOKOnly);
+            return;
+        }
+        // Load order: the table's, except that TxtOtros1 follows ChCertOtr.
+        QStringList order = columnasNota();
+        order.removeAll(QStringLiteral("TxtOtros1"));
+        order.insert(order.indexOf(QStringLiteral("ChCertOtr")) + 1, QStringLiteral("TxtOtros1"));
+        step = 100;
+        while (!rs.get(QStringLiteral("EOF")).toBool()) {
+            step = 110;
+            Frm_CargaDatos& window = ui::defaultInstance<Frm_CargaDatos>();
+            step = 120;
+            for (const QString& column : order) {
+                const QString value = columna(rs, column);
+                if (esColumnaCheck(column))
+                    GetEvalChk(window.casilla(column), value);
+                else
+                    window.setTexto(column, value);
+                step += 10;
+            }
+            step = 430;
+            rs.call(QStringLiteral("MoveNext"));
+            step = 100;
+        }
+    } catch (const vb::Error& e) {
+        ui::MsgBox(QStringLiteral("Error ") + e.description() + kCrLf +
+                       QStringLiteral(" Mod_Main [CargarDatosAPlanilla] ") + kCrLf + e.source() +
+                       u' ' + QString::number(step),
+                   ui::vbOKOnly);
+    }
+}
+
+bool CargarDatosADb(QString& key) {
+    try {
+        Frm_CargaDatos& window = ui::defaultInstance<Frm_CargaDatos>();
+        QStringList sets;
+        QVariantList values;
+        for (const QString& column : columnasNota()) {
+            sets << column + QStringLiteral(" = ?");
+            values << (esColumnaCheck(column) ? SetEvalChk(window.casilla(column))
+                                              : window.texto(column));
+        }
+        values << key;
+        const QString sql = QStringLiteral("UPDATE Pirelda SET ") +
+                            sets.join(QStringLiteral(", ")) +
+                            QStringLiteral(" WHERE IdPirelda = ?");
+        return ejecutar(sql, values) > 0;
+    } catch (const vb::Error& e) {
+        mostrarError(e.description(), QStringLiteral(" Mod_Main [CargarDatosADb] "));
+        return false;
+    }
+}
+
+QString SetEvalChk(QCheckBox* box) {
+    try {
+        if (!box)
+            throw vb::Error::standard(91);
+        switch (ui::checkValue(box)) {
+            case ui::vbUnchecked:
+                return QStringLiteral("N");
+            case ui::vbChecked:
+                return QStringLiteral("S");
+            case ui::vbGrayed:
+                return QStringLiteral("D");
+            default:
+                return QString();
+        }
+    } catch (const vb::Error& e) {
+        mostrarError(e.description(), QStringLiteral(" Mod_Main [SetEvalChk] "));
+        return QString();
+    }
+}
+
+void GetEvalChk(QCheckBox* box, const QString& code) {
+    try {
+        if (!box)
+            throw vb::Error::standard(91);
+        if (code == QLatin1String("N") || code == QLatin1String("S") ||
+            code == QLatin1String("D")) {
+            box->setEnabled(true);
+            ui::setCheckValue(box, code == QLatin1String("N")   ? ui::vbUnchecked
+                                   : code == QLatin1String("S") ? ui::vbChecked
+                                                                : ui::vbGrayed);
+        } else if (code == QLatin1String("L")) {
+            box->setEnabled(false);
+            ui::setCheckValue(box, ui::vbUnchecked);
+        }
+    } catch (const vb::Error& e) {
+        mostrarError(e.description(), QStringLiteral(" Mod_Main [GetEvalChk] "));
+    }
+}
+
+int paginasDeLineas(int lines) {
+    return lines < 16 ? 1 : int(vb::Int((lines + 9) / 25.0)) + 1;
+}
+
+qint16 RepartirLineas(const QString& text) {
+    const QStringList lines = text.isEmpty() ? QStringList() : text.split(kCrLf);
+    QVector<PaginaTexto>& pages = Paginas();
+    pages = QVector<PaginaTexto>(2);
+    int count = 1;
+    int number = 0;
+    for (int j = 0; j < lines.size(); ++j) {
+        if (j < 15) {
+            pages[1].Linea[j + 1] = lines.at(j);
+            continue;
+        }
+        const int page = int(vb::Int((j + 10) / 25.0)) + 1;
+        if (page != count) {
+            pages.resize(page + 1);
+            count = page;
+            number = 1;
+        }
+        pages[page].Linea[number] = lines.at(j);
+        ++number;
+    }
+    estado(QStringLiteral("Paginas a procesar = ") + QString::number(count));
+    return qint16(count);
+}
+
+qint16 CargarPaginas(QString& key) {
+    qint16 count = 0;
+    try {
+        estado(QStringLiteral("Analizando total paginas a procesar"));
+        const Object rs =
+            consulta(QStringLiteral("SELECT Multitexto FROM Pirelda WHERE IdPirelda = ?"), {key});
+        if (rs.isNothing())
+            return 0;
+        if (filas(rs) > 1) {
+            ui::MsgBox(QStringLiteral("Registro Duplicado"), ui::vbOKOnly);
+            return 0;
+        }
+        while (!rs.get(QStringLiteral("EOF")).toBool()) {
+            count = RepartirLineas(columna(rs, QStringLiteral("Multitexto")));
+            rs.call(QStringLiteral("MoveNext"));
+        }
+    } catch (const vb::Error& e) {
+        mostrarError(e.description(), QStringLiteral(" Mod_Main [CargarPaginas] "));
+    }
+    return count;
+}
+
+namespace {
+
+// The statements of a script: each ends with ";" at the end of a line; "--" lines are
+// comments.
+QStringList statements(const QString& script) {
+    QStringList out;
+    QString current;
+    const QStringList lines = script.split(u'\n');
+    for (const QString& raw : lines) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1String("--")))
+            continue;
+        current += line + u'\n';
+        if (line.endsWith(u';')) {
+            current = current.trimmed();
+            current.chop(1);
+            out << current;
+            current.clear();
+        }
+    }
+    return out;
+}
+
+bool tableExists(const QString& table) {
+    try {
+        // Only the lack of the table makes this fail; it asks for no rows.
+        consulta(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE 1 = 0"));
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
+void runScript(const QString& name) {
+    QFile file(paths::join(paths::join(paths::defaultsFolder(), QStringLiteral("pirelda")), name));
+    if (!file.open(QIODevice::ReadOnly))
+        throw vb::Error(53, QStringLiteral("No se encuentra el archivo ") + name);
+    const QStringList list = statements(QString::fromUtf8(file.readAll()));
+    for (const QString& sql : list)
+        ejecutar(sql);
+}
+
+}  // namespace
+
+bool PrepararTablas() {
+    const Object& db = module().db;
+    if (db.isNothing() || !db.get(QStringLiteral("EstadoConexion")).toBool())
+        return true;  // nothing to prepare: every query answers no rows
+    for (const char* table : {"Pirelda", "FormConfig"}) {
+        const QString name = QString::fromLatin1(table);
+        if (tableExists(name))
+            continue;
+        try {
+            runScript(name + QStringLiteral(".sql"));
+        } catch (const vb::Error& e) {
+            // Another copy of the program may have created it meanwhile.
+            if (!tableExists(name)) {
+                mostrarError(e.description(), QStringLiteral(" Mod_Main [PrepararTablas] "));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace pirelda
