@@ -14,12 +14,13 @@ check_installed_suite() {
     local build="$ROOT/build/default" plugin failed=0
     stage "Checks: shared platform libraries in every component"
     for plugin in "$build"/lib/comex/plugins/*.so; do
-        if ! ldd "$plugin" | grep -q 'libcomex-'; then
+        # Whole outputs are searched: under pipefail an early grep -q would fail its pipe.
+        if ! grep -q 'libcomex-' <<<"$(ldd "$plugin")"; then
             echo "$(basename "$plugin") does not load the shared platform libraries"; failed=1
         fi
         # Inline members a plugin uses may be emitted in it (weak); its own Form would be strong.
-        if nm -C --defined-only "$plugin" |
-            grep -Eq ' [TDBR] (ui::Form::|vtable for ui::Form$|typeinfo for ui::Form$)'; then
+        if grep -Eq ' [TDBR] (ui::Form::|vtable for ui::Form$|typeinfo for ui::Form$)' \
+            <<<"$(nm -C --defined-only "$plugin")"; then
             echo "$(basename "$plugin") carries its own copy of ui::Form"; failed=1
         fi
     done
