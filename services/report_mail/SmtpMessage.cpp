@@ -67,7 +67,8 @@ QByteArray encodedWord(const QString& text) {
         return text.toLatin1();
     }
     // Encoded words hold at most 75 characters: the text goes in pieces of whole characters,
-    // each piece at most 45 bytes of UTF-8 (60 of base64), joined by folding white space.
+    // each piece at most 39 bytes of UTF-8 (52 of base64), so a header line stays short, joined by
+    // folding white space.
     QByteArray out;
     QByteArray piece;
     const auto flush = [&] {
@@ -80,7 +81,7 @@ QByteArray encodedWord(const QString& text) {
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QByteArray bytes = text.mid(i, n).toUtf8();
-        if (piece.size() + bytes.size() > 45) {
+        if (piece.size() + bytes.size() > 39) {
             flush();
         }
         piece += bytes;
