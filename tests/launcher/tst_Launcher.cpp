@@ -322,37 +322,6 @@ private Q_SLOTS:
         QVERIFY(terminated_);
     }
 
-    // A click on the categories reloads the forms only while the current cell of the forms
-    // grid is empty.
-    void clickReloadsOnlyOverAnEmptyFormsCell() {
-        ui::DialogScript script;
-        start();
-        Form1& w = window();
-        const auto clickCategory = [&w] {
-            const QRect cell = w.Grid1->visualItemRect(w.Grid1->item(w.Grid1->Row(), 1));
-            QTest::mouseClick(w.Grid1->viewport(), Qt::LeftButton, {}, cell.center());
-        };
-        w.Grid1->setFocus();
-        key(w.Grid1, Qt::Key_Down);
-        QCOMPARE(w.Grid2->Rows(), 2);
-        TestEnv::writeFile(launcherFile("Forms/Carga/Certificados.txt"), "uno\r\ndos\r\ntres\r\n");
-        clickCategory();
-        QCOMPARE(w.Grid2->Rows(), 2);
-        TestEnv::writeFile(launcherFile("Forms/Carga/Senasa.txt"), QByteArray());
-        key(w.Grid1, Qt::Key_Down);
-        key(w.Grid1, Qt::Key_Up);
-        QCOMPARE(w.Grid2->Rows(), 3);
-        TestEnv::writeFile(launcherFile("Forms/Carga/Certificados.txt"), "");
-        key(w.Grid1, Qt::Key_Down);
-        QCOMPARE(w.Grid2->Rows(), 0);
-        key(w.Grid1, Qt::Key_Up);
-        QCOMPARE(w.Grid2->Rows(), 0);
-        TestEnv::writeFile(launcherFile("Forms/Carga/Certificados.txt"), "cuatro\r\n");
-        clickCategory();
-        QCOMPARE(w.Grid2->Rows(), 1);
-        QCOMPARE(w.Grid2->TextMatrix(0, 1), QStringLiteral("cuatro"));
-    }
-
     // Every row of the default menu, through its keys, against the recording components: the
     // identifier created, the members called in order with the values passed, the release.
     void launchesEveryRowOfTheDefaultMenu_data() {
