@@ -76,7 +76,7 @@ private:
         QString problem;
         QVERIFY2(launcher::PrepararInstalacion(&problem), qPrintable(problem));
         for (const char* db : {"personal", "systablas", "internos", "planillas"})
-            makeDatabase(env_->path(QStringLiteral("Corvane/%1.mdb").arg(QLatin1String(db))),
+            makeDatabase(env_->path(QStringLiteral("Corvane/DB/%1.mdb").arg(QLatin1String(db))),
                          QLatin1String(db) + QStringLiteral("-forms"));
         for (const char* db : {"boldep", "fenwold"})
             makeDatabase(launcherFile(QStringLiteral("db/%1.mdb").arg(QLatin1String(db))),
