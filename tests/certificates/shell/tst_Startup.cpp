@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QtTest/QTest>
+#include "TestHelpers.h"
 
 #include "ShellFixture.h"
 #include "db/OdbcInstaller.h"
@@ -195,7 +196,7 @@ void TestStartup::screenshot() {
     menu.gridCamaras->setRow(1);
     menu.gridCamaras->setCol(1);
     QTest::qWait(50);
-    QVERIFY(f.mdi().grab().save(QStringLiteral("/tmp/certificados-menu.png")));
+    testing::saveScreenshot(&f.mdi(), QStringLiteral("certificados-menu"));
     // And the list of a type with a saved certificate, as the menu opens it.
     f.exec(
         "INSERT INTO CERTIFICADOS (NRO_CERTIFICADO, COD_TIPO, DESCRIPCION, FECHA, CAMPO_1, "
@@ -204,7 +205,7 @@ void TestStartup::screenshot() {
     menu.gridExportadores->setRow(0);
     menu.CargarformulariosExportadores();
     QTest::qWait(50);
-    QVERIFY(f.mdi().grab().save(QStringLiteral("/tmp/certificados-lista.png")));
+    testing::saveScreenshot(&f.mdi(), QStringLiteral("certificados-lista"));
 }
 
 QTEST_MAIN(TestStartup)

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
+#include "TestHelpers.h"
 
 #include "MercosurFixture.h"
 #include "common/NormsPanel.h"
@@ -569,13 +570,13 @@ void TestCertificados::screenshot() {
     w.btnCarga_Click();
     w.TabCarga->setTab(1);
     w.resize(w.sizeHint().expandedTo(QSize(823, 600)));
-    QVERIFY(w.grab().save(QStringLiteral("/tmp/merc-certificados-items.png")));
+    testing::saveScreenshot(&w, QStringLiteral("merc-certificados-items"));
     w.TabCarga->setTab(0);
-    QVERIFY(w.grab().save(QStringLiteral("/tmp/merc-certificados-header.png")));
+    testing::saveScreenshot(&w, QStringLiteral("merc-certificados-header"));
     w.TabCarga->setTab(2);
-    QVERIFY(w.grab().save(QStringLiteral("/tmp/merc-certificados-norms.png")));
+    testing::saveScreenshot(&w, QStringLiteral("merc-certificados-norms"));
     w.TabCarga->setTab(3);
-    QVERIFY(w.grab().save(QStringLiteral("/tmp/merc-certificados-annex.png")));
+    testing::saveScreenshot(&w, QStringLiteral("merc-certificados-annex"));
 }
 
 QTEST_MAIN(TestCertificados)

@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest/QTest>
+#include "TestHelpers.h"
 
 #include "MercosurFixture.h"
 #include "common/NormsPanel.h"
@@ -156,9 +157,9 @@ void TestCertificadosComercio::screenshot() {
                             "16250,4");
     w.btnCarga_Click();
     w.TabCarga->setTab(1);
-    QVERIFY(w.grab().save(QStringLiteral("/tmp/merc-comercio-items.png")));
+    testing::saveScreenshot(&w, QStringLiteral("merc-comercio-items"));
     w.TabCarga->setTab(3);
-    QVERIFY(w.grab().save(QStringLiteral("/tmp/merc-comercio-print.png")));
+    testing::saveScreenshot(&w, QStringLiteral("merc-comercio-print"));
 }
 
 QTEST_MAIN(TestCertificadosComercio)
