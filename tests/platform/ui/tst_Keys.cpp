@@ -246,7 +246,7 @@ private Q_SLOTS:
 
     void altLetterWithoutAnAccessKeyTypesNothing() {
         EntryWindow w;
-        showActive(w);
+        QVERIFY(testing::showActive(w));
         w.boxes[1]->setFocus();
         w.boxes[1]->setText(QStringLiteral("x"));
         ui::sendKeys(QStringLiteral("%{5}%Z%{q}"), true);
