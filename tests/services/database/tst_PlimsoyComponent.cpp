@@ -401,17 +401,19 @@ private Q_SLOTS:
         QCOMPARE(db_.call(QStringLiteral("Ejecutar")).toLong(), 1);
         db_.let(QStringLiteral("SQL"),
                 QStringLiteral("INSERT OR ROLLBACK INTO clientes (cuit) VALUES ('20-2')"));
-        QVERIFY(raised([&] { db_.call(QStringLiteral("Ejecutar")); }).number() != 0);
+        QVERIFY(testing::raised([&] { db_.call(QStringLiteral("Ejecutar")); }).number() != 0);
         // Not run on its own and committed at once: it raises.
         db_.let(QStringLiteral("SQL"), QStringLiteral("DELETE FROM clientes WHERE cuit = '20-3'"));
-        QCOMPARE(raised([&] { db_.call(QStringLiteral("Ejecutar")); }).number(), 3034L);
+        QCOMPARE(testing::raised([&] { db_.call(QStringLiteral("Ejecutar")); }).number(), 3034L);
         if (commit) {
-            QCOMPARE(raised([&] { conn.call(QStringLiteral("CommitTrans")); }).number(), 3034L);
+            QCOMPARE(testing::raised([&] { conn.call(QStringLiteral("CommitTrans")); }).number(),
+                     3034L);
         } else {
             conn.call(QStringLiteral("RollbackTrans"));
         }
         // Either way the transaction is over and nothing of it stayed.
-        QCOMPARE(raised([&] { conn.call(QStringLiteral("RollbackTrans")); }).number(), 3034L);
+        QCOMPARE(testing::raised([&] { conn.call(QStringLiteral("RollbackTrans")); }).number(),
+                 3034L);
         db_.let(QStringLiteral("SQL"), QStringLiteral("SELECT * FROM clientes"));
         QVariant rs;
         QVERIFY(crearRs(db_, rs));
