@@ -22,6 +22,9 @@ T* child(QWidget* window, const char* name) {
 inline void onShown(const char* window, std::function<void(QWidget*)> steps) {
     whenShown(QString::fromLatin1(window), [steps](QWidget* w) {
         QApplication::setActiveWindow(w);
+        // A window fills its boxes in its Activate, which runs once the switch is finished.
+        (void)QTest::qWaitForWindowActive(w);
+        QCoreApplication::processEvents();
         steps(w);
     });
 }
