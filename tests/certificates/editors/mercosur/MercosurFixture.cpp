@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QtTest/QTest>
 
 #include "mercosur/Certificados.h"
@@ -70,8 +71,10 @@ W& MercosurFixture::abrir(int tipo, const QString& numero, bool guardado, const 
         w.setCampoTag(0, QString());
         w.setCampoTexto(0, nombre);
     }
+    // An editor whose certificate cannot be loaded closes itself while it activates.
+    const QPointer<W> abierta(&w);
     w.Show();
-    if (!QTest::qWaitFor([&w] { return w.activada(); }, 5000)) {
+    if (!QTest::qWaitFor([&abierta] { return !abierta || abierta->activada(); }, 5000)) {
         qFatal("the editor was not activated");
     }
     QTest::qWait(20);
