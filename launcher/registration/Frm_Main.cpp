@@ -88,40 +88,46 @@ void Frm_Main::AgregarLog(const QString& texto) {
     Lst_Log->scrollToBottom();
 }
 
-void Frm_Main::RegistrarCarpeta() {
+QStringList Frm_Main::ComponentesDeLaCarpeta() {
     carpeta_ = Txt_CLPath->text();
+    if (!QDir(carpeta_).exists())
+        throw vb::Error::standard(vb::kPathNotFound, kSource);
+    const QStringList files = registro::archivosDeComponentes(carpeta_);
+    if (files.isEmpty())
+        AgregarLog(QStringLiteral("No hay DLLs en ") + carpeta_);
+    return files;
+}
+
+bool Frm_Main::Registrar(const QString& name, bool desregistrar) {
+    const registro::Resultado r =
+        registro::ejecutarRegistrador(carpeta_ + QLatin1Char('/') + name, desregistrar);
+    AgregarLog((desregistrar ? QStringLiteral("Unregister ") : QStringLiteral("Registering ")) +
+               name);
+    if (!r.ok)
+        AgregarLog((desregistrar ? QStringLiteral("Error desregistrando ")
+                                 : QStringLiteral("Error registrando ")) +
+                   name + QStringLiteral(": ") + r.error);
+    QCoreApplication::processEvents();
+    return r.ok;
+}
+
+void Frm_Main::RegistrarCarpeta() {
     try {
-        if (!QDir(carpeta_).exists())
-            throw vb::Error::standard(vb::kPathNotFound, kSource);
-        const QStringList files = registro::archivosDeComponentes(carpeta_);
-        if (files.isEmpty()) {
-            AgregarLog(QStringLiteral("No hay DLLs en ") + carpeta_);
+        const QStringList files = ComponentesDeLaCarpeta();
+        if (files.isEmpty())
             return;
-        }
-        for (const QString& name : files) {
-            const registro::Resultado r =
-                registro::ejecutarRegistrador(carpeta_ + QLatin1Char('/') + name);
-            AgregarLog(QStringLiteral("Registering ") + name);
-            if (!r.ok)
-                AgregarLog(QStringLiteral("Error registrando ") + name + QStringLiteral(": ") +
-                           r.error);
-            QCoreApplication::processEvents();
-        }
+        for (const QString& name : files)
+            Registrar(name, false);
     } catch (const vb::Error& e) {
         AgregarLog(QStringLiteral("%1 %2 %3").arg(e.description()).arg(e.number()).arg(e.source()));
     }
 }
 
 void Frm_Main::RespaldarCarpeta() {
-    carpeta_ = Txt_CLPath->text();
     try {
-        if (!QDir(carpeta_).exists())
-            throw vb::Error::standard(vb::kPathNotFound, kSource);
-        const QStringList files = registro::archivosDeComponentes(carpeta_);
-        if (files.isEmpty()) {
-            AgregarLog(QStringLiteral("No hay DLLs en ") + carpeta_);
+        const QStringList files = ComponentesDeLaCarpeta();
+        if (files.isEmpty())
             return;
-        }
         const QString respaldo = carpeta_ + QStringLiteral("/bckCommonLib");
         if (QFileInfo::exists(respaldo))
             throw vb::Error::standard(vb::kFileAlreadyExists, kSource);
@@ -129,15 +135,8 @@ void Frm_Main::RespaldarCarpeta() {
             throw vb::Error::standard(vb::kPathFileAccessError, kSource);
         QStringList desregistrados;
         for (const QString& name : files) {
-            const registro::Resultado r =
-                registro::ejecutarRegistrador(carpeta_ + QLatin1Char('/') + name, true);
-            AgregarLog(QStringLiteral("Unregister ") + name);
-            if (r.ok)
+            if (Registrar(name, true))
                 desregistrados << name;
-            else
-                AgregarLog(QStringLiteral("Error desregistrando ") + name + QStringLiteral(": ") +
-                           r.error);
-            QCoreApplication::processEvents();
         }
         for (const QString& name : files) {
             const QString copia = respaldo + QLatin1Char('/') + name;

@@ -27,6 +27,10 @@ public:
     void AgregarLog(const QString& texto);
 
 private:
+    // The component files of the folder typed in the box; logs and gives none when it has none.
+    QStringList ComponentesDeLaCarpeta();
+    // Runs the registration tool on one file of the folder and logs it; whether it succeeded.
+    bool Registrar(const QString& name, bool desregistrar);
     bool faltaCarpeta();
     QString carpeta_;
 };
