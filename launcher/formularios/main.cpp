@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QTextStream>
 
+#include "automation/Registry.h"
 #include "formularios/ErrorBoxes.h"
 #include "formularios/Form1.h"
 #include "formularios/Instalacion.h"
@@ -13,6 +14,8 @@ int main(int argc, char* argv[]) {
     ui::setAppTitle(launcher::programTitle());
     ui::installSpanishTranslations();
 
+    // An installed suite started here first has its components registered before any is created.
+    automation::registerInstalledComponents();
     QString problem;
     if (!launcher::PrepararInstalacion(&problem))
         QTextStream(stderr) << "Formularios: " << problem << '\n';

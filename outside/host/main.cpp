@@ -2,6 +2,7 @@
 
 #include "ConsoleWindow.h"
 #include "HostSetup.h"
+#include "automation/Registry.h"
 #include "paths/Paths.h"
 #include "ui/MsgBox.h"
 #include "ui/Translations.h"
@@ -13,6 +14,8 @@ int main(int argc, char* argv[]) {
     ui::installSpanishTranslations();
 
     const bool tree = paths::ensureDataTree();
+    // The components the console starts are registered when the suite was installed, not built.
+    automation::registerInstalledComponents();
     host::SetupReport report = host::prepare();
     if (!tree) {
         report.problems
