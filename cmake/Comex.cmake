@@ -117,14 +117,36 @@ function(comex_is_test_folder out)
     endif()
 endfunction()
 
-# comex_library(<name> SOURCES ... [LIBS ...])
-# A static library; its folder is the include root for its users.
+# Every library is its own include root: its users write "<folder>/<Header>.h" and see the
+# folders of the libraries they link, and no other. The root is a folder of the build tree
+# holding one link, named after the library's folder, to that folder.
+function(comex_include_root target)
+    get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+    set(root "${CMAKE_BINARY_DIR}/include/${target}")
+    file(MAKE_DIRECTORY "${root}")
+    file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${root}/${folder}" SYMBOLIC)
+    target_include_directories(${target} PUBLIC "${root}")
+endfunction()
+
+# comex_library(<name> SOURCES ... [LIBS ...] [PRIVATE_LIBS ...])
+# A static library. LIBS are what its headers need (its users get them too); PRIVATE_LIBS what
+# only its sources use.
 function(comex_library name)
-    cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(A "" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
     add_library(${name} STATIC ${A_SOURCES})
-    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/..")
-    target_link_libraries(${name} PUBLIC ${A_LIBS} PRIVATE comex_warnings)
+    comex_include_root(${name})
+    target_link_libraries(${name} PUBLIC ${A_LIBS} PRIVATE ${A_PRIVATE_LIBS} comex_warnings)
     comex_pch(${name})
+endfunction()
+
+# The export macro every platform library's headers use.
+function(comex_platform_export_holder)
+    add_library(platform_export INTERFACE)
+    set(root "${CMAKE_BINARY_DIR}/include/platform_export")
+    file(MAKE_DIRECTORY "${root}")
+    file(CREATE_LINK "${CMAKE_SOURCE_DIR}/platform/PlatformExport.h" "${root}/PlatformExport.h"
+         SYMBOLIC)
+    target_include_directories(platform_export INTERFACE "${root}")
 endfunction()
 
 # comex_platform_library(<name> SOURCES ... [LIBS ...] [PRIVATE_LIBS ...])
@@ -136,8 +158,9 @@ function(comex_platform_library name)
     cmake_parse_arguments(A "" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
     add_library(${name} SHARED ${A_SOURCES})
     string(REGEX REPLACE "^platform_" "" concern "${name}")
-    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/..")
-    target_link_libraries(${name} PUBLIC ${A_LIBS} PRIVATE ${A_PRIVATE_LIBS} comex_warnings)
+    comex_include_root(${name})
+    target_link_libraries(${name} PUBLIC ${A_LIBS} platform_export
+                          PRIVATE ${A_PRIVATE_LIBS} comex_warnings)
     set_target_properties(${name} PROPERTIES
         OUTPUT_NAME "comex-${concern}"
         CXX_VISIBILITY_PRESET hidden
