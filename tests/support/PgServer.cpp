@@ -5,6 +5,7 @@
 #include <pwd.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <QDir>
 #include <QFile>
@@ -179,6 +180,8 @@ bool PgServer::init(QString* why) {
         if (port_ != 0)
             start();
     }
+    if (running_)
+        watch();
     if (!running_) {
         QString log;
         QFile f(dir_->filePath(QStringLiteral("server.log")));
@@ -214,14 +217,41 @@ bool PgServer::start() {
     return running_;
 }
 
+// The postmaster's process id, from the first line of its pid file; 0 when it is not running.
+static pid_t postmasterPid(const QString& data) {
+    QFile f(data + QStringLiteral("/postmaster.pid"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    return pid_t(f.readLine().trimmed().toLong());
+}
+
+// By signal rather than through pg_ctl: this also runs while the process exits, when no
+// helper program may be started any more.
 bool PgServer::stop() {
     if (!running_)
         return true;
-    running_ = !runAsOwner(bindir_ + QStringLiteral("/pg_ctl"),
-                           {QStringLiteral("-D"), data_, QStringLiteral("-m"),
-                            QStringLiteral("fast"), QStringLiteral("-w"), QStringLiteral("stop")},
-                           nullptr);
+    const pid_t pid = postmasterPid(data_);
+    if (pid > 0 && ::kill(pid, SIGINT) == 0) {  // fast shutdown: what was committed stays
+        for (int i = 0; i < 600 && ::kill(pid, 0) == 0; ++i)
+            ::usleep(50000);
+    }
+    running_ = pid > 0 && ::kill(pid, 0) == 0;
     return !running_;
+}
+
+// Stops the cluster and removes its folder should this process end without doing it (killed
+// by a time-out or a crash), so that no server outlives its tests.
+void PgServer::watch() const {
+    const QString stop = (owner_.isEmpty() ? QString() : QStringLiteral("runuser -u \"$4\" -- ")) +
+                         QStringLiteral("\"$2/pg_ctl\" -D \"$3/data\" -m immediate stop");
+    QProcess::startDetached(
+        QStringLiteral("sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral("while kill -0 \"$1\" 2>/dev/null; do sleep 1; done; %1 "
+                        ">/dev/null 2>&1; rm -rf \"$3\"")
+             .arg(stop),
+         QStringLiteral("comex-pg-watch"), QString::number(::getpid()), bindir_, dir_->path(),
+         owner_});
 }
 
 QString PgServer::connectionString(const QString& database) const {

@@ -43,6 +43,7 @@ public:
 private:
     PgServer() = default;
     bool init(QString* why);
+    void watch() const;
     bool runAsOwner(const QString& program, const QStringList& arguments, QString* output,
                     int timeoutMs = 120000) const;
 
