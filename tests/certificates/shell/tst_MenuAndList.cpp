@@ -216,16 +216,16 @@ void TestMenuAndList::newCertificateThroughTheNameDialog() {
 // rest arrive in order, none twice, as the clerk goes down the list with the keys.
 void TestMenuAndList::longListFetchedAsTheClerkScrolls() {
     const int total = 1500;
-    const QString fecha = ShellFixture::onServer()
-                              ? QStringLiteral("DATE '2020-01-01' + (i % 400)")
-                              : QStringLiteral("date('2020-01-01', '+' || (i % 400) || ' days')");
+    const QString dia = ShellFixture::onServer()
+                            ? QStringLiteral("DATE '2020-01-01' + (i % 400)")
+                            : QStringLiteral("date('2020-01-01', '+' || (i % 400) || ' days')");
     f_->exec(QStringLiteral(
                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                  "INSERT INTO CERTIFICADOS (NRO_CERTIFICADO, COD_TIPO, DESCRIPCION, FECHA, "
                  "CAMPO_1) SELECT '3/' || i, 3, 'Exportación Nº ' || substr(CAST(10000 + i AS "
                  "TEXT), 2), %2, 'Compañía Añil' FROM n")
                  .arg(total)
-                 .arg(fecha));
+                 .arg(dia));
     chooseByKeys(1, 2);
     ConsultaFormularios& list = ui::defaultInstance<ConsultaFormularios>();
     QVERIFY(list.lvFormularios->isEnabled());
