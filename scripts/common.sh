@@ -6,7 +6,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libqt6sql6-sqlite libqt6sql6-odbc libgl-dev
-    unixodbc unixodbc-dev odbcinst libsqliteodbc sqlite3
+    unixodbc unixodbc-dev odbcinst libsqliteodbc sqlite3 postgresql odbc-postgresql
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     fonts-liberation fonts-dejavu-core
     python3 python3-aiosmtpd

@@ -53,6 +53,11 @@ check_installed_suite() {
     return $failed
 }
 
+# The database tests run against a PostgreSQL server too: each test program that needs one
+# starts a throw-away cluster of its own (tests/support/PgServer) and stops it at its end. Here
+# the server is part of the set-up, so a test that cannot start it fails instead of skipping.
+export COMEX_REQUIRE_POSTGRES=1
+
 status=0
 for preset in default asan; do
     build_preset "$preset"

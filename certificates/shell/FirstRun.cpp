@@ -140,8 +140,8 @@ bool PrepararInstalacion(QString* error) {
         ini::readString(config, QStringLiteral("Opciones"), QStringLiteral("RUTA_BASE"));
     const QString base =
         ini::readString(config, QStringLiteral("Opciones"), QStringLiteral("BASE"));
-    if (ruta.isEmpty() || base.isEmpty()) {
-        return true;  // the connection will tell
+    if (ruta.isEmpty() || base.isEmpty() || !ModIni::conexionServidor().isEmpty()) {
+        return true;  // the connection will tell; a server database is made on connecting
     }
     const QString file = paths::resolve(paths::concat(ModIni::rutaBaseAbsoluta(ruta), base));
     if (QFileInfo::exists(file)) {
@@ -205,7 +205,71 @@ int ActualizarEsquema(db::Connection& connection) {
     return found;
 }
 
+namespace {
+
+int tablasDelPrograma(db::Connection& connection, const QStringList& tables) {
+    QStringList marks;
+    db::Params names;
+    for (const QString& t : tables) {
+        marks << QStringLiteral("?");
+        names << t.toLower();
+    }
+    return connection
+        .openRecordset(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE "
+                                      "table_schema = current_schema() AND table_name IN (%1)")
+                           .arg(marks.join(QStringLiteral(", "))),
+                       names)
+        .value(0)
+        .toInt();
+}
+
+}  // namespace
+
+void PrepararBaseEnServidor(db::Connection& connection) {
+    const QStringList principales{QStringLiteral("CERTIFICADOS"), QStringLiteral("MENU")};
+    const QStringList todas{QStringLiteral("CERTIFICADOS"),         QStringLiteral("MENU"),
+                            QStringLiteral("TIPO_CERTIFICADOS"),    QStringLiteral("NCM"),
+                            QStringLiteral("DETALLE_DENOMINACION"), QStringLiteral("UNIDADES")};
+    const auto incompleta = [] {
+        return vb::Error(db::kProviderError,
+                         QStringLiteral("La base de datos del servidor no tiene todas las "
+                                        "tablas del programa."));
+    };
+    if (tablasDelPrograma(connection, principales) == principales.size()) {
+        return;
+    }
+    const QString defaults = paths::join(paths::defaultsFolder(), QStringLiteral("certificates"));
+    QString error;
+    const QString schema =
+        readText(paths::join(defaults, QStringLiteral("schema.postgresql.sql")), &error);
+    const QString seed = readText(paths::join(defaults, QStringLiteral("seed.sql")), &error);
+    if (schema.isEmpty() || seed.isEmpty()) {
+        throw vb::Error(db::kProviderError, QStringLiteral("No se puede leer %1").arg(error));
+    }
+    db::Transaction work(connection);
+    // Programs starting together take turns here; the lock goes with the transaction.
+    connection.execute(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {qint64(0x43455254)});
+    const int found = tablasDelPrograma(connection, todas);
+    if (found == todas.size()) {
+        work.commit();
+        return;
+    }
+    if (found > 0) {
+        throw incompleta();
+    }
+    for (const QString& script : {schema, seed}) {
+        for (const QString& sql : statements(script)) {
+            connection.execute(sql);
+        }
+    }
+    work.commit();
+}
+
 void VerificarBaseDeDatos(db::Connection& connection) {
+    if (connection.dialect() == db::SqlDialect::PostgreSql) {
+        PrepararBaseEnServidor(connection);
+        return;
+    }
     if (connection.backend() != db::Connection::Backend::Sqlite) {
         return;
     }

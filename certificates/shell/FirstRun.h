@@ -30,6 +30,14 @@ constexpr int kVersionEsquema = 1;
 //    program raises vb::Error.
 void VerificarBaseDeDatos(db::Connection& connection);
 
+// The certificates database on a server (PostgreSQL): when it holds none of the program's
+// tables yet, creates them from schema.postgresql.sql and fills them from seed.sql, all in one
+// transaction, so the database is either left empty or made whole; two programs starting at
+// once on an empty database create it once (the second waits and then finds it made). A
+// database that holds some of the program's tables but not CERTIFICADOS and MENU raises
+// vb::Error.
+void PrepararBaseEnServidor(db::Connection& connection);
+
 // Brings an older certificates database up to the current schema, in one transaction taken
 // before reading its version, so two programs starting at once upgrade it once. Item numbers
 // that already repeat within a certificate are left as they are (the unique index then waits

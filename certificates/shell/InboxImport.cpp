@@ -1,5 +1,7 @@
 #include "shell/InboxImport.h"
 
+#include "shell/Numbering.h"
+
 #include <QProgressBar>
 
 #include "db/Param.h"
@@ -88,18 +90,12 @@ bool importarUno(const db::Recordset& cab) {
     const QString descripcion = texto(cab, QStringLiteral("DESCRIPCION"));
 
     db::Transaction transaction(gConexion);
-    db::Recordset contador = AbrirRecordset(
-        QStringLiteral("SELECT ULTIMO_NRO_EMITIDO FROM TIPO_CERTIFICADOS WHERE COD_TIPO = ") +
-            QString::number(tipo),
-        false);
+    db::Recordset contador = SubirContador(gConexion, tipo);
     if (contador.recordCount() == 0) {
         return false;
     }
     contador.moveFirst();
-    const qint64 n = qint64(vb::CDbl(contador.value(0))) + 1;
-    gSQL = QStringLiteral("UPDATE TIPO_CERTIFICADOS SET ULTIMO_NRO_EMITIDO = ") +
-           QString::number(n) + QStringLiteral(" WHERE COD_TIPO = ") + QString::number(tipo);
-    gConexion.execute(gSQL);
+    const qint64 n = qint64(vb::CDbl(contador.value(0)));
     const QString nro = shell::numeroCertificado(tipo, n);
 
     gConexion.execute(

@@ -7,18 +7,20 @@
 
 namespace ModIni {
 
-qint64 TomarNumero(db::Connection& connection, int tipo) {
-    // Another program may take a number of the same type at the same moment: the write lock
-    // taken by the transaction keeps the read and the write-back together.
-    db::Transaction transaction(connection);
-    db::Recordset siguiente = connection.openRecordset(
-        QStringLiteral("SELECT ULTIMO_NRO_EMITIDO + 1 FROM TIPO_CERTIFICADOS WHERE COD_TIPO = ") +
+db::Recordset SubirContador(db::Connection& connection, int tipo) {
+    connection.execute(QStringLiteral("UPDATE TIPO_CERTIFICADOS SET ULTIMO_NRO_EMITIDO = "
+                                      "ULTIMO_NRO_EMITIDO + 1 WHERE COD_TIPO = ") +
+                       QString::number(tipo));
+    return connection.openRecordset(
+        QStringLiteral("SELECT ULTIMO_NRO_EMITIDO FROM TIPO_CERTIFICADOS WHERE COD_TIPO = ") +
         QString::number(tipo));
+}
+
+qint64 TomarNumero(db::Connection& connection, int tipo) {
+    db::Transaction transaction(connection);
+    db::Recordset siguiente = SubirContador(connection, tipo);
     siguiente.moveFirst();
     const qint64 numero = qint64(vb::CDbl(siguiente.value(0)));
-    connection.execute(QStringLiteral("UPDATE TIPO_CERTIFICADOS SET ULTIMO_NRO_EMITIDO = ") +
-                       QString::number(numero) + QStringLiteral(" WHERE COD_TIPO = ") +
-                       QString::number(tipo));
     transaction.commit();
     return numero;
 }

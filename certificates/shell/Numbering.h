@@ -12,6 +12,12 @@ namespace ModIni {
 // type has no counter row. The number is used up whether or not the certificate is saved.
 qint64 TomarNumero(db::Connection& connection, int tipo);
 
+// Inside the caller's transaction: raises the counter of `tipo` and reads it back. The raise
+// comes first, so it locks the counter row until the transaction ends and a second program
+// waits for it instead of reading the same number (on a server, where reads take no lock).
+// Empty when the type has no counter row.
+db::Recordset SubirContador(db::Connection& connection, int tipo);
+
 // Starts a new certificate of gTipo: takes its number into gNroCertificado, opens the type's
 // editor titled for a new certificate with `nombre` in its name box, and shows it.
 void IniciarCertificado(const QString& nombre);

@@ -55,7 +55,8 @@ bool LeerConfiguracion() {
 }
 
 void VerificarDSN() {
-    if (!gDSN.isEmpty() && gDSN != QLatin1String("DSN=")) {
+    // The data source names the database file; a database on a server needs none.
+    if ((!gDSN.isEmpty() && gDSN != QLatin1String("DSN=")) || !conexionServidor().isEmpty()) {
         return;
     }
     if (CrearDSN(rutaBaseDeDatos())) {
@@ -90,9 +91,19 @@ void GuardarDSN() {
     ini::writeString(archivoConfiguracion(), kSeccion, QStringLiteral("ODBC"), gDSN);
 }
 
+QString conexionServidor() {
+    return ini::readString(archivoConfiguracion(), kSeccion, QStringLiteral("CONEXION"));
+}
+
 void AbrirConexion() {
-    gConexion.open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") +
-                   paths::concat(gRutaBase, gBase) + QStringLiteral(";User ID=admin;Password="));
+    const QString servidor = conexionServidor();
+    if (!servidor.isEmpty()) {
+        gConexion.open(servidor);
+    } else {
+        gConexion.open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") +
+                       paths::concat(gRutaBase, gBase) +
+                       QStringLiteral(";User ID=admin;Password="));
+    }
     shell::VerificarBaseDeDatos(gConexion);
 }
 

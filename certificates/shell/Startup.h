@@ -27,8 +27,12 @@ bool CrearDSN(const QString& path);
 bool ConfigurarOrigenDatos(const QString& driver, const QString& attributes);
 void BorrarDSN();
 void GuardarDSN();
-// Opens gConexion on gRutaBase + gBase.
+// Opens gConexion on gRutaBase + gBase, or on the database server that key CONEXION names (a
+// connection string or "DSN=..."; RUTA_BASE then serves the report templates only), and
+// checks the database (creating the program's tables on an empty server database).
 void AbrirConexion();
+// Key CONEXION of Config.ini: empty when the database is the file RUTA_BASE + BASE.
+QString conexionServidor();
 
 // The database file named by gRutaBase and gBase.
 QString rutaBaseDeDatos();

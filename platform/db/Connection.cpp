@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTime>
 #include <atomic>
 #include <unordered_map>
 
@@ -171,7 +172,7 @@ const QString& Connection::translated(const QString& sql) {
         return *it;
     if (statements_->translations.size() >= kKeptTranslations)
         statements_->translations.clear();
-    return *statements_->translations.insert(sql, translateJetSql(sql));
+    return *statements_->translations.insert(sql, translateJetSql(sql, dialect_));
 }
 
 void Connection::forgetStatements() {
@@ -180,6 +181,62 @@ void Connection::forgetStatements() {
 
 void Connection::fail(const QString& source, const QString& description) const {
     throw vb::Error(kProviderError, description, source);
+}
+
+namespace {
+
+// What a PostgreSQL server or its driver say when the connection is gone.
+bool connectionLost(const QSqlError& error) {
+    if (error.nativeErrorCode().startsWith(QLatin1String("08")))
+        return true;
+    const QString text = error.databaseText() + QLatin1Char(' ') + error.driverText();
+    for (const char* phrase :
+         {"no connection to the server", "server closed the connection", "could not send data",
+          "could not receive data", "connection lost", "terminating connection",
+          "Connection refused", "connection not open", "communication link failure"}) {
+        if (text.contains(QLatin1String(phrase), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Connection::failOdbc(const QString& source, const QSqlError& error) {
+    if (backend_ == Backend::Odbc && (lost_ || connectionLost(error) || probeLost())) {
+        lost_ = true;
+        fail(source, QStringLiteral("The connection to the database server was lost; the "
+                                    "statement was not carried out (%1)")
+                         .arg(driverMessage(error)));
+    }
+    fail(source, driverMessage(error));
+}
+
+// After a failed statement: whether the server still answers. Drivers do not always say that
+// the connection is gone (psqlODBC reports a failed internal savepoint, for one).
+bool Connection::probeLost() {
+    if (dialect_ != SqlDialect::PostgreSql)
+        return false;
+    QSqlQuery probe(database());
+    return !probe.exec(QStringLiteral("SELECT 1"));
+}
+
+// A connection found lost is opened again for the next statement outside a transaction, as a
+// clerk expects once the server is back; inside one, the transaction is gone and every
+// statement fails until it is rolled back.
+void Connection::reconnectIfLost(const QString& source) {
+    if (!lost_ || inTransaction_)
+        return;
+    QSqlDatabase db = database();
+    db.close();
+    if (!db.open())
+        fail(source, QStringLiteral("The connection to the database server was lost and could "
+                                    "not be made again (%1)")
+                         .arg(driverMessage(db.lastError())));
+    lost_ = false;
+    forgetStatements();
+    if (dialect_ == SqlDialect::PostgreSql)
+        preparePostgres();
 }
 
 QString Connection::driverMessage(const QSqlError& error) const {
@@ -292,6 +349,74 @@ void Connection::openOdbc(const QString& odbcString, Mode mode, const QStringLis
     }
     name_ = name;
     backend_ = Backend::Odbc;
+    dialect_ = database().driver()->dbmsType() == QSqlDriver::PostgreSQL ? SqlDialect::PostgreSql
+                                                                         : SqlDialect::Other;
+    if (dialect_ == SqlDialect::PostgreSql) {
+        try {
+            preparePostgres();
+        } catch (const vb::Error&) {
+            close();
+            throw;
+        }
+    }
+}
+
+// Jet's Val as a function of this session (a temporary function needs no rights on the
+// database's schemas), and the wait for locked rows that SQLite connections have.
+void Connection::preparePostgres() {
+    static const QStringList setup{
+        QStringLiteral("SET lock_timeout = '5s'"),
+        QStringLiteral(
+            "CREATE OR REPLACE FUNCTION pg_temp.comex_val(t text) RETURNS double precision "
+            "LANGUAGE plpgsql IMMUTABLE AS $$\n"
+            "DECLARE s text; m text[]; r double precision; d text; k int;\n"
+            "BEGIN\n"
+            "  IF t IS NULL THEN RETURN NULL; END IF;\n"
+            "  s := regexp_replace(t, '[ \\t\\n\\r]', '', 'g');\n"
+            "  IF s ~* '^&H' THEN\n"
+            "    d := upper(substring(s from '^&[Hh]([0-9A-Fa-f]+)'));\n"
+            "    IF d IS NULL THEN RETURN 0; END IF;\n"
+            "    r := 0;\n"
+            "    FOR k IN 1..length(d) LOOP\n"
+            "      r := r * 16 + position(substr(d, k, 1) in '0123456789ABCDEF') - 1;\n"
+            "    END LOOP;\n"
+            "  ELSIF s ~* '^&O' THEN\n"
+            "    d := substring(s from '^&[Oo]([0-7]+)');\n"
+            "    IF d IS NULL THEN RETURN 0; END IF;\n"
+            "    r := 0;\n"
+            "    FOR k IN 1..length(d) LOOP r := r * 8 + substr(d, k, 1)::int; END LOOP;\n"
+            "  ELSE\n"
+            "    m := regexp_match(s, '^([-+]?)([0-9]*)(\\.[0-9]*)?(?:[eEdD]([-+]?[0-9]+))?');\n"
+            "    IF m IS NULL OR (m[2] = '' AND coalesce(m[3], '.') = '.') THEN RETURN 0; END IF;\n"
+            "    r := (m[1] || '0' || m[2] || CASE WHEN coalesce(m[3], '.') = '.' THEN '' "
+            "ELSE m[3] END)::double precision;\n"
+            "    IF m[4] IS NOT NULL THEN r := r * power(10::double precision, m[4]::int); END "
+            "IF;\n"
+            "    RETURN r;\n"
+            "  END IF;\n"
+            "  IF length(d) <= 4 AND r >= 32768 THEN RETURN r - 65536; END IF;\n"
+            "  IF length(d) <= 8 AND r >= 2147483648 THEN RETURN r - 4294967296; END IF;\n"
+            "  RETURN r;\n"
+            "END $$"),
+        QStringLiteral("CREATE OR REPLACE FUNCTION pg_temp.comex_val(v double precision) "
+                       "RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT v'")};
+    QSqlDatabase db = database();
+    for (const QString& sql : setup) {
+        QSqlQuery q(db);
+        if (!q.exec(sql))
+            failOdbc(kOpen, q.lastError());
+    }
+}
+
+QVariant Connection::lastInsertId() {
+    if (backend_ == Backend::Odbc && dialect_ == SqlDialect::PostgreSql && lastWasInsert_) {
+        lastWasInsert_ = false;
+        QSqlQuery q(database());
+        lastInsertId_ = q.exec(QStringLiteral("SELECT lastval()")) && q.next()
+                            ? QVariant(q.value(0).toLongLong())
+                            : QVariant();
+    }
+    return lastInsertId_;
 }
 
 void Connection::close() {
@@ -314,6 +439,9 @@ void Connection::close() {
     secrets_.clear();
     sqlite_ = nullptr;
     backend_ = Backend::None;
+    dialect_ = SqlDialect::Sqlite;
+    lastWasInsert_ = false;
+    lost_ = false;
     readOnly_ = false;
     inTransaction_ = false;
     lastInsertId_ = QVariant();
@@ -351,14 +479,15 @@ QSqlQuery Connection::prepared(const QString& sql, const Params& params, const Q
         throw connectionClosed(source);
     if (sql.trimmed().isEmpty())
         fail(source, QStringLiteral("Command text was not set for the command object."));
+    reconnectIfLost(source);
     QSqlQuery query(database());
     query.setForwardOnly(true);
     if (!query.prepare(translated(sql)))
-        fail(source, driverMessage(query.lastError()));
+        failOdbc(source, query.lastError());
     for (const Param& p : params)
         query.addBindValue(bound(p));
     if (!query.exec())
-        fail(source, driverMessage(query.lastError()));
+        failOdbc(source, query.lastError());
     return query;
 }
 
@@ -380,8 +509,12 @@ qint64 Connection::execute(const QString& sql, const Params& params) {
     if (backend_ == Backend::Sqlite && sqlite_)
         return sqliteExecute(sql, params);
     QSqlQuery query = prepared(sql, params, kExecute);
-    lastInsertId_ = database().driver()->hasFeature(QSqlDriver::LastInsertId) ? query.lastInsertId()
-                                                                              : QVariant();
+    lastInsertId_ = dialect_ != SqlDialect::PostgreSql &&
+                            database().driver()->hasFeature(QSqlDriver::LastInsertId)
+                        ? query.lastInsertId()
+                        : QVariant();
+    lastWasInsert_ =
+        QStringView(sql).trimmed().startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive);
     return qMax(0, query.numRowsAffected());
 }
 
@@ -436,6 +569,11 @@ Recordset Connection::openRecordset(const QString& sql, const Params& params,
                 case QMetaType::Float:
                     v = v.toDouble();
                     break;
+                case QMetaType::QDateTime:
+                    // A day without a time of day reads as a day, as from an SQLite file.
+                    if (v.toDateTime().time() == QTime(0, 0))
+                        v = v.toDateTime().date();
+                    break;
                 default:
                     break;
             }
@@ -443,7 +581,7 @@ Recordset Connection::openRecordset(const QString& sql, const Params& params,
         }
     }
     if (query.lastError().isValid())
-        fail(kRecordset, driverMessage(query.lastError()));
+        failOdbc(kRecordset, query.lastError());
     return Recordset(kind, std::move(names), std::move(values));
 }
 
@@ -610,8 +748,10 @@ void Connection::beginTransaction() {
         QSqlQuery q(db);
         if (!q.exec(readOnly_ ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE")))
             fail(kTransaction, driverMessage(q.lastError()));
-    } else if (!db.transaction()) {
-        fail(kTransaction, driverMessage(db.lastError()));
+    } else {
+        reconnectIfLost(kTransaction);
+        if (!db.transaction())
+            failOdbc(kTransaction, db.lastError());
     }
     inTransaction_ = true;
 }
@@ -630,12 +770,25 @@ void Connection::commitTransaction() {
                         kTransaction);
     }
     QSqlDatabase db = database();
+    if (backend_ == Backend::Odbc && lost_) {
+        // The driver forgot the transaction with the connection and would report success.
+        inTransaction_ = false;
+        db.rollback();
+        fail(kTransaction, QStringLiteral("The connection to the database server was lost; "
+                                          "the transaction was not committed and nothing of it "
+                                          "was written."));
+    }
     if (backend_ == Backend::Sqlite) {
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("COMMIT")))
             fail(kTransaction, driverMessage(q.lastError()));
     } else if (!db.commit()) {
-        fail(kTransaction, driverMessage(db.lastError()));
+        // The server ends a transaction whose commit failed (or lost it with the connection):
+        // nothing of it was written, and there is nothing left to roll back.
+        inTransaction_ = false;
+        const QSqlError error = db.lastError();
+        db.rollback();
+        failOdbc(kTransaction, error);
     }
     inTransaction_ = false;
 }
@@ -652,8 +805,8 @@ void Connection::rollbackTransaction() {
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("ROLLBACK")) && sqlite3_get_autocommit(sqlite_) == 0)
             fail(kTransaction, driverMessage(q.lastError()));
-    } else if (!db.rollback()) {
-        fail(kTransaction, driverMessage(db.lastError()));
+    } else if (!db.rollback() && !lost_) {
+        failOdbc(kTransaction, db.lastError());
     }
 }
 

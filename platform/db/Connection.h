@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "PlatformExport.h"
+#include "db/JetSql.h"
 #include "db/Param.h"
 #include "db/Recordset.h"
 #include "vb/VbError.h"
@@ -24,6 +25,7 @@ enum class Mode : int { Default = 0, Read = 1, Write = 2, ReadWrite = 3 };
 //    SQLite database (the path may use "\" and is matched without regard to case); a missing
 //    file is an error (nothing is created), and so is a real Access file;
 //  - any other string goes to ODBC through unixODBC ("DSN=NAME", "Driver=...;Database=...").
+//    A PostgreSQL server reached that way (its ODBC driver) speaks the PostgreSQL dialect.
 // Errors are vb::Error; their texts name the file, or "ODBC", and never the connection string.
 //
 // On SQLite files the connection behaves as the system expects of Jet: VAL() and MID() in SQL,
@@ -33,6 +35,14 @@ enum class Mode : int { Default = 0, Read = 1, Write = 2, ReadWrite = 3 };
 // autonumber columns are INTEGER PRIMARY KEY AUTOINCREMENT. Dates are stored as ISO texts
 // (see sqliteDateText) and read back as dates (QDate, or QDateTime with a time of day) from
 // columns declared DATE, DATETIME or TIMESTAMP.
+//
+// On a PostgreSQL server the same Jet habits hold: the statement texts are translated for it
+// (VAL, MID, DELETE *, #date#, &, TOP, [names]); text key columns are declared citext, so they
+// compare and sort without regard to case; autonumber columns are identity columns; a
+// statement waits up to 5 seconds for a row another program has locked and then fails, as a
+// locked SQLite file does; a failed statement inside a transaction undoes only itself (the
+// driver's statement-level rollback), as on SQLite. A lost server is an error whose text says
+// so; a commit that did not reach the server raises, and the transaction is over.
 //
 // An SQLite connection compiles each statement text once and runs it again with new values
 // (the most recent texts are kept); what it keeps is dropped when the connection changes the
@@ -52,6 +62,7 @@ public:
     void close();
     bool isOpen() const { return backend_ != Backend::None; }
     Backend backend() const { return backend_; }
+    SqlDialect dialect() const { return dialect_; }
     bool isReadOnly() const { return readOnly_; }
     // The database file of an SQLite connection; empty for ODBC.
     const QString& filePath() const { return filePath_; }
@@ -62,8 +73,9 @@ public:
     // Runs a query and holds all its rows.
     Recordset openRecordset(const QString& sql, const Params& params = {},
                             Recordset::Kind kind = Recordset::Kind::Static);
-    // The key the last INSERT gave its autonumber column (SQLite); invalid when unknown.
-    QVariant lastInsertId() const { return lastInsertId_; }
+    // The key the last INSERT gave its autonumber column (SQLite, PostgreSQL); invalid when
+    // unknown.
+    QVariant lastInsertId();
 
     // One level of transaction, as Jet's BeginTrans/CommitTrans/Rollback. On SQLite the write
     // lock is taken at the start, so two programs never deadlock half-way.
@@ -98,7 +110,17 @@ private:
     Recordset sqliteRecordset(const QString& sql, const Params& params, Recordset::Kind kind);
     void forgetStatements();
 
+    void preparePostgres();
+    bool probeLost();
+    void reconnectIfLost(const QString& source);
+    [[noreturn]] void failOdbc(const QString& source, const class QSqlError& error);
+
     Backend backend_ = Backend::None;
+    SqlDialect dialect_ = SqlDialect::Sqlite;
+    bool lastWasInsert_ = false;
+    // The server connection was found gone: a transaction open then is lost, and the next
+    // statement outside a transaction connects again.
+    bool lost_ = false;
     bool readOnly_ = false;
     bool inTransaction_ = false;
     QString name_;

@@ -73,9 +73,30 @@ QDateTime parseJetDateLiteral(const QString& text) {
     return QDateTime(day, time);
 }
 
-QString translateJetSql(const QString& sql) {
+namespace {
+
+bool isWordChar(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+// The word that ends just before `pos` (blanks skipped), upper-cased.
+QString wordBefore(const QString& text, qsizetype pos) {
+    qsizetype end = pos;
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    qsizetype begin = end;
+    while (begin > 0 && isWordChar(text[begin - 1]))
+        --begin;
+    return text.mid(begin, end - begin).toUpper();
+}
+
+}  // namespace
+
+QString translateJetSql(const QString& sql, SqlDialect dialect) {
+    const bool postgres = dialect == SqlDialect::PostgreSql;
     QString out;
     out.reserve(sql.size());
+    QString limit;  // from SELECT TOP n
     const qsizetype n = sql.size();
     qsizetype i = 0;
     while (i < n) {
@@ -93,7 +114,13 @@ QString translateJetSql(const QString& sql) {
                 }
                 ++j;
             }
-            out += QStringView(sql).mid(i, qMin(j + 1, n) - i);
+            if (postgres && c == QLatin1Char('[') && j < n) {
+                QString name = sql.mid(i + 1, j - i - 1).toLower();
+                name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+                out += QLatin1Char('"') + name + QLatin1Char('"');
+            } else {
+                out += QStringView(sql).mid(i, qMin(j + 1, n) - i);
+            }
             i = j + 1;
             continue;
         }
@@ -108,8 +135,12 @@ QString translateJetSql(const QString& sql) {
                 }
             }
         }
-        if ((c == QLatin1Char('D') || c == QLatin1Char('d')) &&
-            (i == 0 || !(sql[i - 1].isLetterOrNumber() || sql[i - 1] == QLatin1Char('_')))) {
+        if (c == QLatin1Char('&')) {
+            out += QStringLiteral("||");
+            ++i;
+            continue;
+        }
+        if ((c.isLetter() || c == QLatin1Char('_')) && (i == 0 || !isWordChar(sql[i - 1]))) {
             static const QRegularExpression del(QStringLiteral(R"(DELETE\s+\*\s*(?=FROM\b))"),
                                                 QRegularExpression::CaseInsensitiveOption);
             const auto m = del.match(sql, i, QRegularExpression::NormalMatch,
@@ -119,9 +150,50 @@ QString translateJetSql(const QString& sql) {
                 i += m.capturedLength();
                 continue;
             }
+            qsizetype j = i;
+            while (j < n && isWordChar(sql[j]))
+                ++j;
+            const QString word = sql.mid(i, j - i).toUpper();
+            qsizetype next = j;
+            while (next < n && sql[next].isSpace())
+                ++next;
+            const bool call = next < n && sql[next] == QLatin1Char('(');
+            if (word == QLatin1String("TOP") && limit.isEmpty()) {
+                const QString before = wordBefore(sql, i);
+                static const QRegularExpression count(QStringLiteral(R"(\d+\b)"));
+                const auto rows = count.match(sql, next, QRegularExpression::NormalMatch,
+                                              QRegularExpression::AnchorAtOffsetMatchOption);
+                if ((before == QLatin1String("SELECT") || before == QLatin1String("DISTINCT")) &&
+                    rows.hasMatch()) {
+                    limit = rows.captured();
+                    i = next + rows.capturedLength();
+                    while (i < n && sql[i].isSpace())
+                        ++i;
+                    continue;
+                }
+            }
+            if (postgres && call && word == QLatin1String("VAL")) {
+                out += QStringLiteral("pg_temp.comex_val");
+                i = j;
+                continue;
+            }
+            if (postgres && call && word == QLatin1String("MID")) {
+                out += QStringLiteral("substr");
+                i = j;
+                continue;
+            }
+            out += QStringView(sql).mid(i, j - i);
+            i = j;
+            continue;
         }
         out += c;
         ++i;
+    }
+    if (!limit.isEmpty()) {
+        qsizetype end = out.size();
+        while (end > 0 && (out[end - 1].isSpace() || out[end - 1] == QLatin1Char(';')))
+            --end;
+        out = out.left(end) + QStringLiteral(" LIMIT ") + limit + out.mid(end);
     }
     return out;
 }

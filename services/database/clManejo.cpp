@@ -1,5 +1,6 @@
 #include "database/clManejo.h"
 
+#include <QLoggingCategory>
 #include <exception>
 
 #include "database/Connection.h"
@@ -7,6 +8,7 @@
 #include "database/Recordset.h"
 #include "database/StatementParameter.h"
 #include "db/Connection.h"
+#include "db/ConnectionString.h"
 #include "db/DbErrors.h"
 #include "db/Maintenance.h"
 #include "vb/VbError.h"
@@ -16,6 +18,8 @@ namespace plimsoy {
 namespace {
 
 const QString kConectarSource = QStringLiteral("PlimsoyxDLL.clManejo.Conectar");
+Q_LOGGING_CATEGORY(lcCompact, "comex.db")
+
 // CrearRs, Ejecutar and CompactDB all report under this one source, leading blank included.
 const QString kCrearRsSource = QStringLiteral(" PlimsoyxDLL.CrearRs");
 const QString kVincularSource = QStringLiteral("PlimsoyxDLL.clManejo.VincularTabla::");
@@ -113,6 +117,13 @@ qint32 clManejo::Ejecutar() {
 bool clManejo::CompactDB(const QString& DBName, bool Version2000) {
     // One SQLite file format serves both Jet versions the caller may ask for.
     Q_UNUSED(Version2000);
+    // A database server keeps its own files: there is nothing here to compact, and that is
+    // no failure of the caller's.
+    const db::ConnectionString named = db::ConnectionString::parse(DBName);
+    if (named.kind() == db::ConnectionString::Kind::Odbc && DBName.contains(QLatin1Char('='))) {
+        qCInfo(lcCompact, "Compaction does not apply to a database server; nothing was done.");
+        return false;
+    }
     reraised([&] { db::compactDatabase(DBName); }, [](const QString&) { return kCrearRsSource; });
     return true;
 }

@@ -37,7 +37,9 @@ namespace plimsoy {
 //                                if (db.call("CrearRs", {Arg::byRef(rs)}).toBool()) {
 //                                    Object r = Value(rs).toObject(); ...
 //   Ejecutar -> Long           rows affected; 0 without statement or connection
-//   CompactDB(DBName, Version2000) -> True   compacts the file in place
+//   CompactDB(DBName, Version2000) -> True   compacts the file in place; DBName holding a
+//                              connection string (a database server) compacts nothing and
+//                              gives False without an error
 //   VincularTabla(TablaA, TablaB, NombreTablaB) -> True   links table NombreTablaB of the
 //                              file TablaB into the file TablaA
 //   GetAssemblyConnection      the connection object (State, BeginTrans, CommitTrans,

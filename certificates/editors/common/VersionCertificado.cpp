@@ -15,6 +15,18 @@ VersionCertificado::Leida VersionCertificado::leer(db::Connection& connection) c
     return leida;
 }
 
+// Takes the certificate's version row for this transaction (made when missing, with the
+// version a missing row stands for) before anything is read, so that a second program's write
+// to the same certificate waits until this one ends: on a server reads take no lock, and two
+// writes would otherwise both read the same version and the same highest item number.
+void VersionCertificado::bloquear(db::Connection& connection) const {
+    connection.execute(
+        QStringLiteral("INSERT INTO CERTIFICADOS_VERSION (NRO_CERTIFICADO, VERSION) VALUES (?, 0) "
+                       "ON CONFLICT (NRO_CERTIFICADO) DO UPDATE SET VERSION = "
+                       "CERTIFICADOS_VERSION.VERSION"),
+        {certificado_});
+}
+
 void VersionCertificado::escribir(db::Connection& connection, qint64 version) const {
     connection.execute(
         QStringLiteral("INSERT INTO CERTIFICADOS_VERSION (NRO_CERTIFICADO, VERSION) VALUES (?, ?) "
@@ -37,6 +49,7 @@ void VersionCertificado::olvidar() {
 
 qint64 VersionCertificado::verificarYSubir(db::Connection& connection, bool escribeCabecera) {
     pendiente_.reset();
+    bloquear(connection);
     const Leida stored = leer(connection);
     if (cargada_ && stored.vista != version_) {
         throw CertificadoModificado(version_.has_value() && !stored.vista.has_value());
@@ -51,6 +64,7 @@ qint64 VersionCertificado::verificarYSubir(db::Connection& connection, bool escr
 
 void VersionCertificado::subir(db::Connection& connection) {
     pendiente_.reset();
+    bloquear(connection);
     const Leida stored = leer(connection);
     if (!stored.vista) {
         if (cargada_ && version_) {

@@ -52,6 +52,7 @@ private:
         qint64 version = 0;           // the stored version, header row or not
     };
     Leida leer(db::Connection& connection) const;
+    void bloquear(db::Connection& connection) const;
     void escribir(db::Connection& connection, qint64 version) const;
 
     QString certificado_;

@@ -12,6 +12,9 @@
 //   puesto inbox <db> <count>                      writes inbox certificates, one at a time
 //   puesto hold <db>                               locks the database until stdin closes
 //   puesto copy <source> <destination>             CopiarArchivo over the destination
+//   puesto number <db> <type> <count>              takes certificate numbers (prints each)
+// <db> is the database file, or "-" for the connection string in COMEX_PUESTO_CONEXION (a
+// database on a server; never on the command line, where it would show its password).
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
@@ -28,6 +31,7 @@
 #include "db/Connection.h"
 #include "files/FileOperations.h"
 #include "mercosur/EditorMercosur.h"
+#include "shell/Numbering.h"
 #include "vb/VbError.h"
 
 namespace {
@@ -38,6 +42,8 @@ void say(const QString& line) {
 }
 
 QString jet(const QString& file) {
+    if (file == QLatin1String("-"))
+        return qEnvironmentVariable("COMEX_PUESTO_CONEXION");
     return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + file;
 }
 
@@ -73,6 +79,16 @@ int run(const QStringList& a) {
     }
     db::Connection c;
     c.open(jet(a.value(1)));
+    if (command == QLatin1String("number")) {
+        try {
+            for (int i = 0; i < a.value(3).toInt(); ++i)
+                say(QString::number(ModIni::TomarNumero(c, a.value(2).toInt())));
+        } catch (const vb::Error& e) {
+            say(QStringLiteral("error %1 %2").arg(e.number()).arg(e.description()));
+            return 1;
+        }
+        return 0;
+    }
     const QString cert = a.value(2);
     editors::VersionCertificado version;
     version.cargar(c, cert);

@@ -7,7 +7,12 @@
 #include <QSqlQuery>
 #include <QUuid>
 #include <QtTest/QTest>
+#include <cstdio>
+#include <cstdlib>
 
+#include "PgServer.h"
+#include "db/Connection.h"
+#include "ini/Ini.h"
 #include "mercosur/RegistroEditores.h"
 #include "paths/Paths.h"
 #include "shell/FirstRun.h"
@@ -50,9 +55,31 @@ QSqlQuery run(QSqlDatabase& db, const QString& sql, const QVariantList& params) 
 
 }  // namespace
 
+bool ShellFixture::onServer() {
+    return qEnvironmentVariable("COMEX_TEST_ENGINE") == QLatin1String("postgresql");
+}
+
 ShellFixture::ShellFixture(bool withDriver) {
     env_ = std::make_unique<TestEnv>();
     TestEnv::resetOdbc(withDriver);
+    if (onServer()) {
+        PgServer* server = PgServer::shared();
+        if (!server) {
+            const QByteArray why = PgServer::unavailableReason().toLocal8Bit();
+            if (PgServer::required()) {
+                qFatal("PostgreSQL is required here but %s", why.constData());
+            }
+            std::fprintf(stderr, "SKIP: no PostgreSQL server for this run: %s\n", why.constData());
+            std::exit(77);
+        }
+        server_ = server->createDatabase(QStringLiteral("certificados"));
+    }
+}
+
+QString ShellFixture::connectionString() const {
+    return server_.isEmpty()
+               ? QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + databaseFile()
+               : server_;
 }
 
 ShellFixture::~ShellFixture() {
@@ -70,6 +97,17 @@ QString ShellFixture::odbcUserIni() const {
 bool ShellFixture::start(bool prepare) {
     // The program's own editor windows, as its main registers them.
     mercosur::registrarEditores();
+    if (!server_.isEmpty()) {
+        // The office's settings name the server before the first start.
+        QDir().mkpath(programFolder());
+        if (!QFile::exists(configFile())) {
+            QFile::copy(QStringLiteral(COMEX_TEST_DATA_DIR "/certificates/Config.ini"),
+                        configFile());
+            QFile(configFile()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        ini::writeString(configFile(), QStringLiteral("Opciones"), QStringLiteral("CONEXION"),
+                         server_);
+    }
     if (prepare) {
         QString error;
         if (!shell::PrepararInstalacion(&error)) {
@@ -104,7 +142,25 @@ QString ShellFixture::databaseFile() const {
     return programFolder() + "/Datos/Certificados.mdb";
 }
 
+namespace {
+
+db::Params paramsOf(const QVariantList& values) {
+    db::Params params;
+    for (const QVariant& v : values) {
+        params << db::Param::fromVariant(v);
+    }
+    return params;
+}
+
+}  // namespace
+
 QVariant ShellFixture::scalar(const QString& sql, const QVariantList& params) const {
+    if (!server_.isEmpty()) {
+        db::Connection c;
+        c.open(server_);
+        db::Recordset rs = c.openRecordset(sql, paramsOf(params));
+        return rs.eof() ? QVariant() : rs.value(0);
+    }
     return withDatabase(databaseFile(), [&](QSqlDatabase& db) {
         QSqlQuery q = run(db, sql, params);
         return q.next() ? q.value(0) : QVariant();
@@ -116,6 +172,12 @@ int ShellFixture::count(const QString& sql, const QVariantList& params) const {
 }
 
 void ShellFixture::exec(const QString& sql, const QVariantList& params) const {
+    if (!server_.isEmpty()) {
+        db::Connection c;
+        c.open(server_);
+        c.execute(sql, paramsOf(params));
+        return;
+    }
     withDatabase(databaseFile(), [&](QSqlDatabase& db) {
         run(db, sql, params);
         return 0;

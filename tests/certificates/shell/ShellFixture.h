@@ -13,6 +13,11 @@ class MDI;
 // A fresh data tree with the certificates program started on it, as a clerk's first start:
 // the installation prepared from the defaults, Main run, the main window shown. ODBC data
 // sources go to the test program's temporary ODBC files (TestEnv), never the machine's.
+//
+// With COMEX_TEST_ENGINE=postgresql in the environment the program's database is a fresh
+// database on the test process's PostgreSQL server (Config.ini names it in CONEXION), and the
+// outside connection reaches it there. Without a server such a run ends at once with exit code
+// 77 (skipped), or fails when COMEX_REQUIRE_POSTGRES=1.
 class ShellFixture {
 public:
     // withDriver: the temporary ODBC set-up knows the SQLite driver (copied from the system's
@@ -31,6 +36,9 @@ public:
     QString programFolder() const;
     QString configFile() const;
     QString databaseFile() const;
+    // The connection string of the program's database (the file's Jet form, or the server's).
+    QString connectionString() const;
+    static bool onServer();
     QString odbcSysIni() const;
     QString odbcUserIni() const;
     MDI& mdi();
@@ -50,4 +58,5 @@ public:
 
 private:
     std::unique_ptr<TestEnv> env_;
+    QString server_;  // the server database's connection string; empty: the file
 };

@@ -216,12 +216,16 @@ void TestMenuAndList::newCertificateThroughTheNameDialog() {
 // rest arrive in order, none twice, as the clerk goes down the list with the keys.
 void TestMenuAndList::longListFetchedAsTheClerkScrolls() {
     const int total = 1500;
+    const QString dia = ShellFixture::onServer()
+                            ? QStringLiteral("DATE '2020-01-01' + (i % 400)")
+                            : QStringLiteral("date('2020-01-01', '+' || (i % 400) || ' days')");
     f_->exec(QStringLiteral(
                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                  "INSERT INTO CERTIFICADOS (NRO_CERTIFICADO, COD_TIPO, DESCRIPCION, FECHA, "
-                 "CAMPO_1) SELECT '3/' || i, 3, 'Exportación Nº ' || printf('%04d', i), "
-                 "date('2020-01-01', '+' || (i % 400) || ' days'), 'Compañía Añil' FROM n")
-                 .arg(total));
+                 "CAMPO_1) SELECT '3/' || i, 3, 'Exportación Nº ' || substr(CAST(10000 + i AS "
+                 "TEXT), 2), %2, 'Compañía Añil' FROM n")
+                 .arg(total)
+                 .arg(dia));
     chooseByKeys(1, 2);
     ConsultaFormularios& list = ui::defaultInstance<ConsultaFormularios>();
     QVERIFY(list.lvFormularios->isEnabled());
@@ -438,14 +442,14 @@ void TestMenuAndList::deletingTheLastEmptiesAndDisablesTheList() {
 
 void TestMenuAndList::twoProgramsNeverShareANumber() {
     // Two programs on one database, each with its own connection, taking numbers at once.
-    const QString file = f_->databaseFile();
+    const QString cs = f_->connectionString();
     constexpr int kEach = 40;
     QList<qint64> taken[2];
     QString failure[2];
     const auto program = [&](int who) {
         try {
             db::Connection c;
-            c.open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file);
+            c.open(cs);
             for (int i = 0; i < kEach; ++i) {
                 taken[who] << ModIni::TomarNumero(c, 4);
             }

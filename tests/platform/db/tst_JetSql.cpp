@@ -1,5 +1,5 @@
-#include "vb/Conversions.h"
 #include <QtTest/QTest>
+#include "vb/Conversions.h"
 
 #include "TestEnv.h"
 #include "db/Connection.h"
@@ -14,6 +14,8 @@ private Q_SLOTS:
     void cleanup();
     void translate_data();
     void translate();
+    void translateForPostgres_data();
+    void translateForPostgres();
     void valFunction_data();
     void valFunction();
     void valOfNumbersAndNull();
@@ -69,6 +71,37 @@ void TestJetSql::translate_data() {
                                                << "SELECT 'it''s #1/2/2000#', '2000-01-02'";
     QTest::newRow("column named like delete") << "SELECT UNDELETE * 2 FROM T"
                                               << "SELECT UNDELETE * 2 FROM T";
+    QTest::newRow("top") << "SELECT TOP 3 A FROM T ORDER BY A;"
+                         << "SELECT A FROM T ORDER BY A LIMIT 3;";
+    QTest::newRow("distinct top") << "select distinct top 10 a from t"
+                                  << "select distinct a from t LIMIT 10";
+    QTest::newRow("top as a name stays") << "SELECT TOP FROM T"
+                                         << "SELECT TOP FROM T";
+    QTest::newRow("ampersand joins") << "SELECT A & ' & ' & B FROM T"
+                                     << "SELECT A || ' & ' || B FROM T";
+}
+
+void TestJetSql::translateForPostgres_data() {
+    QTest::addColumn<QString>("jet");
+    QTest::addColumn<QString>("postgres");
+    QTest::newRow("val") << "ORDER BY Val([NRO_ORDEN]), VALOR"
+                         << "ORDER BY pg_temp.comex_val(\"nro_orden\"), VALOR";
+    QTest::newRow("mid") << "SELECT MID(A, 2, 3), mid (B, 1) FROM T"
+                         << "SELECT substr(A, 2, 3), substr (B, 1) FROM T";
+    QTest::newRow("a column named val") << "SELECT VAL FROM T"
+                                        << "SELECT VAL FROM T";
+    QTest::newRow("bracketed name with blank") << "SELECT [Nro Orden] FROM [T]"
+                                               << "SELECT \"nro orden\" FROM \"t\"";
+    QTest::newRow("inside quotes left alone") << "SELECT 'Val(x) [a]' FROM T"
+                                              << "SELECT 'Val(x) [a]' FROM T";
+    QTest::newRow("date and delete") << "DELETE * FROM T WHERE F < #12/25/2008#"
+                                     << "DELETE FROM T WHERE F < '2008-12-25'";
+}
+
+void TestJetSql::translateForPostgres() {
+    QFETCH(QString, jet);
+    QFETCH(QString, postgres);
+    QCOMPARE(db::translateJetSql(jet, db::SqlDialect::PostgreSql), postgres);
 }
 
 void TestJetSql::translate() {
