@@ -26,6 +26,10 @@
 
 namespace {
 
+constexpr const char* kStart = "start of the certificates program to its menu painted";
+constexpr const char* kOpen = "open a certificate of 500 goods rows, grid filled and painted";
+constexpr const char* kPeak = "peak memory with a 500-row certificate open";
+
 const QString kNro = QStringLiteral("1/500");
 constexpr int kRows = 500;
 
@@ -156,6 +160,7 @@ int runMode(const QString& mode) {
         FirstPaint painted(QStringLiteral("minimal"));
         window.show();
         painted.wait();
+        bench::endCount("baseline", kStart);
         std::printf("PEAK %.1f\n", peakMb());
         return 0;
     }
@@ -174,8 +179,10 @@ int runMode(const QString& mode) {
         return 0;
     }
     painted.wait();
-    if (mode == QLatin1String("--program"))
+    if (mode == QLatin1String("--program")) {
+        bench::endCount("figure", kStart);
         return 0;
+    }
     if (mode == QLatin1String("--certificate")) {
         openCertificate();
         std::printf("PEAK %.1f\n", peakMb());
@@ -187,13 +194,13 @@ int runMode(const QString& mode) {
         ui::unload<mercosur::Certificados>();
         rawOpen(file);
         const bench::Pair p = bench::medians(
-            9, {},
+            kOpen, 9, {},
             [] {
                 openCertificate();
                 ui::unload<mercosur::Certificados>();
             },
             [&] { rawOpen(file); });
-        bench::reportRatio("open a certificate of 500 goods rows, grid filled and painted", p, 2.0);
+        bench::reportRatio(kOpen, p, 2.0);
         return 0;
     }
     return 2;
@@ -210,7 +217,7 @@ Run runChild(const QString& mode, QByteArray* output = nullptr) {
     QElapsedTimer timer;
     timer.start();
     p.start(QCoreApplication::applicationFilePath(), {mode});
-    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+    if (!p.waitForFinished(bench::counting() ? 1800000 : 120000) || p.exitCode() != 0)
         throw std::runtime_error(("child " + mode + " failed").toStdString());
     Run r;
     r.ms = double(timer.nsecsElapsed()) / 1e6;
@@ -239,22 +246,25 @@ int main(int argc, char** argv) {
     qputenv("COMEX_PRINT_TO_PDF", dir.filePath(QStringLiteral("pdf")).toUtf8());
     try {
         runChild(QStringLiteral("--seed"));  // the data tree exists before the runs
+        // Under callgrind one start of each counts its instructions; the peaks are not
+        // measured there, as valgrind's own memory would be counted with them.
+        const int starts = bench::counting() ? 1 : 21;
         std::vector<double> program, minimal, peak, minimalPeak;
-        for (int i = 0; i < 11; ++i) {
+        for (int i = 0; i < starts; ++i) {
             minimal.push_back(runChild(QStringLiteral("--minimal")).ms);
             program.push_back(runChild(QStringLiteral("--program")).ms);
         }
-        bench::reportRatio("start of the certificates program to its menu painted",
-                           {bench::median(program), bench::median(minimal)}, 1.5);
+        bench::reportRatio(kStart, {bench::median(program), bench::median(minimal)}, 1.5);
         QByteArray out;
         runChild(QStringLiteral("--open"), &out);
         std::fputs(out.constData(), stdout);
-        for (int i = 0; i < 3; ++i) {
+        if (bench::counting())
+            return 0;
+        for (int i = 0; i < 5; ++i) {
             minimalPeak.push_back(runChild(QStringLiteral("--minimal")).peak);
             peak.push_back(runChild(QStringLiteral("--certificate")).peak);
         }
-        bench::reportExtra("peak memory with a 500-row certificate open",
-                           {bench::median(peak), bench::median(minimalPeak)}, 15, "MB");
+        bench::reportExtra(kPeak, {bench::median(peak), bench::median(minimalPeak)}, 15, "MB");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_start: %s\n", e.what());
         return 1;
