@@ -61,12 +61,12 @@ if [[ "$COUNT" != 0 ]]; then
             echo "$p failed under callgrind (see its log below)" >&2
             tail -5 "$OUT/log" >&2
         fi
-        # A dump's file names its trigger on the "desc: Trigger:" line and its count on the
-        # "totals:" (or "summary:") line.
+        # A dump's file names its trigger on the "desc: Trigger:" line and its count of
+        # instructions on the "summary:" line.
         for f in "$OUT"/out.*; do
             [[ -e "$f" ]] || continue
             awk '/^desc: Trigger: Client Request: / { sub(/^desc: Trigger: Client Request: /, ""); label = $0 }
-                 /^(totals|summary): / { if (!total) total = $2 }
+                 /^summary: / { total = $2 }
                  END { if (label != "") printf "%s\t%s\n", label, total }' "$f" >>"$COUNTS"
         done
     done

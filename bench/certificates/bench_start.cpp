@@ -4,13 +4,15 @@
 //  - opening that certificate (editor filled and painted), against raw SQLite reading its rows
 //    into a plain QTableWidget that is then painted.
 // Without arguments it runs the children and prints its rows; the children are this program
-// with one of --minimal, --program, --certificate, --open, --seed.
+// with one of --program, --certificate, --open, --seed, and the minimal program (bench_minimal,
+// a program of its own, so that it loads only what a minimal Qt Widgets program loads).
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "automation/Registry.h"
 #include "harness/Bench.h"
 #include "mercosur/Certificados.h"
 #include "mercosur/RegistroEditores.h"
@@ -32,17 +34,6 @@ constexpr const char* kPeak = "peak memory with a 500-row certificate open";
 
 const QString kNro = QStringLiteral("1/500");
 constexpr int kRows = 500;
-
-// Peak resident memory of this process, in megabytes.
-double peakMb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
-}
 
 // Notes the first paint of a widget named `name` (or inside it); wait() runs the event loop
 // until it has happened.
@@ -81,6 +72,7 @@ bool startProgram() {
     ui::installSpanishTranslations();
     mercosur::registrarEditores();
     shell::PrepararInstalacion();
+    automation::registerInstalledComponents();
     return ModIni::Main();
 }
 
@@ -107,6 +99,17 @@ void seed() {
                    QStringLiteral("Dec. CMC Nº 01/09, art. 3 inciso a) - ítem %1").arg(i + 1),
                    i / 25 + 1});
     t.commit();
+}
+
+// The certificate opened as a clerk opens it: the editor shown in the program's window and
+// painted there. (A picture of it, as grab() takes, would add a copy of its pixels that the
+// program never makes.)
+void openCertificateOnScreen() {
+    ModIni::gTipo = 1;
+    ModIni::gNroCertificado = kNro;
+    FirstPaint painted(ui::defaultInstance<mercosur::Certificados>().objectName());
+    shell::abrirEditor(1, true, kNro, QString());
+    painted.wait();
 }
 
 void openCertificate() {
@@ -153,17 +156,6 @@ int child(const QString& mode) {
 }
 
 int runMode(const QString& mode) {
-    if (mode == QLatin1String("--minimal")) {
-        QWidget window;
-        window.setObjectName(QStringLiteral("minimal"));
-        window.resize(640, 480);
-        FirstPaint painted(QStringLiteral("minimal"));
-        window.show();
-        painted.wait();
-        bench::endCount("baseline", kStart);
-        std::printf("PEAK %.1f\n", peakMb());
-        return 0;
-    }
     // A message box would wait for a clerk: answer it, and say so.
     ui::DialogScript script;
     script.answerWith([](const ui::ShownDialog& shown) {
@@ -174,6 +166,7 @@ int runMode(const QString& mode) {
     FirstPaint painted(QStringLiteral("Gestion"));
     if (!startProgram())
         return 2;
+    std::fprintf(stderr, "STAGE started %.1f\n", bench::peakMb());
     if (mode == QLatin1String("--seed")) {
         seed();
         return 0;
@@ -184,8 +177,9 @@ int runMode(const QString& mode) {
         return 0;
     }
     if (mode == QLatin1String("--certificate")) {
-        openCertificate();
-        std::printf("PEAK %.1f\n", peakMb());
+        std::fprintf(stderr, "STAGE menu %.1f\n", bench::peakMb());
+        openCertificateOnScreen();
+        std::printf("PEAK %.1f\n", bench::peakMb());
         return 0;
     }
     if (mode == QLatin1String("--open")) {
@@ -214,9 +208,13 @@ struct Run {
 Run runChild(const QString& mode, QByteArray* output = nullptr) {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const bool minimal = mode == QLatin1String("--minimal");
+    const QString program =
+        minimal ? QCoreApplication::applicationDirPath() + QStringLiteral("/bench_minimal")
+                : QCoreApplication::applicationFilePath();
     QElapsedTimer timer;
     timer.start();
-    p.start(QCoreApplication::applicationFilePath(), {mode});
+    p.start(program, minimal ? QStringList() : QStringList{mode});
     if (!p.waitForFinished(bench::counting() ? 1800000 : 120000) || p.exitCode() != 0)
         throw std::runtime_error(("child " + mode + " failed").toStdString());
     Run r;
