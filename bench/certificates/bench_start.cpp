@@ -166,7 +166,6 @@ int runMode(const QString& mode) {
     FirstPaint painted(QStringLiteral("Gestion"));
     if (!startProgram())
         return 2;
-    std::fprintf(stderr, "STAGE started %.1f\n", bench::peakMb());
     if (mode == QLatin1String("--seed")) {
         seed();
         return 0;
@@ -177,7 +176,6 @@ int runMode(const QString& mode) {
         return 0;
     }
     if (mode == QLatin1String("--certificate")) {
-        std::fprintf(stderr, "STAGE menu %.1f\n", bench::peakMb());
         openCertificateOnScreen();
         std::printf("PEAK %.1f\n", bench::peakMb());
         return 0;
