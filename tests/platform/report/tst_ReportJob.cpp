@@ -564,9 +564,9 @@ void ReportJobTest::sheetsOfOnePrintCommandInOrder() {
     for (auto it = tag.globalMatch(boxes); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         if (m.captured(0).startsWith(QStringLiteral("<page")))
-            pages.append({});
+            pages.append(QList<std::pair<QString, double>>());
         else if (!pages.isEmpty())
-            pages.last().append({m.captured(2), m.captured(1).toDouble()});
+            pages.last().append(std::make_pair(m.captured(2), m.captured(1).toDouble()));
     }
     QCOMPARE(pages.size(), kSheets);
     // 40 mm of Courier New at 10 points hold 18 characters; the sheet number ends at 80 mm.
