@@ -4,13 +4,15 @@
 //  - opening that certificate (editor filled and painted), against raw SQLite reading its rows
 //    into a plain QTableWidget that is then painted.
 // Without arguments it runs the children and prints its rows; the children are this program
-// with one of --minimal, --program, --certificate, --open, --seed.
+// with one of --program, --certificate, --open, --seed, and the minimal program (bench_minimal,
+// a program of its own, so that it loads only what a minimal Qt Widgets program loads).
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "automation/Registry.h"
 #include "harness/Bench.h"
 #include "mercosur/Certificados.h"
 #include "mercosur/RegistroEditores.h"
@@ -26,19 +28,12 @@
 
 namespace {
 
+constexpr const char* kStart = "start of the certificates program to its menu painted";
+constexpr const char* kOpen = "open a certificate of 500 goods rows, grid filled and painted";
+constexpr const char* kPeak = "peak memory with a 500-row certificate open";
+
 const QString kNro = QStringLiteral("1/500");
 constexpr int kRows = 500;
-
-// Peak resident memory of this process, in megabytes.
-double peakMb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
-}
 
 // Notes the first paint of a widget named `name` (or inside it); wait() runs the event loop
 // until it has happened.
@@ -77,6 +72,7 @@ bool startProgram() {
     ui::installSpanishTranslations();
     mercosur::registrarEditores();
     shell::PrepararInstalacion();
+    automation::registerInstalledComponents();
     return ModIni::Main();
 }
 
@@ -103,6 +99,17 @@ void seed() {
                    QStringLiteral("Dec. CMC Nº 01/09, art. 3 inciso a) - ítem %1").arg(i + 1),
                    i / 25 + 1});
     t.commit();
+}
+
+// The certificate opened as a clerk opens it: the editor shown in the program's window and
+// painted there. (A picture of it, as grab() takes, would add a copy of its pixels that the
+// program never makes.)
+void openCertificateOnScreen() {
+    ModIni::gTipo = 1;
+    ModIni::gNroCertificado = kNro;
+    FirstPaint painted(ui::defaultInstance<mercosur::Certificados>().objectName());
+    shell::abrirEditor(1, true, kNro, QString());
+    painted.wait();
 }
 
 void openCertificate() {
@@ -149,16 +156,6 @@ int child(const QString& mode) {
 }
 
 int runMode(const QString& mode) {
-    if (mode == QLatin1String("--minimal")) {
-        QWidget window;
-        window.setObjectName(QStringLiteral("minimal"));
-        window.resize(640, 480);
-        FirstPaint painted(QStringLiteral("minimal"));
-        window.show();
-        painted.wait();
-        std::printf("PEAK %.1f\n", peakMb());
-        return 0;
-    }
     // A message box would wait for a clerk: answer it, and say so.
     ui::DialogScript script;
     script.answerWith([](const ui::ShownDialog& shown) {
@@ -174,11 +171,13 @@ int runMode(const QString& mode) {
         return 0;
     }
     painted.wait();
-    if (mode == QLatin1String("--program"))
+    if (mode == QLatin1String("--program")) {
+        bench::endCount("figure", kStart);
         return 0;
+    }
     if (mode == QLatin1String("--certificate")) {
-        openCertificate();
-        std::printf("PEAK %.1f\n", peakMb());
+        openCertificateOnScreen();
+        std::printf("PEAK %.1f\n", bench::peakMb());
         return 0;
     }
     if (mode == QLatin1String("--open")) {
@@ -187,13 +186,13 @@ int runMode(const QString& mode) {
         ui::unload<mercosur::Certificados>();
         rawOpen(file);
         const bench::Pair p = bench::medians(
-            9, {},
+            kOpen, 9, {},
             [] {
                 openCertificate();
                 ui::unload<mercosur::Certificados>();
             },
             [&] { rawOpen(file); });
-        bench::reportRatio("open a certificate of 500 goods rows, grid filled and painted", p, 2.0);
+        bench::reportRatio(kOpen, p, 2.0);
         return 0;
     }
     return 2;
@@ -207,10 +206,14 @@ struct Run {
 Run runChild(const QString& mode, QByteArray* output = nullptr) {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const bool minimal = mode == QLatin1String("--minimal");
+    const QString program =
+        minimal ? QCoreApplication::applicationDirPath() + QStringLiteral("/bench_minimal")
+                : QCoreApplication::applicationFilePath();
     QElapsedTimer timer;
     timer.start();
-    p.start(QCoreApplication::applicationFilePath(), {mode});
-    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+    p.start(program, minimal ? QStringList() : QStringList{mode});
+    if (!p.waitForFinished(bench::counting() ? 1800000 : 120000) || p.exitCode() != 0)
         throw std::runtime_error(("child " + mode + " failed").toStdString());
     Run r;
     r.ms = double(timer.nsecsElapsed()) / 1e6;
@@ -239,22 +242,25 @@ int main(int argc, char** argv) {
     qputenv("COMEX_PRINT_TO_PDF", dir.filePath(QStringLiteral("pdf")).toUtf8());
     try {
         runChild(QStringLiteral("--seed"));  // the data tree exists before the runs
+        // Under callgrind one start of each counts its instructions; the peaks are not
+        // measured there, as valgrind's own memory would be counted with them.
+        const int starts = bench::counting() ? 1 : 21;
         std::vector<double> program, minimal, peak, minimalPeak;
-        for (int i = 0; i < 11; ++i) {
+        for (int i = 0; i < starts; ++i) {
             minimal.push_back(runChild(QStringLiteral("--minimal")).ms);
             program.push_back(runChild(QStringLiteral("--program")).ms);
         }
-        bench::reportRatio("start of the certificates program to its menu painted",
-                           {bench::median(program), bench::median(minimal)}, 1.5);
+        bench::reportRatio(kStart, {bench::median(program), bench::median(minimal)}, 1.5);
         QByteArray out;
         runChild(QStringLiteral("--open"), &out);
         std::fputs(out.constData(), stdout);
-        for (int i = 0; i < 3; ++i) {
+        if (bench::counting())
+            return 0;
+        for (int i = 0; i < 5; ++i) {
             minimalPeak.push_back(runChild(QStringLiteral("--minimal")).peak);
             peak.push_back(runChild(QStringLiteral("--certificate")).peak);
         }
-        bench::reportExtra("peak memory with a 500-row certificate open",
-                           {bench::median(peak), bench::median(minimalPeak)}, 15, "MB");
+        bench::reportExtra(kPeak, {bench::median(peak), bench::median(minimalPeak)}, 15, "MB");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_start: %s\n", e.what());
         return 1;

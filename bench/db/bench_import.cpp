@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr const char* kOperation = "inbox import of 1,000 certificates (10 goods each)";
+
 constexpr int kCertificates = 1000;
 constexpr int kGoods = 10;
 
@@ -175,7 +177,7 @@ int main(int argc, char** argv) {
     try {
         fillInbox(inbox);
         const bench::Pair p = bench::medians(
-            5,
+            kOperation, 5,
             [&] {
                 QFile::remove(ours);
                 QFile::remove(raw);
@@ -190,7 +192,7 @@ int main(int argc, char** argv) {
                 ModIni::gConexion.close();
             },
             [&] { rawImport(raw); });
-        bench::reportRatio("inbox import of 1,000 certificates (10 goods each)", p, 1.2);
+        bench::reportRatio(kOperation, p, 1.2);
     } catch (const vb::Error& e) {
         std::fprintf(stderr, "bench_import: %s\n", qPrintable(e.description()));
         return 1;

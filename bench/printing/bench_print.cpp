@@ -1,6 +1,7 @@
 // A 20-sheet certificate printed to the PDF printer as one print command (the certificate
-// template, every box and goods row filled), against Qt's PDF engine writing the same texts at
-// the same places, in the same fonts, to one file.
+// template, every box and goods row filled, the certificate's record selected from its
+// database for every sheet, as the editor's print does), against Qt's PDF engine writing the
+// same texts at the same places, in the same fonts, to one file.
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
@@ -16,6 +17,8 @@
 #include "report/ReportJob.h"
 
 namespace {
+
+constexpr const char* kOperation = "print a 20-sheet certificate to one PDF";
 
 constexpr int kSheets = 20;
 
@@ -64,7 +67,9 @@ void paintWithQt(const QList<printing::PrintedDocument>& sheets, const QString& 
     printer.setOutputFileName(path);
     printer.setFullPage(true);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    QPainter painter(&printer);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw vb::Error(5, QStringLiteral("cannot write ") + path, QString());
     const double dotsPerMm = printer.resolution() / 25.4;
     bool first = true;
     for (const printing::PrintedDocument& sheet : sheets) {
@@ -96,28 +101,51 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
-    qputenv("COMEX_PRINT_TO_PDF", dir.path().toUtf8());
+    qputenv("COMEX_PRINT_TO_PDF", dir.filePath(QStringLiteral("pdf")).toUtf8());
     QApplication app(argc, argv);
     try {
+        const QString database = dir.filePath(QStringLiteral("certificados.mdb"));
+        bench::createCertificatesDatabase(database);
+        sqlite3* db = nullptr;
+        sqlite3_open(database.toUtf8().constData(), &db);
+        bench::exec(db,
+                    "INSERT INTO CERTIFICADOS (NRO_CERTIFICADO, COD_TIPO, DESCRIPCION, FECHA) "
+                    "VALUES ('1/20', 1, 'Embarque a Porto Alegre', '2026-03-05')");
+        sqlite3_close(db);
         report::ReportJob job;
         job.setReportFileName(QStringLiteral(COMEX_SOURCE_DATA_DIR) +
                               QStringLiteral("/reports/CERTIFICADOMERCOSUR.RPT"));
         job.setPrinterName(printing::pdfPrinterName());
+        job.setDatabase(database);
+        job.setSelectionFormula(QStringLiteral("{Certificados.NRO_CERTIFICADO} = '1/20'"));
+        // "--pdf <file>": one print, kept as <file>, to compare the output of two builds.
+        if (argc == 3 && QByteArray(argv[1]) == "--pdf") {
+            printCertificate(job);
+            const QDir pdf(dir.filePath(QStringLiteral("pdf")));
+            const QStringList files = pdf.entryList(QDir::Files);
+            const QString target = QString::fromLocal8Bit(argv[2]);
+            QFile::remove(target);
+            return files.size() == 1 && QFile::copy(pdf.filePath(files.first()), target) ? 0 : 1;
+        }
         QList<printing::PrintedDocument> sheets;
         {
             printing::Recorder recorder;
             printCertificate(job);
             sheets = recorder.documents();
         }
-        const QString baselineFile = dir.filePath(QStringLiteral("qt.pdf"));
+        if (sheets.size() != kSheets || sheets.first().pages.first().items.size() < 100)
+            throw vb::Error(5, QStringLiteral("the sheets were not filled"), QString());
+        const QString baselineFile = dir.filePath(QStringLiteral("pdf/qt.pdf"));
         const bench::Pair p = bench::medians(
-            7,
+            kOperation, 11,
             [&] {
-                QDir(dir.path()).removeRecursively();
-                QDir().mkpath(dir.path());
+                const QDir pdf(dir.filePath(QStringLiteral("pdf")));
+                pdf.mkpath(QStringLiteral("."));
+                for (const QString& file : pdf.entryList(QDir::Files))
+                    QFile::remove(pdf.filePath(file));
             },
             [&] { printCertificate(job); }, [&] { paintWithQt(sheets, baselineFile); });
-        bench::reportRatio("print a 20-sheet certificate to one PDF", p, 1.5);
+        bench::reportRatio(kOperation, p, 1.5);
     } catch (const vb::Error& e) {
         std::fprintf(stderr, "bench_print: %s\n", qPrintable(e.description()));
         return 1;

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr const char* kOperation = "list 100,000 saved certificates, first screen painted";
+
 void fill(const QString& path, int certificates) {
     bench::createCertificatesDatabase(path);
     sqlite3* db = nullptr;
@@ -67,8 +69,8 @@ int main(int argc, char** argv) {
         fill(small, 1000);
         openList(small);  // fonts and styles loaded once, for both
         const bench::Pair p = bench::medians(
-            9, {}, [&] { openList(large); }, [&] { openList(small); });
-        bench::reportRatio("list 100,000 saved certificates, first screen painted", p, 1.2);
+            kOperation, 9, {}, [&] { openList(large); }, [&] { openList(small); });
+        bench::reportRatio(kOperation, p, 1.2);
     } catch (const vb::Error& e) {
         std::fprintf(stderr, "bench_list: %s\n", qPrintable(e.description()));
         return 1;

@@ -2,8 +2,8 @@
 // shown, the bar moved at each step, the certificate's header row read and written again in
 // one transaction), against a raw write of the same row in one transaction through the C API.
 #include <QApplication>
-#include <QLabel>
 #include <QDir>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include "common/HeaderStore.h"
@@ -13,6 +13,8 @@
 #include "ui/Form.h"
 
 namespace {
+
+constexpr const char* kOperation = "header save including its progress window";
 
 const QString kNro = QStringLiteral("1/77");
 
@@ -101,8 +103,8 @@ int main(int argc, char** argv) {
         saveWithProgress(rows);  // the window built once, as in the program
         rawSave(db, rows);
         const bench::Pair p = bench::medians(
-            31, {}, [&] { saveWithProgress(rows); }, [&] { rawSave(db, rows); });
-        bench::reportRatio("header save including its progress window", p, 1.5);
+            kOperation, 31, {}, [&] { saveWithProgress(rows); }, [&] { rawSave(db, rows); });
+        bench::reportRatio(kOperation, p, 1.5);
         sqlite3_close(db);
         ModIni::gConexion.close();
     } catch (const vb::Error& e) {

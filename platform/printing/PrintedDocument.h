@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QRectF>
 #include <QString>
+#include <memory>
 
 #include "PlatformExport.h"
 
@@ -44,6 +46,22 @@ struct PrintedDocument {
     QString deviceName;  // the printer it was printed on
     int copies = 1;
     QList<PrintedPage> pages;
+};
+
+struct FontMeasures;
+
+// Measures texts in one font, in millimetres. A font's measures are looked up once and its
+// widths remembered: a print command lays out the same captions, codes and names on sheet
+// after sheet, and asks for a line's width several times while placing it.
+class TextMeasure {
+public:
+    explicit TextMeasure(const QFont& font);
+    double widthMm(const QString& line) const;  // one line of text
+    double lineHeightMm() const;
+    double ascentMm() const;
+
+private:
+    std::shared_ptr<FontMeasures> measures_;
 };
 
 // The size in millimetres of one line of `text` in `font` (height: the font's line height).

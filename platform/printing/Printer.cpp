@@ -127,11 +127,15 @@ QPointF Printer::printableOffsetMm() const {
 void Printer::setFontSize(double points) {
     if (!(points > 0) || points > 2160)
         throw invalidValue(QStringLiteral("FontSize"));
-    fontSize_ = points;
+    changeFont(fontSize_, points);
 }
 
-QFont Printer::currentFont() const {
-    return makeFont(fontName_, fontSize_, bold_, italic_, underline_);
+const Printer::CurrentFont& Printer::current() const {
+    if (!current_) {
+        const QFont font = makeFont(fontName_, fontSize_, bold_, italic_, underline_);
+        current_.emplace(CurrentFont{font, TextMeasure(font)});
+    }
+    return *current_;
 }
 
 PrintedPage& Printer::currentPage() {
@@ -148,13 +152,13 @@ PrintedPage& Printer::currentPage() {
 void Printer::addText(const QString& line) {
     if (line.isEmpty())
         return;
-    const QFont font = currentFont();
+    const CurrentFont& font = current();
     PrintedItem item;
     item.kind = PrintedItem::Text;
-    item.rect = QRectF(QPointF(xMm_, yMm_), textSizeMm(font, line));
+    item.rect = QRectF(xMm_, yMm_, font.measure.widthMm(line), font.measure.lineHeightMm());
     item.text = line;
     item.fontName = fontName_;
-    item.fontFamily = font.family();
+    item.fontFamily = font.font.family();
     item.fontSize = fontSize_;
     item.bold = bold_;
     item.italic = italic_;
@@ -168,8 +172,7 @@ void Printer::print(const QString& text, bool newLine) {
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList lines = normalised.split(QLatin1Char('\n'));
-    const QFont font = currentFont();
-    const double lineHeight = textSizeMm(font, QStringLiteral("A")).height();
+    const double lineHeight = current().measure.lineHeightMm();
     currentPage();  // printing, even a blank line, starts the page
     for (int i = 0; i < lines.size(); ++i) {
         if (i > 0) {
@@ -182,18 +185,20 @@ void Printer::print(const QString& text, bool newLine) {
         xMm_ = 0;
         yMm_ += lineHeight;
     } else {
-        xMm_ += textSizeMm(font, lines.last()).width();
+        xMm_ += current().measure.widthMm(lines.last());
     }
 }
 
 double Printer::textWidth(const QString& text) const {
-    const QFont font = currentFont();
+    const TextMeasure& measure = current().measure;
+    if (!text.contains(QLatin1Char('\n')))
+        return fromMm(measure.widthMm(text));
     QString normalised = text;
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     double widest = 0;
     const QStringList lines = normalised.split(QLatin1Char('\n'));
     for (const QString& line : lines)
-        widest = qMax(widest, textSizeMm(font, line).width());
+        widest = qMax(widest, measure.widthMm(line));
     return fromMm(widest);
 }
 
@@ -202,7 +207,7 @@ double Printer::textHeight(const QString& text) const {
                               .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                               .count(QLatin1Char('\n'))) +
                       1;
-    return fromMm(textSizeMm(currentFont(), QStringLiteral("A")).height() * lines);
+    return fromMm(current().measure.lineHeightMm() * lines);
 }
 
 void Printer::paintPicture(const QString& file, double x, double y, double width, double height) {

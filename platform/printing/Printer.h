@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QString>
+#include <optional>
 
 #include "PlatformExport.h"
 #include "printing/PrintedDocument.h"
@@ -51,15 +52,15 @@ public:
     QPointF printableOffsetMm() const;
 
     QString fontName() const { return fontName_; }
-    void setFontName(const QString& name) { fontName_ = name; }
+    void setFontName(const QString& name) { changeFont(fontName_, name); }
     double fontSize() const { return fontSize_; }
     void setFontSize(double points);  // must be above 0 (error 380)
     bool fontBold() const { return bold_; }
-    void setFontBold(bool on) { bold_ = on; }
+    void setFontBold(bool on) { changeFont(bold_, on); }
     bool fontItalic() const { return italic_; }
-    void setFontItalic(bool on) { italic_ = on; }
+    void setFontItalic(bool on) { changeFont(italic_, on); }
     bool fontUnderline() const { return underline_; }
-    void setFontUnderline(bool on) { underline_ = on; }
+    void setFontUnderline(bool on) { changeFont(underline_, on); }
     bool fontTransparent() const { return transparent_; }
     void setFontTransparent(bool on) { transparent_ = on; }
 
@@ -102,7 +103,20 @@ private:
     double fromMm(double mm) const;
     PrintedPage& currentPage();
     void addText(const QString& line);
-    QFont currentFont() const;
+    // The font of the settings and its measure, made when first asked for after a change:
+    // callers set every font property before each text, mostly to the values they had.
+    struct CurrentFont {
+        QFont font;
+        TextMeasure measure;
+    };
+    const CurrentFont& current() const;
+    template <typename T>
+    void changeFont(T& property, const T& value) {
+        if (property == value)
+            return;
+        property = value;
+        current_.reset();
+    }
 
     PrinterInfo device_;
     QString documentName_;
@@ -120,6 +134,7 @@ private:
     int copies_ = 1;
     QList<PrintedPage> pages_;
     QString lastOutput_;
+    mutable std::optional<CurrentFont> current_;
 };
 
 namespace detail {

@@ -70,6 +70,8 @@ private Q_SLOTS:
     void fontSubstitution_data();
     void fontSubstitution();
     void textWidthFollowsTheWindowsFontMetrics();
+    void widthsFollowEveryFontChange_data();
+    void widthsFollowEveryFontChange();
     void placement_data();
     void placement();
     void fontIsRecordedWithEveryText();
@@ -134,6 +136,55 @@ void PrinterTest::textWidthFollowsTheWindowsFontMetrics() {
     QVERIFY(qAbs(p.textHeight(QStringLiteral("a\r\nb")) - 2 * heightMm) < 1e-9);
     p.setScaleMode(Printer::Twips);
     QVERIFY(qAbs(p.textHeight() - heightMm * 1440 / 25.4) < 1e-6);
+}
+
+void PrinterTest::widthsFollowEveryFontChange_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("name") << "Arial" << 10.0 << false << false;
+    QTest::newRow("size") << "Courier New" << 14.0 << false << false;
+    QTest::newRow("bold") << "Arial" << 10.0 << true << false;
+    QTest::newRow("italic") << "Times New Roman" << 10.0 << false << true;
+}
+
+// Widths are remembered per font: after any change of the font the same text is measured in
+// the new font, as a printer set up afresh measures it, and what is drawn takes that width.
+void PrinterTest::widthsFollowEveryFontChange() {
+    QFETCH(QString, name);
+    QFETCH(double, size);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    const QString text = QStringLiteral("Mimi Núñez");
+    Printer p(PrinterInfo{QStringLiteral("x"), {}, {}, true});
+    mmPrinter(p);
+    const double before = p.textWidth(text);
+    p.textWidth(QStringLiteral("otro texto"));
+    QCOMPARE(p.textWidth(text), before);
+    // One property at a time, each followed by a measure, as a report sets them.
+    p.setFontName(name);
+    p.textWidth(text);
+    p.setFontSize(size);
+    p.textWidth(text);
+    p.setFontBold(bold);
+    p.textWidth(text);
+    p.setFontItalic(italic);
+    Printer fresh(PrinterInfo{QStringLiteral("x"), {}, {}, true});
+    fresh.setScaleMode(Printer::Millimetres);
+    fresh.setFontName(name);
+    fresh.setFontSize(size);
+    fresh.setFontBold(bold);
+    fresh.setFontItalic(italic);
+    const double after = p.textWidth(text);
+    QCOMPARE(after, fresh.textWidth(text));
+    QVERIFY2(qAbs(after - before) > 0.1,
+             qPrintable(QStringLiteral("%1 %2").arg(before).arg(after)));
+    Recorder recorder;
+    p.print(text, false);
+    QCOMPARE(p.currentX(), after);
+    p.endDoc();
+    QCOMPARE(recorder.last().pages.first().items.first().rect.width(), after);
 }
 
 void PrinterTest::placement_data() {

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -7,6 +8,7 @@
 
 #include "TestEnv.h"
 #include "TestHelpers.h"
+#include "printing/Backend.h"
 #include "printing/Printer.h"
 #include "printing/Recorder.h"
 #include "report/Formula.h"
@@ -112,6 +114,7 @@ private Q_SLOTS:
     void missingOrBrokenTemplate();
     void malformedFormulaSlot();
     void defaultTemplateToPdf();
+    void sheetsOfOnePrintCommandInOrder();
 
 private:
     QString writeTemplate(const QString& name, const QString& text);
@@ -520,6 +523,64 @@ void ReportJobTest::defaultTemplateToPdf() {
         QVERIFY2(text.contains(expected), qPrintable(expected + "\n" + text));
     if (!qEnvironmentVariableIsEmpty("COMEX_KEEP_REPORT_PDF"))
         QFile::copy(pdf, qEnvironmentVariable("COMEX_KEEP_REPORT_PDF"));
+}
+
+// Twenty sheets of one print command make one file of twenty pages, in the order printed, each
+// with its own values cut and aligned as on the first sheet, whatever was measured before.
+void ReportJobTest::sheetsOfOnePrintCommandInOrder() {
+    constexpr int kSheets = 20;
+    const QString path = writeTemplate(
+        QStringLiteral("H.RPT"),
+        QStringLiteral("page A4\nfont \"Courier New\" 10\nfield 20 20 @TITULO width=40\n"
+                       "field 20 30 @HOJA align=right width=60\n"
+                       "field 20 40 {CERTIFICADOS.NRO_CERTIFICADO} size=12 bold\n"));
+    ReportJob job;
+    job.setReportFileName(path);
+    job.setPrinterName(printing::pdfPrinterName());
+    job.setDatabase(database_);
+    job.setSelectionFormula(QStringLiteral("{Certificados.NRO_CERTIFICADO} = '1/125'"));
+    QString output;
+    {
+        printing::PrintCommand command(QStringLiteral("Certificado 1-125"));
+        for (int sheet = 1; sheet <= kSheets; ++sheet) {
+            job.setFormula(0, formulaText(QStringLiteral("TITULO"),
+                                          QStringLiteral("Núñez y Peña Exportadora S.A. %1")
+                                              .arg(sheet % 2 ? QStringLiteral("impar")
+                                                             : QStringLiteral("par"))));
+            job.setFormula(1, formulaText(QStringLiteral("HOJA"),
+                                          QStringLiteral("Hoja %1 de %2").arg(sheet).arg(kSheets)));
+            job.printReport();
+        }
+        command.finish();
+        output = command.outputFile();
+    }
+    QVERIFY2(QFileInfo(output).isFile(), qPrintable(output));
+    // Each page's words with their right edges, in points.
+    const QString boxes =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), output, QStringLiteral("-")});
+    QList<QList<std::pair<QString, double>>> pages;
+    static const QRegularExpression tag(QStringLiteral(
+        "<page |<word xMin=\"[\\d.]+\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\"[^>]*>([^<]*)<"));
+    for (auto it = tag.globalMatch(boxes); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QStringLiteral("<page")))
+            pages.append(QList<std::pair<QString, double>>());
+        else if (!pages.isEmpty())
+            pages.last().append(std::make_pair(m.captured(2), m.captured(1).toDouble()));
+    }
+    QCOMPARE(pages.size(), kSheets);
+    // 40 mm of Courier New at 10 points hold 18 characters; the sheet number ends at 80 mm.
+    const double rightEdge = 80 / 25.4 * 72;
+    for (int i = 0; i < kSheets; ++i) {
+        QStringList words;
+        for (const auto& [word, xMax] : pages[i])
+            words << word;
+        QCOMPARE(words.join(' '),
+                 QStringLiteral("Núñez y Peña Expor Hoja %1 de %2 1/125").arg(i + 1).arg(kSheets));
+        const double numberEnd = pages[i].at(7).second;
+        QVERIFY2(qAbs(numberEnd - rightEdge) < 0.5,
+                 qPrintable(QStringLiteral("page %1: %2").arg(i + 1).arg(numberEnd)));
+    }
 }
 
 QTEST_MAIN(ReportJobTest)

@@ -1,0 +1,36 @@
+// The baseline of the start and of the peak memory: a minimal Qt Widgets program painting one
+// window, built on its own so that it loads no more than such a program loads.
+#include <QApplication>
+#include <QWidget>
+
+#include "harness/Bench.h"
+
+namespace {
+
+class Window : public QWidget {
+public:
+    bool painted = false;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QWidget::paintEvent(event);
+        painted = true;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Window window;
+    window.resize(640, 480);
+    window.show();
+    while (!window.painted)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();  // the paint itself ends
+    bench::endCount("baseline", "start of the certificates program to its menu painted");
+    std::printf("PEAK %.1f\n", bench::peakMb());
+    return 0;
+}
