@@ -106,6 +106,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_KeyDown(int& keyCode, int shift) override;
+    void paintEvent(QPaintEvent* event) override;
 
     // Whether a save moves the focus on with a Tab; a handler that places the focus itself
     // after a save turns it off for that save.
@@ -113,6 +114,11 @@ protected:
 
 private:
     void alCambiarEnOtroPuesto(bool eliminado);
+    // The focus to the next control in tab order (after a save).
+    void pasarFoco();
+    // The focus, when it is in this window but not on the page shown, to the page's first
+    // control.
+    void enfocarPagina();
 
     QString nombre_;
     VersionCertificado version_;
