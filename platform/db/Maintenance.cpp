@@ -1,7 +1,6 @@
 #include "db/Maintenance.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -126,16 +125,6 @@ bool heldOpen(const QString& path, bool othersOnly = false) {
     return found;
 }
 
-bool syncPath(const QString& path, bool directory) {
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), directory ? (O_RDONLY | O_DIRECTORY) : O_RDWR);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 bool isSqliteFile(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -144,7 +133,7 @@ bool isSqliteFile(const QString& path) {
     return head.isEmpty() || head == QByteArray("SQLite format 3\0", 16);
 }
 
-// The original database held from the copy to the swap: a connection in exclusive locking
+// The original database held from the copy until it is written back: a connection in exclusive locking
 // mode that has read the file keeps its shared lock until it closes, so no other program can
 // commit a write meanwhile (its commit waits, then fails with "database is locked" and rolls
 // back); what the copy holds is then all that was ever committed.
@@ -171,6 +160,32 @@ public:
         sqlite3_bind_text(stmt, 1, target.constData(), int(target.size()), SQLITE_TRANSIENT);
         const int rc = sqlite3_step(stmt);
         sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE)
+            fail(kCompact, QStringLiteral("Could not compact '%1': %2").arg(original, message()));
+    }
+
+    // Writes the checked copy back into the original file, in place and in one transaction of
+    // this connection. Replacing the file by a rename instead loses rows: a program that opened
+    // the original just before the swap and was waiting on this lock to commit would then
+    // commit into the unlinked old file and report success. In place, such a program either
+    // already holds the write lock (the copy-back then fails and nothing changes) or commits
+    // after it into the compacted file.
+    void copyBackFrom(const QString& original, const QString& work) {
+        sqlite3* source = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(work).constData(), &source, SQLITE_OPEN_READONLY,
+                            nullptr) != SQLITE_OK) {
+            sqlite3_close_v2(source);
+            fail(kCompact,
+                 QStringLiteral("Could not check the compacted copy of '%1'.").arg(original));
+        }
+        sqlite3_backup* backup = sqlite3_backup_init(db_, "main", source, "main");
+        int rc = backup ? sqlite3_backup_step(backup, -1) : SQLITE_ERROR;
+        if (backup)
+            sqlite3_backup_finish(backup);
+        sqlite3_close_v2(source);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            fail(kCompact,
+                 QStringLiteral("'%1' is open; close it before compacting.").arg(original));
         if (rc != SQLITE_DONE)
             fail(kCompact, QStringLiteral("Could not compact '%1': %2").arg(original, message()));
     }
@@ -236,25 +251,19 @@ void compactDatabase(const QString& path) {
         HeldDatabase held(original);
         held.vacuumInto(original, work);
         checkCopy(original, work);
-        QFile::setPermissions(work, QFile::permissions(original));
-        if (!syncPath(work, false))
-            fail(kCompact,
-                 QStringLiteral("Could not write the compacted copy of '%1'.").arg(original));
-        // A program that opened the file meanwhile would go on writing into the old file once
-        // it is replaced: then the original stays as it is.
+        // Compacting is for a file nobody uses: a program that opened it meanwhile keeps it
+        // as it is.
         if (heldOpen(original, true))
             fail(kCompact,
                  QStringLiteral("'%1' is open; close it before compacting.").arg(original));
-        if (std::rename(QFile::encodeName(work).constData(),
-                        QFile::encodeName(original).constData()) != 0)
-            fail(kCompact, QStringLiteral("Could not replace '%1': %2")
-                               .arg(original, QString::fromLocal8Bit(std::strerror(errno))));
+        held.copyBackFrom(original, work);
     } catch (...) {
         QFile::remove(work);
         QFile::remove(work + QStringLiteral("-journal"));
         throw;
     }
-    syncPath(info.absolutePath(), true);
+    QFile::remove(work);
+    QFile::remove(work + QStringLiteral("-journal"));
 }
 
 void linkTable(const QString& targetFile, const QString& sourceFile, const QString& table) {
