@@ -45,6 +45,7 @@ void Cls_Main::Main() {
     ModuleState& m = module();
     try {
         m.gFormato = CreateObject(QStringLiteral("Jessamy.Main"));
+        crearBasePlanillas();
         m.gDbPlanillas = conectado(cadenaPlanillas());
         PrepararTablas();
         Frm_CaldoriaLista& list = ui::defaultInstance<Frm_CaldoriaLista>();

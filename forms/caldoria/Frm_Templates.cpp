@@ -50,8 +50,9 @@ Frm_Templates::Frm_Templates() {
 void Frm_Templates::Form_Load() {
     CargarTemplates();
     ui::setGeometryTwips(MsFgTemplates, 120, 825, 6050, 3200);
-    MsFgTemplates->setColWidth(1, 800);
-    MsFgTemplates->setColWidth(0, 5000);
+    // "Habilitado" needs a little more than 800 twips in the design font.
+    MsFgTemplates->setColWidth(1, 960);
+    MsFgTemplates->setColWidth(0, 4840);
 }
 
 void Frm_Templates::CargarTemplates() {

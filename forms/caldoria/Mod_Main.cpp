@@ -1,6 +1,7 @@
 #include "caldoria/Mod_Main.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -113,6 +114,20 @@ QString rutaPlanillas(const QString& personal) {
 
 QString cadenaPlanillas() {
     return kJet + rutaPlanillas(base(QStringLiteral("PERSONAL")));
+}
+
+void crearBasePlanillas() {
+    const QString personal = base(QStringLiteral("PERSONAL"));
+    if (personal.isEmpty())
+        return;
+    const QString path = paths::resolve(rutaPlanillas(personal));
+    if (QFileInfo::exists(path) || !QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        return;
+    // An empty file is an empty database; the tables follow in PrepararTablas. Only one of two
+    // first starts at once creates it.
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        file.close();
 }
 
 QString cadenaInterno() {

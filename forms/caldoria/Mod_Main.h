@@ -61,6 +61,9 @@ QString cadenaPlanillas();
 QString cadenaInterno();
 QString cadenaPersonal();
 QString rutaPlanillas(const QString& personal);
+// First start: an empty certificate database beside the personal database, when there is
+// none (the folder must exist).
+void crearBasePlanillas();
 
 // Creates the certificate tables missing from the certificate database (each with its rows,
 // in one transaction); tables that exist are never touched. False after a message when one

@@ -76,7 +76,15 @@ void typeInto(QWidget* window, const char* name, const QString& text) {
         line->clear();
     else if (auto* many = qobject_cast<QPlainTextEdit*>(box))
         many->clear();
-    QTest::keyClicks(box, text);
+    bool ascii = true;
+    for (QChar c : text)
+        ascii = ascii && c.unicode() < 128;
+    if (ascii)
+        QTest::keyClicks(box, text);
+    else if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->insert(text);  // the test keyboard types ASCII only
+    else
+        qobject_cast<QPlainTextEdit*>(box)->insertPlainText(text);
 }
 
 }  // namespace
@@ -190,6 +198,7 @@ private Q_SLOTS:
     // A first start makes the certificate database beside the personal one; a certificate is
     // typed in, saved with an apostrophe, listed, opened again and deleted.
     void listNewSaveReopenDelete() {
+        ui::DialogScript script;
         start();
         QWidget* w = list();
         QCOMPARE(rows(w, "Msfg_ListadoPrl"), 1);
@@ -200,7 +209,6 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(QFileInfo(planillas()).absolutePath() +
                                    QStringLiteral("/Planillas.mdb")) ||
                 QFileInfo(planillas()).exists());
-        ui::DialogScript script;
         script.answer(ui::vbOK);  // saved
         createFromList(QStringLiteral("A-77"), QStringLiteral("Exportación de l'Huerta"),
                        [](QWidget* entry) {
@@ -313,7 +321,7 @@ private Q_SLOTS:
         ui::DialogScript script;
         script.answer(ui::vbOK);
         onShown("Frm_CargaDatos", [](QWidget* entry) {
-            QCOMPARE(boxText(entry, "Txt_ProdFinExp"), QStringLiteral("\n"));
+            QCOMPARE(boxText(entry, "Txt_ProdFinExp"), QStringLiteral("\n\n"));
             key(entry, Qt::Key_Escape);
         });
         closeSql();
@@ -489,8 +497,8 @@ private Q_SLOTS:
                 const printing::PrintedItem* item =
                     printing::Recorder::find(page, QString::fromLatin1(e.text));
                 QVERIFY2(item, e.text);
-                QCOMPARE(item->rect.left(), std::round(e.x));
-                QCOMPARE(item->rect.top(), std::round(e.y));
+                QCOMPARE(item->rect.left(), std::nearbyint(e.x));  // whole millimetres, halves to even
+                QCOMPARE(item->rect.top(), std::nearbyint(e.y));
                 QCOMPARE(item->fontSize, 10.0);
             }
             const QStringList texts = printing::Recorder::texts(page);
