@@ -24,14 +24,14 @@ struct Field {
 };
 // The article block starts at SubGlobalPag; its columns follow the 89-character line.
 constexpr Field kFields[] = {
-    {"ProdFinExp", 2, 5},       {"Importador", 2, 27},        {"Consignatario", 2, 47},
-    {"PuertoEmbarque", 2, 68},  {"PaisDest", 50, 68},         {"MedioTransp", 97, 68},
-    {"FactComer", 144, 68},     {"FcNro", 152, 73.5},         {"FcFecha", 156, 78.5},
-    {"SubGlobalPag", 1, 96},    {"NroOrden", 2, 176},         {"Observaciones", 2, 210},
-    {"DeclProdFin", 2, 246},    {"DeclAcuerdo", 2, 257},      {"Fecha", 16, 268}};
+    {"ProdFinExp", 2, 5},      {"Importador", 2, 27},   {"Consignatario", 2, 47},
+    {"PuertoEmbarque", 2, 68}, {"PaisDest", 50, 68},    {"MedioTransp", 97, 68},
+    {"FactComer", 144, 68},    {"FcNro", 152, 73.5},    {"FcFecha", 156, 78.5},
+    {"SubGlobalPag", 1, 96},   {"NroOrden", 2, 176},    {"Observaciones", 2, 210},
+    {"DeclProdFin", 2, 246},   {"DeclAcuerdo", 2, 257}, {"Fecha", 16, 268}};
 
 struct Sheet {
-    QImage image{int(kWidth * kDpm), int(kHeight * kDpm), QImage::Format_Grayscale8};
+    QImage image{int(kWidth * kDpm), int(kHeight* kDpm), QImage::Format_Grayscale8};
     QPainter p;
     Sheet() {
         image.fill(Qt::white);
@@ -103,10 +103,12 @@ int main(int argc, char** argv) {
     s.box(0, 205, 190, 25);
     s.label(1, 205.8, QStringLiteral("14. Observaciones"));
     s.box(0, 230, 95, 48);
-    s.label(1, 230.8, QStringLiteral("15. Declaración del Productor Final o del Exportador"), 5.5, true);
+    s.label(1, 230.8, QStringLiteral("15. Declaración del Productor Final o del Exportador"), 5.5,
+            true);
     s.label(1, 235, QStringLiteral("Declaramos que las mercaderías mencionadas en el presente"));
     s.label(1, 238, QStringLiteral("formulario fueron producidas en"));
-    s.label(1, 251.5, QStringLiteral("y están de acuerdo con las condiciones de origen del acuerdo"));
+    s.label(1, 251.5,
+            QStringLiteral("y están de acuerdo con las condiciones de origen del acuerdo"));
     s.label(1, 268.5, QStringLiteral("Fecha:"));
     s.label(50, 273, QStringLiteral("Sello y firma"));
     s.box(95, 230, 95, 48);
@@ -118,7 +120,8 @@ int main(int argc, char** argv) {
         return 1;
     for (const char* code : {"", "CEO2", "CEO3"})
         for (const Field& f : kFields)
-            std::printf("INSERT INTO CeoConfig (Campo, ValorX, ValorY) VALUES ('%s%s', %.1f, %.1f);\n",
-                        code, f.name, f.x, f.y);
+            std::printf(
+                "INSERT INTO CeoConfig (Campo, ValorX, ValorY) VALUES ('%s%s', %.1f, %.1f);\n",
+                code, f.name, f.x, f.y);
     return 0;
 }

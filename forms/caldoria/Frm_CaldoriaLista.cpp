@@ -29,7 +29,8 @@ Frm_CaldoriaLista::Frm_CaldoriaLista() {
     setStartUpPosition(CenterScreen);
     setClientSizeTwips(kWidth, 6105 - 420);
     bandaTitulo(this, kWidth, QStringLiteral("Listado"));
-    for (auto [name, top] : {std::pair{"Lbl_DisplayVersion", 90}, std::pair{"Lbl_DisplayFecha", 360}}) {
+    for (auto [name, top] :
+         {std::pair{"Lbl_DisplayVersion", 90}, std::pair{"Lbl_DisplayFecha", 360}}) {
         QLabel* label = etiqueta(this, QString(), 5700, top, 3600, 240, name);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->raise();
@@ -64,7 +65,8 @@ void Frm_CaldoriaLista::Form_Load() {
         Msfg_ListadoPrl->setFixedCols(0);
         Msfg_ListadoPrl->setRows(1);
         for (int c = 0; c < 6; ++c) {
-            Msfg_ListadoPrl->setTextMatrix(0, c, c < 4 ? QString::fromUtf8(headings[c]) : QString());
+            Msfg_ListadoPrl->setTextMatrix(0, c,
+                                           c < 4 ? QString::fromUtf8(headings[c]) : QString());
             Msfg_ListadoPrl->setColWidth(c, widths[c]);
         }
         // The entry window is prepared with the list: its grids get their headers now.

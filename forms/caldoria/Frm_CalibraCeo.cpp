@@ -81,8 +81,9 @@ void Frm_CalibraCeo::Cmd_PrintPaginaCalibracion_Click() {
     doc.call(QStringLiteral("SET_Printer"),
              {Arg::byRef(printer), Arg::byRef(errorName), Arg::byRef(errorOccurred)});
     double width = 190, height = 278;
-    doc.call(QStringLiteral("SET_AreaImpresion"),
-             {Arg::byRef(width), Arg::byRef(height), Arg::byRef(errorName), Arg::byRef(errorOccurred)});
+    doc.call(
+        QStringLiteral("SET_AreaImpresion"),
+        {Arg::byRef(width), Arg::byRef(height), Arg::byRef(errorName), Arg::byRef(errorOccurred)});
     QString image = module().gFrmDir + QStringLiteral("blank.crn"), zero = QStringLiteral("0"),
             w = QStringLiteral("190"), h = QStringLiteral("278");
     QString zeroY = zero;

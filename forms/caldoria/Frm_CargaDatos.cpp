@@ -149,11 +149,12 @@ Frm_CargaDatos::Frm_CargaDatos() {
     const struct {
         const char* caption;
         const char* name;
-    } izquierda[] = {{"1) Productor final o exportador (Nombre, Direccion , Pais)", "Txt_ProdFinExp"},
-                     {"2) Importador (Nombre, Direccion, Pais)", "Txt_Importador"},
-                     {"3) Consignatario (Nombre, Pais)", "Txt_Consignatario"},
-                     {"4) Puerto o lugar de embarque previsto", "Txt_PuertoEmbarque"},
-                     {"6) Medio de transporte previsto", "Txt_MedioTransporte"}};
+    } izquierda[] = {
+        {"1) Productor final o exportador (Nombre, Direccion , Pais)", "Txt_ProdFinExp"},
+        {"2) Importador (Nombre, Direccion, Pais)", "Txt_Importador"},
+        {"3) Consignatario (Nombre, Pais)", "Txt_Consignatario"},
+        {"4) Puerto o lugar de embarque previsto", "Txt_PuertoEmbarque"},
+        {"6) Medio de transporte previsto", "Txt_MedioTransporte"}};
     int top = 120;
     for (const auto& b : izquierda) {
         etiqueta(left, QString::fromUtf8(b.caption), 120, top, 5580, 240);
@@ -196,8 +197,9 @@ Frm_CargaDatos::Frm_CargaDatos() {
     observaciones->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     observaciones->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     observaciones->setFont(ui::vbFont(QStringLiteral("Tahoma"), 9.75));
-    QLabel* heading = etiqueta(p3, QStringLiteral("15) Declaracion del producto final o del exportador:"),
-                               120, 2520, 8000, 240);
+    QLabel* heading =
+        etiqueta(p3, QStringLiteral("15) Declaracion del producto final o del exportador:"), 120,
+                 2520, 8000, 240);
     heading->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     etiqueta(p3,
              QStringLiteral("Declaramos que las mercaderias mencionadas en el presente formulario "
@@ -241,9 +243,9 @@ Frm_CargaDatos::Frm_CargaDatos() {
         }
     });
 
-    QLabel* legend = lineaTeclas(
-        this, QStringLiteral("[F11]  Guardar  -  [F12]  Imprimir  -  [ESC]  Salir"), 1800, 7350,
-        kWidth - 3600);
+    QLabel* legend =
+        lineaTeclas(this, QStringLiteral("[F11]  Guardar  -  [F12]  Imprimir  -  [ESC]  Salir"),
+                    1800, 7350, kWidth - 3600);
     ui::setForeColor(legend, 0x800000);
     auto* config = new QPushButton(QStringLiteral("Configuracion"), this);
     config->setObjectName(QStringLiteral("Cmd_Config"));
@@ -254,11 +256,12 @@ Frm_CargaDatos::Frm_CargaDatos() {
 
 void Frm_CargaDatos::Form_Load() {
     try {
-        forms::enlazarControles(
-            this,
-            forms::ClCntrl::full([] { return ui::defaultInstance<Frm_CargaDatos>().siguienteSolapa(); }),
-            Cntrl);
-        setCaption(QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+        forms::enlazarControles(this, forms::ClCntrl::full([] {
+                                    return ui::defaultInstance<Frm_CargaDatos>().siguienteSolapa();
+                                }),
+                                Cntrl);
+        setCaption(
+            QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
         SSTab1->setTab(0);
         ui::sendKeys(QStringLiteral("{TAB}"));
         cboPais->clear();
@@ -327,7 +330,8 @@ bool Frm_CargaDatos::GuardarCambios() {
         if (!CargarDatosADb(module().gIdCeo))
             return false;
         ui::MsgBox(QStringLiteral("La Información ha sido guardada con exito"),
-                   ui::vbOKOnly | ui::vbInformation, QStringLiteral("Guardar Certificado de Origen"));
+                   ui::vbOKOnly | ui::vbInformation,
+                   QStringLiteral("Guardar Certificado de Origen"));
         return true;
     } catch (const vb::Error& e) {
         mostrarError(e.description(), QStringLiteral(" Frm_CargaDatos [GuardarCambios] "));
@@ -349,7 +353,7 @@ void Frm_CargaDatos::prepararGrillaNormas(bool deCargaNorma) {
         MsfgParteII->setCols(2);
         MsfgParteII->setTextMatrix(0, 0, QStringLiteral("Nro Orden"));
         MsfgParteII->setTextMatrix(0, 1, QStringLiteral("Normas de Origen"));
-        MsfgParteII->setColWidth(0, 870);
+        MsfgParteII->setColWidth(0, 900);
         MsfgParteII->setColWidth(1, 9875);
     }
     MsfgParteII->setFixedCols(0);
@@ -363,9 +367,9 @@ void Frm_CargaDatos::CargaNorma() {
                      QStringLiteral("SELECT * FROM CeoNormas WHERE IdCeo = ? ORDER BY NroOrden"),
                      {module().gIdCeo});
         while (!rs.isNothing() && !fin(rs)) {
-            MsfgParteII->AddItem(QStringList{QString::number(qint64(numero(rs, QStringLiteral("Id")))),
-                                             columna(rs, QStringLiteral("NroOrden")),
-                                             columna(rs, QStringLiteral("NormasOrig"))}
+            MsfgParteII->AddItem(QStringList{
+                QString::number(qint64(numero(rs, QStringLiteral("Id")))),
+                columna(rs, QStringLiteral("NroOrden")), columna(rs, QStringLiteral("NormasOrig"))}
                                      .join(u'\t'));
             siguiente(rs);
         }
@@ -408,9 +412,10 @@ void Frm_CargaDatos::Articulo_Eliminar() {
         const QString number = MsfgParteI->Text();
         qint32 rows = 0;
         enTransaccion([&] {
-            rows = ejecutar(module().gDbPlanillas,
-                            QStringLiteral("DELETE FROM Articulos WHERE IdCeo = ? AND NroOrden = ?"),
-                            {module().gIdCeo, number.toLongLong()});
+            rows =
+                ejecutar(module().gDbPlanillas,
+                         QStringLiteral("DELETE FROM Articulos WHERE IdCeo = ? AND NroOrden = ?"),
+                         {module().gIdCeo, number.toLongLong()});
         });
         if (rows > 0)
             CargarGrillaArticulos();

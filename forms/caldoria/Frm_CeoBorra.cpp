@@ -30,8 +30,9 @@ Frm_CeoBorra::Frm_CeoBorra() {
     setClientSizeTwips(kWidth, 3105 - 420);
     bandaTitulo(this, kWidth, QStringLiteral("Eliminar..."), kRed);
     ui::setBackColor(this, 0xC0C0C0);
-    QLabel* question = etiqueta(this, QStringLiteral("Esta seguro de borrar el registro "
-                                                     "seleccionado: "),
+    QLabel* question = etiqueta(this,
+                                QStringLiteral("Esta seguro de borrar el registro "
+                                               "seleccionado: "),
                                 120, 780, kWidth - 240, 240, "Label1");
     question->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     etiqueta(this, QStringLiteral("Id Operación:"), 120, 1080, 2000, 240);
@@ -92,10 +93,11 @@ bool Frm_CeoBorra::BorrarRegistro(const QString& key) {
         return rows > 0;
     } catch (const vb::Error& e) {
         fallo_ = true;
-        ui::MsgBox(QStringLiteral("No se pudo eliminar el certificado ") + key +
-                       QStringLiteral("; quedó completo, con sus artículos y normas.\r\n\r\nError ") +
-                       e.description() + QStringLiteral("\r\n Frm_CeoBorra [BorrarRegistro] "),
-                   ui::vbOKOnly | ui::vbExclamation);
+        ui::MsgBox(
+            QStringLiteral("No se pudo eliminar el certificado ") + key +
+                QStringLiteral("; quedó completo, con sus artículos y normas.\r\n\r\nError ") +
+                e.description() + QStringLiteral("\r\n Frm_CeoBorra [BorrarRegistro] "),
+            ui::vbOKOnly | ui::vbExclamation);
         return false;
     }
 }

@@ -26,7 +26,9 @@ namespace {
 constexpr int kWidth = 6900;
 
 QString seccionDeLista(int row) {
-    return row == 1 ? QStringLiteral("CEO2") : row == 2 ? QStringLiteral("CEO3") : QStringLiteral("CEO1");
+    return row == 1   ? QStringLiteral("CEO2")
+           : row == 2 ? QStringLiteral("CEO3")
+                      : QStringLiteral("CEO1");
 }
 
 QPushButton* boton(QWidget* parent, const QString& caption, const char* name, int left, int top,
@@ -76,7 +78,8 @@ Frm_Config::Frm_Config() {
     Txt_LineasXPag = findChild<QLineEdit*>(QStringLiteral("Txt_LineasXPag"));
     Txt_AnchoDesc = findChild<QLineEdit*>(QStringLiteral("Txt_AnchoDesc"));
     etiqueta(global, QStringLiteral("[F11] Grabar"), 120, 1800, 1200, 240);
-    QPushButton* templates = boton(global, QStringLiteral("Templates"), "Cmd_Templates", 1380, 1860, 1020);
+    QPushButton* templates =
+        boton(global, QStringLiteral("Templates"), "Cmd_Templates", 1380, 1860, 1020);
     Q_UNUSED(templates);
     boton(global, QStringLiteral("Avanzada"), "Cmd_AdvCfg", 2460, 1860, 960);
     etiqueta(this, QStringLiteral("[ESC] Salir"), kWidth - 1320, 3420, 1200, 240)
@@ -139,8 +142,8 @@ void Frm_Config::GuardarOffSet() {
                                                        {"LineasxPag", c.LineasxPag},
                                                        {"AnchoDesc", c.AnchoDesc}};
         for (const auto& [key, value] : keys)
-            ini().call(QStringLiteral("GuardarINI"),
-                       {section, QString::fromLatin1(key), QString::number(value), archivoCeoFrm()});
+            ini().call(QStringLiteral("GuardarINI"), {section, QString::fromLatin1(key),
+                                                      QString::number(value), archivoCeoFrm()});
         ui::MsgBox(QStringLiteral("Datos guardados"), ui::vbInformation);
     } catch (const vb::Error& e) {
         ui::MsgBox(e.description() + QStringLiteral("\r\n\r\n") + QString::number(e.number()),
@@ -161,7 +164,9 @@ void Frm_Config::Form_KeyDown(int& keyCode, int shift) {
 
 void Frm_Config::Cmd_AdvCfg_Click() {
     const int row = lstCEO->currentRow();
-    CodigoModelo() = row == 1 ? QStringLiteral("CEO2") : row == 2 ? QStringLiteral("CEO3") : QString();
+    CodigoModelo() = row == 1   ? QStringLiteral("CEO2")
+                     : row == 2 ? QStringLiteral("CEO3")
+                                : QString();
     ui::defaultInstance<Frm_ConfigProvisorio>().Show(ui::vbModal);
 }
 

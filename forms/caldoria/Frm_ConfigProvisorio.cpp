@@ -24,22 +24,21 @@ struct Campo {
     const char* y;
 };
 // In the order of the window and of the save.
-constexpr Campo kCampos[] = {
-    {"1)Productor", "ProdFinExp", "Txt_XProd", "Txt_YProd"},
-    {"2)Importador", "Importador", "Txt_XImp", "Txt_YImp"},
-    {"3)Consignatario", "Consignatario", "Txt_XConsig", "Txt_YConsig"},
-    {"4)Puerto", "PuertoEmbarque", "Txt_XPuerto", "Txt_YPuerto"},
-    {"5)Pais Destino", "PaisDest", "Txt_XPaisDest", "Txt_YPaisDest"},
-    {"6)Medio Transp", "MedioTransp", "Txt_XMedTransp", "Txt_YMedTransp"},
-    {"7)FactComerc", "FactComer", "Txt_XFactComer", "Txt_YFactComer"},
-    {"7.1)FactNro", "FcNro", "Txt_XFacNro", "Txt_YFacNro"},
-    {"7.2)FactFech", "FcFecha", "Txt_XFacFech", "Txt_YFacFech"},
-    {"8)Subitems", "SubGlobalPag", "Txt_XSubitem", "Txt_YSubitem"},
-    {"9)NormasOrig", "NroOrden", "Txt_XNormas", "Txt_YNormas"},
-    {"14)Observ.", "Observaciones", "Txt_XObs", "Txt_YObs"},
-    {"15)Declarac.", "DeclProdFin", "Txt_XDeclara", "Txt_YDeclara"},
-    {"15.1)Acuerdo.", "DeclAcuerdo", "Txt_XAcuerdo", "Txt_YAcuerdo"},
-    {"16) Fecha", "Fecha", "Txt_XFecha", "Txt_YFecha"}};
+constexpr Campo kCampos[] = {{"1)Productor", "ProdFinExp", "Txt_XProd", "Txt_YProd"},
+                             {"2)Importador", "Importador", "Txt_XImp", "Txt_YImp"},
+                             {"3)Consignatario", "Consignatario", "Txt_XConsig", "Txt_YConsig"},
+                             {"4)Puerto", "PuertoEmbarque", "Txt_XPuerto", "Txt_YPuerto"},
+                             {"5)Pais Destino", "PaisDest", "Txt_XPaisDest", "Txt_YPaisDest"},
+                             {"6)Medio Transp", "MedioTransp", "Txt_XMedTransp", "Txt_YMedTransp"},
+                             {"7)FactComerc", "FactComer", "Txt_XFactComer", "Txt_YFactComer"},
+                             {"7.1)FactNro", "FcNro", "Txt_XFacNro", "Txt_YFacNro"},
+                             {"7.2)FactFech", "FcFecha", "Txt_XFacFech", "Txt_YFacFech"},
+                             {"8)Subitems", "SubGlobalPag", "Txt_XSubitem", "Txt_YSubitem"},
+                             {"9)NormasOrig", "NroOrden", "Txt_XNormas", "Txt_YNormas"},
+                             {"14)Observ.", "Observaciones", "Txt_XObs", "Txt_YObs"},
+                             {"15)Declarac.", "DeclProdFin", "Txt_XDeclara", "Txt_YDeclara"},
+                             {"15.1)Acuerdo.", "DeclAcuerdo", "Txt_XAcuerdo", "Txt_YAcuerdo"},
+                             {"16) Fecha", "Fecha", "Txt_XFecha", "Txt_YFecha"}};
 
 constexpr int kWidth = 4320;
 constexpr int kRow = 330;
@@ -109,9 +108,10 @@ void Frm_ConfigProvisorio::GuardarCamposConfig(const QString& codigo) {
         enTransaccion([&] {
             missing.clear();
             for (const Campo& c : kCampos) {
-                if (!ActualizarCamposConfig(codigo + QString::fromLatin1(c.field),
-                                            findChild<QLineEdit*>(QString::fromLatin1(c.x))->text(),
-                                            findChild<QLineEdit*>(QString::fromLatin1(c.y))->text()))
+                if (!ActualizarCamposConfig(
+                        codigo + QString::fromLatin1(c.field),
+                        findChild<QLineEdit*>(QString::fromLatin1(c.x))->text(),
+                        findChild<QLineEdit*>(QString::fromLatin1(c.y))->text()))
                     missing << QString::fromLatin1(c.label);
             }
         });

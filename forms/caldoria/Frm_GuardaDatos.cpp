@@ -71,8 +71,8 @@ Frm_GuardaDatos::Frm_GuardaDatos() {
     Cbx_Pais = new QComboBox(frame);
     Cbx_Pais->setObjectName(QStringLiteral("Cbx_Pais"));
     Cbx_Pais->setEditable(true);
-    Cbx_Pais->addItems({QStringLiteral("Bolivia"), QStringLiteral("Brasil"),
-                        QStringLiteral("Uruguay")});
+    Cbx_Pais->addItems(
+        {QStringLiteral("Bolivia"), QStringLiteral("Brasil"), QStringLiteral("Uruguay")});
     Cbx_Pais->setEditText(QStringLiteral("(Seleccione uno de la lista)"));
     Cbx_Pais->setEnabled(false);
     ui::setGeometryTwips(Cbx_Pais, 120, 1620, kWidth - 480, 315);
@@ -142,15 +142,16 @@ bool Frm_GuardaDatos::NuevoRegistro(QString& NomDesc) {
         m.gIdCeo = key;
         m.gPaisDest.clear();
         if (NomDesc.isEmpty()) {
-            ui::MsgBox(QStringLiteral("El Campo Nombre Descriptivo debe contener alguna información"),
-                       ui::vbInformation);
+            ui::MsgBox(
+                QStringLiteral("El Campo Nombre Descriptivo debe contener alguna información"),
+                ui::vbInformation);
             return false;
         }
         qint32 rows = insertar(Txt_Descripcion->text(), QString(), key);
         if (rows <= 0 && typed) {
             if (claveTomada(key))
-                ui::MsgBox(QStringLiteral("Ya existe un certificado con el interno número ") +
-                               key + QStringLiteral("; ingrese otro número."),
+                ui::MsgBox(QStringLiteral("Ya existe un certificado con el interno número ") + key +
+                               QStringLiteral("; ingrese otro número."),
                            ui::vbExclamation);
             return false;
         }

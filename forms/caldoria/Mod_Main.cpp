@@ -84,7 +84,9 @@ void enTransaccion(const std::function<void()>& body) {
 
 QString columna(const Object& rs, const QString& name) {
     const QVariant value = rs.call(QStringLiteral("Collect"), {name}).variant();
-    return module().gFormato.call(QStringLiteral("EsNull"), {Arg(value), Arg::missing()}).toString();
+    return module()
+        .gFormato.call(QStringLiteral("EsNull"), {Arg(value), Arg::missing()})
+        .toString();
 }
 
 double numero(const Object& rs, const QString& name) {
@@ -177,11 +179,12 @@ bool PrepararTablas() {
             continue;
         try {
             if (all.isEmpty()) {
-                QFile file(paths::join(paths::join(paths::defaultsFolder(), QStringLiteral("caldoria")),
-                                       QStringLiteral("schema.sql")));
+                QFile file(
+                    paths::join(paths::join(paths::defaultsFolder(), QStringLiteral("caldoria")),
+                                QStringLiteral("schema.sql")));
                 if (!file.open(QIODevice::ReadOnly))
-                    throw vb::Error(53, QStringLiteral("No se encuentra el archivo ") +
-                                            file.fileName());
+                    throw vb::Error(
+                        53, QStringLiteral("No se encuentra el archivo ") + file.fileName());
                 all = forms::sentenciasSql(QString::fromUtf8(file.readAll()));
             }
             enTransaccion([&] {
@@ -203,10 +206,10 @@ bool PrepararTablas() {
 bool CargarListaCertificados() {
     try {
         ui::FlexGrid* grid = ui::defaultInstance<Frm_CaldoriaLista>().Msfg_ListadoPrl;
-        const Object rs = consulta(
-            module().gDbPlanillas,
-            QStringLiteral("SELECT Descripcion, IdCeo, Estado, PaisDest FROM CeoMercosur "
-                           "ORDER BY IdCeo DESC"));
+        const Object rs =
+            consulta(module().gDbPlanillas,
+                     QStringLiteral("SELECT Descripcion, IdCeo, Estado, PaisDest FROM CeoMercosur "
+                                    "ORDER BY IdCeo DESC"));
         grid->setRows(1);
         if (rs.isNothing())
             return false;
@@ -230,8 +233,9 @@ bool CargarListaCertificados() {
 
 void CargarDatosAPlanilla(const QString& key) {
     try {
-        const Object rs = consulta(module().gDbPlanillas,
-                                   QStringLiteral("SELECT * FROM CeoMercosur WHERE IdCeo = ?"), {key});
+        const Object rs =
+            consulta(module().gDbPlanillas,
+                     QStringLiteral("SELECT * FROM CeoMercosur WHERE IdCeo = ?"), {key});
         Frm_CargaDatos& entry = ui::defaultInstance<Frm_CargaDatos>();
         if (!rs.isNothing()) {
             if (filas(rs) > 1) {
@@ -267,10 +271,11 @@ bool CargarDatosADb(const QString& key) {
         values << key;
         qint32 rows = 0;
         enTransaccion([&] {
-            rows = ejecutar(module().gDbPlanillas,
-                            QStringLiteral("UPDATE CeoMercosur SET ") +
-                                sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE IdCeo = ?"),
-                            values);
+            rows =
+                ejecutar(module().gDbPlanillas,
+                         QStringLiteral("UPDATE CeoMercosur SET ") +
+                             sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE IdCeo = ?"),
+                         values);
         });
         return rows > 0;
     } catch (const vb::Error& e) {
@@ -281,9 +286,10 @@ bool CargarDatosADb(const QString& key) {
 
 void PrepararGrillaArticulos() {
     ui::FlexGrid* grid = ui::defaultInstance<Frm_CargaDatos>().MsfgParteI;
-    static const char* const headings[] = {"id",           "Nro Orden",       "NCM",
-                                           "Denominacion ", "Peso o Cantidad", "Valor FOB (USD)"};
-    static const int widths[] = {0, 870, 1740, 5310, 1350, 1425};
+    static const char* const headings[] = {
+        "id", "Nro Orden", "NCM", "Denominacion ", "Peso o Cantidad", "Valor FOB (USD)"};
+    // 900 rather than 870: "Nro Orden" needs it in the design font.
+    static const int widths[] = {0, 900, 1740, 5280, 1350, 1425};
     grid->setCols(6);
     grid->setRows(1);
     for (int c = 0; c < 6; ++c) {
@@ -314,7 +320,8 @@ void CargarGrillaArticulos() {
             groupText = QString::number(group++);
             flip = !flip;
         }
-        const QVariant peso = rs.call(QStringLiteral("Collect"), {QStringLiteral("PesoCant")}).variant();
+        const QVariant peso =
+            rs.call(QStringLiteral("Collect"), {QStringLiteral("PesoCant")}).variant();
         const QVariant valor =
             rs.call(QStringLiteral("Collect"), {QStringLiteral("ValorFobUsd")}).variant();
         grid->AddItem(QStringList{columna(rs, QStringLiteral("NroOrden")), groupText, shownNcm,
@@ -347,8 +354,9 @@ double fobEx(double fob, double rate) {
 QString PaisDataFormId(const QString& id) {
     QString result;
     try {
-        const Object rs = consulta(module().gDbInterno,
-                                   QStringLiteral("SELECT id, descripcion FROM pais WHERE id = ?"), {id});
+        const Object rs =
+            consulta(module().gDbInterno,
+                     QStringLiteral("SELECT id, descripcion FROM pais WHERE id = ?"), {id});
         if (!rs.isNothing()) {
             while (!fin(rs)) {
                 result = columna(rs, QStringLiteral("Descripcion"));
@@ -356,8 +364,9 @@ QString PaisDataFormId(const QString& id) {
             }
         }
     } catch (const vb::Error& e) {
-        ui::MsgBox(e.description() + kCrLf + e.source() + kCrLf + QStringLiteral("[PaisDataFormId]"),
-                   ui::vbOKOnly);
+        ui::MsgBox(
+            e.description() + kCrLf + e.source() + kCrLf + QStringLiteral("[PaisDataFormId]"),
+            ui::vbOKOnly);
     }
     return result;
 }
@@ -365,8 +374,9 @@ QString PaisDataFormId(const QString& id) {
 QString UnidadDataFromId(const QString& id) {
     QString result;
     try {
-        const Object rs = consulta(module().gDbInterno,
-                                   QStringLiteral("SELECT id, simple FROM unidades WHERE id = ?"), {id});
+        const Object rs =
+            consulta(module().gDbInterno,
+                     QStringLiteral("SELECT id, simple FROM unidades WHERE id = ?"), {id});
         if (!rs.isNothing()) {
             while (!fin(rs)) {
                 result = columna(rs, QStringLiteral("simple"));
@@ -374,9 +384,9 @@ QString UnidadDataFromId(const QString& id) {
             }
         }
     } catch (const vb::Error& e) {
-        ui::MsgBox(e.description() + kCrLf + e.source() + kCrLf +
-                       QStringLiteral("[UnidadDataFromId]"),
-                   ui::vbOKOnly);
+        ui::MsgBox(
+            e.description() + kCrLf + e.source() + kCrLf + QStringLiteral("[UnidadDataFromId]"),
+            ui::vbOKOnly);
     }
     return result;
 }
@@ -422,18 +432,18 @@ void LoadFromCorvane() {
     try {
         m.gIdCeo = m.gCdoData;
         double rate = 0;
-        Object rs = consulta(m.gDbInterno,
-                             QStringLiteral("SELECT Interno, Cuitcliente, fobdivcambio, IdPaisDestino "
-                                            "FROM Caratula WHERE Interno = ?"),
-                             {m.gIdCeo});
+        Object rs =
+            consulta(m.gDbInterno,
+                     QStringLiteral("SELECT Interno, Cuitcliente, fobdivcambio, IdPaisDestino "
+                                    "FROM Caratula WHERE Interno = ?"),
+                     {m.gIdCeo});
         if (!rs.isNothing()) {
             if (filas(rs) > 1) {
                 ui::MsgBox(QStringLiteral("Registro Duplicado"), ui::vbOKOnly);
             } else {
                 m.gCuitCliente = columna(rs, QStringLiteral("CuitCliente"));
                 rate = numero(rs, QStringLiteral("fobdivcambio"));
-                m.gPaisDest =
-                    PaisDataFormId(vb::CStr(numero(rs, QStringLiteral("IdPaisDestino"))));
+                m.gPaisDest = PaisDataFormId(vb::CStr(numero(rs, QStringLiteral("IdPaisDestino"))));
             }
         }
         rs = consulta(m.gDbPersonal,

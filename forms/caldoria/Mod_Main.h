@@ -12,18 +12,18 @@ namespace caldoria {
 // lives while the component is loaded, and every Cls_Main object sees what an earlier one set
 // (only the operation number is emptied for each new object).
 struct ModuleState {
-    QString gDbDir;       // DBDIR, ending in "\"
-    QString gFrmDir;      // FRMDIR, ending in "\"
-    QString gPrgPrinter;  // PRGPRINTER
-    QString gCdoData;     // the host's operation number; empty: none
-    QString gDBCorvane;   // base folder of Cfg\CeoFrm.ini and Cfg\TemplatesCeo.ini
+    QString gDbDir;                    // DBDIR, ending in "\"
+    QString gFrmDir;                   // FRMDIR, ending in "\"
+    QString gPrgPrinter;               // PRGPRINTER
+    QString gCdoData;                  // the host's operation number; empty: none
+    QString gDBCorvane;                // base folder of Cfg\CeoFrm.ini and Cfg\TemplatesCeo.ini
     automation::Object gSistema;       // file services, created on first use
     automation::Object gConeccionPER;  // the host's connections, when it lent them
     automation::Object gConeccionINT;
-    automation::Object gFormato;       // Jessamy.Main
-    automation::Object gDbPlanillas;   // the certificate database
-    automation::Object gDbInterno;     // the host's operations and personal databases, for
-    automation::Object gDbPersonal;    // the import
+    automation::Object gFormato;      // Jessamy.Main
+    automation::Object gDbPlanillas;  // the certificate database
+    automation::Object gDbInterno;    // the host's operations and personal databases, for
+    automation::Object gDbPersonal;   // the import
     bool gConexionesHost = false;
     bool gImportando = false;
     bool gGrabado = false;  // a dialog of the entry window wrote its row

@@ -13,8 +13,8 @@ QVector<LineaListado> GenerarListadoGeneralArticulos(const QVector<ArticuloImpre
     QVector<LineaListado> listado;
     for (const ArticuloImpresion& a : articulos) {
         for (qsizetype i = 0; i < a.Lineas.size(); ++i)
-            listado << LineaListado{a.Orden,  a.Ncm,   a.Lineas.at(i),
-                                    a.Cantidad, a.Unidad, a.Valor, i == a.Lineas.size() - 1};
+            listado << LineaListado{a.Orden,  a.Ncm,   a.Lineas.at(i),          a.Cantidad,
+                                    a.Unidad, a.Valor, i == a.Lineas.size() - 1};
     }
     return listado;
 }
@@ -51,10 +51,10 @@ void GenerarPaginadoArticulos(const QVector<LineaListado>& listado, qint16 Linea
             QString page;
             for (qint32 line = 1; line <= LineasxPag && k <= t; ++line, ++k) {
                 const LineaListado& l = listado.at(k - 1);
-                page += ArmarLineaArticulo(l.Orden, l.Ncm, l.Descripcion,
-                                           l.Cantidad + u' ' + l.Unidad, l.Valor,
-                                           TipoLinea(k, listado, t, line), l.Ultima) +
-                        kCrLf;
+                page +=
+                    ArmarLineaArticulo(l.Orden, l.Ncm, l.Descripcion, l.Cantidad + u' ' + l.Unidad,
+                                       l.Valor, TipoLinea(k, listado, t, line), l.Ultima) +
+                    kCrLf;
             }
             pages[p] = page;
         }

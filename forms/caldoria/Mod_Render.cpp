@@ -56,9 +56,9 @@ QVector<QString>& PaginasArticulos() {
 
 bool TraerConfig(const QString& codigo) {
     try {
-        const Object rs = consulta(module().gDbPlanillas,
-                                   QStringLiteral("SELECT * FROM CeoConfig WHERE Campo LIKE ?"),
-                                   {codigo + u'%'});
+        const Object rs =
+            consulta(module().gDbPlanillas,
+                     QStringLiteral("SELECT * FROM CeoConfig WHERE Campo LIKE ?"), {codigo + u'%'});
         if (rs.isNothing()) {
             ui::MsgBox(QStringLiteral("No hay configuracion de impresion para el id [ ") + codigo +
                            QStringLiteral(" ]"),
@@ -181,10 +181,11 @@ QStringList DividirTexto(const QString& texto, qint32 ancho) {
 
 void Getarticulos(qint32 LineasxPag, qint32 AnchoDesc) {
     try {
-        const Object rs = consulta(module().gDbPlanillas,
-                                   QStringLiteral("SELECT DISTINCT * FROM Articulos WHERE IdCeo = ? "
-                                                  "ORDER BY NCM"),
-                                   {module().gIdCeo});
+        const Object rs =
+            consulta(module().gDbPlanillas,
+                     QStringLiteral("SELECT DISTINCT * FROM Articulos WHERE IdCeo = ? "
+                                    "ORDER BY NCM"),
+                     {module().gIdCeo});
         if (rs.isNothing())
             return;
         QVector<ArticuloImpresion> articles;

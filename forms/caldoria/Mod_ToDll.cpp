@@ -23,15 +23,21 @@ struct Texto {
     const char* campo;
     const char* columna;  // nullptr: the article page or the norms
 };
-constexpr Texto kTextos[] = {
-    {"ProdFinExp", "ProdFinExp"},       {"Importador", "Importador"},
-    {"Consignatario", "Consignatario"}, {"PuertoEmbarque", "PuertoEmbarque"},
-    {"PaisDest", "Paisdest"},           {"MedioTransp", "MedioTransp"},
-    {"FactComer", "FactComer"},         {"FcNro", "FcNro"},
-    {"FcFecha", "FcFecha"},             {"SubGlobalPag", nullptr},
-    {"NroOrden", nullptr},              {"Observaciones", "Observaciones"},
-    {"DeclProdFin", "DeclProdFin"},     {"DeclAcuerdo", "DeclAcuerdo"},
-    {"Fecha", "Fecha"}};
+constexpr Texto kTextos[] = {{"ProdFinExp", "ProdFinExp"},
+                             {"Importador", "Importador"},
+                             {"Consignatario", "Consignatario"},
+                             {"PuertoEmbarque", "PuertoEmbarque"},
+                             {"PaisDest", "Paisdest"},
+                             {"MedioTransp", "MedioTransp"},
+                             {"FactComer", "FactComer"},
+                             {"FcNro", "FcNro"},
+                             {"FcFecha", "FcFecha"},
+                             {"SubGlobalPag", nullptr},
+                             {"NroOrden", nullptr},
+                             {"Observaciones", "Observaciones"},
+                             {"DeclProdFin", "DeclProdFin"},
+                             {"DeclAcuerdo", "DeclAcuerdo"},
+                             {"Fecha", "Fecha"}};
 
 // A position as the print library reads it: "." as the decimal point in every locale.
 QString posicion(double millimetres) {
@@ -56,17 +62,19 @@ void imprimirPagina(const QString& codigo, const QStringList& textos) {
     doc.call(QStringLiteral("SET_Printer"),
              {Arg::byRef(printer), Arg::byRef(errorName), Arg::byRef(errorOccurred)});
     double width = 190, height = 278;
-    doc.call(QStringLiteral("SET_AreaImpresion"), {Arg::byRef(width), Arg::byRef(height),
-                                                   Arg::byRef(errorName), Arg::byRef(errorOccurred)});
+    doc.call(
+        QStringLiteral("SET_AreaImpresion"),
+        {Arg::byRef(width), Arg::byRef(height), Arg::byRef(errorName), Arg::byRef(errorOccurred)});
     comprobar(errorName, errorOccurred);
     for (int i = 0; i < textos.size(); ++i) {
         const ConfigCampo where = UbicacionCampo(codigo + QString::fromLatin1(kTextos[i].campo));
         QString text = textos.at(i), x = posicion(where.ValorX + c.XOffset),
                 y = posicion(where.ValorY + c.YOffset), font = QStringLiteral("Courier"),
                 size = QStringLiteral("10"), orientation;
-        doc.call(QStringLiteral("SET_AgregoTexto"),
-                 {Arg::byRef(text), Arg::byRef(x), Arg::byRef(y), Arg::byRef(font), Arg::byRef(size),
-                  Arg::byRef(orientation), Arg::byRef(errorName), Arg::byRef(errorOccurred)});
+        doc.call(
+            QStringLiteral("SET_AgregoTexto"),
+            {Arg::byRef(text), Arg::byRef(x), Arg::byRef(y), Arg::byRef(font), Arg::byRef(size),
+             Arg::byRef(orientation), Arg::byRef(errorName), Arg::byRef(errorOccurred)});
         comprobar(errorName, errorOccurred);
     }
     doc.call(QStringLiteral("Imprimir"),
@@ -110,8 +118,9 @@ void EnviaImpresion(qint16& indice) {
     QStringList fijos;  // the texts of kTextos; the article page's place is filled per page
     try {
         const QString key = module().gIdCeo;
-        const Object rs = consulta(module().gDbPlanillas,
-                                   QStringLiteral("SELECT * FROM CeoMercosur WHERE IdCeo = ?"), {key});
+        const Object rs =
+            consulta(module().gDbPlanillas,
+                     QStringLiteral("SELECT * FROM CeoMercosur WHERE IdCeo = ?"), {key});
         if (rs.isNothing())
             throw vb::Error::standard(3021);
         const QString normas = textoNormas(key);

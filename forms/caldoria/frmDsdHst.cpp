@@ -34,8 +34,8 @@ frmDsdHst::frmDsdHst() {
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(20, 20));
     ui::setGeometryTwips(picture, 120, 120, 360, 360);
-    QLabel* title = etiqueta(this, QStringLiteral("Parametros de Impresión"), 600, 180, 3000, 270,
-                             "Label1");
+    QLabel* title =
+        etiqueta(this, QStringLiteral("Parametros de Impresión"), 600, 180, 3000, 270, "Label1");
     title->setFont(ui::vbFont(QStringLiteral("Tahoma"), 8.25, true));
     QLabel* pages = etiqueta(this, QStringLiteral("Paginas"), 240, 960, 1080, 300, "Label2");
     pages->setFrameShape(QFrame::Box);

@@ -39,8 +39,8 @@ frmNuevaNorma::frmNuevaNorma() {
     txtOrden = caja(this, "txtOrden", 120, 300, 600, 300);
     etiqueta(this, QStringLiteral("Norma"), 780, 60, 3000, 240);
     txtNorma = caja(this, "txtNorma", 780, 300, kWidth - 900, 300);
-    QLabel* keys = etiqueta(this, QStringLiteral("[F11] Grabar - [ESC] Salir"), 120, 630,
-                            kWidth - 240, 240);
+    QLabel* keys =
+        etiqueta(this, QStringLiteral("[F11] Grabar - [ESC] Salir"), 120, 630, kWidth - 240, 240);
     keys->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -65,11 +65,12 @@ void frmNuevaNorma::Grabar() {
         }
         qint32 rows = 0;
         enTransaccion([&] {
-            rows = ejecutar(module().gDbPlanillas,
-                            QStringLiteral("INSERT INTO CeoNormas (IdCeo, NroOrden, NormasOrig) "
-                                           "SELECT ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM "
-                                           "CeoNormas WHERE IdCeo = ? AND NroOrden = ?)"),
-                            {module().gIdCeo, order, txtNorma->text() + u' ', module().gIdCeo, order});
+            rows =
+                ejecutar(module().gDbPlanillas,
+                         QStringLiteral("INSERT INTO CeoNormas (IdCeo, NroOrden, NormasOrig) "
+                                        "SELECT ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM "
+                                        "CeoNormas WHERE IdCeo = ? AND NroOrden = ?)"),
+                         {module().gIdCeo, order, txtNorma->text() + u' ', module().gIdCeo, order});
         });
         if (rows > 0) {
             module().gGrabado = true;

@@ -37,15 +37,14 @@ frm_AMArticulos::frm_AMArticulos() {
         const char* caption;
         const char* name;
         int width;
-    } columns[] = {{"Codigo NCM", "txtNCM", 1440},
-                   {"Denominación de las Mercaderias", "txtDenoMerc", 3240},
-                   {"Peso Liquido o Cantidad", "txtPesoCant", 1740},
-                   {"Unidad", "Txt_Unidad", 900},
-                   {"FOB en U$S", "txtValorFobUsd", 1500}};
+    } columns[] = {{"Codigo NCM", "txtNCM", 1260},
+                   {"Denominación de las Mercaderias", "txtDenoMerc", 3120},
+                   {"Peso Liquido o Cantidad", "txtPesoCant", 2160},
+                   {"Unidad", "Txt_Unidad", 840},
+                   {"FOB en U$S", "txtValorFobUsd", 1440}};
     int left = 120;
     for (const auto& c : columns) {
-        QLabel* label = etiqueta(this, QString::fromUtf8(c.caption), left, 420, c.width, 255);
-        label->setWordWrap(true);
+        etiqueta(this, QString::fromUtf8(c.caption), left, 420, c.width, 255);
         caja(this, c.name, left, 690, c.width, 300);
         left += c.width + 60;
     }
@@ -85,10 +84,10 @@ void frm_AMArticulos::Inicio() {
 
 void frm_AMArticulos::CargarDatosArt() {
     try {
-        const automation::Object rs = consulta(
-            module().gDbPlanillas,
-            QStringLiteral("SELECT * FROM Articulos WHERE NroOrden = ? AND IdCeo = ?"),
-            {vb::CDbl(clave_), module().gIdCeo});
+        const automation::Object rs =
+            consulta(module().gDbPlanillas,
+                     QStringLiteral("SELECT * FROM Articulos WHERE NroOrden = ? AND IdCeo = ?"),
+                     {vb::CDbl(clave_), module().gIdCeo});
         if (rs.isNothing())
             return;
         txtNCM->setText(columna(rs, QStringLiteral("NCM")));

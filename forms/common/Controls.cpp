@@ -1,16 +1,16 @@
 #include "common/Controls.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
-#include <QApplication>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "ui/Fonts.h"
-#include "ui/TabStrip.h"
 #include "ui/MsgBox.h"
+#include "ui/TabStrip.h"
 #include "ui/Twips.h"
 
 namespace forms {

@@ -214,18 +214,20 @@ SetupReport prepare() {
     // the host hands them over (DBCorvane's Cfg\, FRMDIR).
     for (const auto& [file, sub] : componentDefaults()) {
         const QString target = paths::resolve(base + sub + QStringLiteral("/") + file);
-        if (!copyAside(paths::join(paths::join(paths::defaultsFolder(), QStringLiteral("caldoria")),
-                                   file),
-                       target)) {
-            report.problems << QStringLiteral("No se pudo crear %1").arg(QDir::toNativeSeparators(target));
+        if (!copyAside(
+                paths::join(paths::join(paths::defaultsFolder(), QStringLiteral("caldoria")), file),
+                target)) {
+            report.problems
+                << QStringLiteral("No se pudo crear %1").arg(QDir::toNativeSeparators(target));
         }
     }
     // The host's copy of the connection INI, which the client register loads from the host
     // folder: the suite's own, so both name the same databases.
     const QString ini = paths::resolve(base + QStringLiteral("GrendwallConfig.ini"));
-    if (!copyAside(paths::join(paths::defaultsFolder(),
-                               QStringLiteral("tree/Archivos de programa/Veltrosa/GrendwallConfig.ini")),
-                   ini)) {
+    if (!copyAside(
+            paths::join(paths::defaultsFolder(),
+                        QStringLiteral("tree/Archivos de programa/Veltrosa/GrendwallConfig.ini")),
+            ini)) {
         report.problems << QStringLiteral("No se pudo crear %1").arg(QDir::toNativeSeparators(ini));
     }
     return report;

@@ -14,18 +14,18 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTableWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QtTest/QTest>
 #include <cmath>
 
-#include "host/HostSetup.h"
 #include "LayoutCheck.h"
 #include "PireldaDriver.h"
 #include "TestEnv.h"
 #include "TestHelpers.h"
 #include "automation/CreateObject.h"
 #include "automation/Registry.h"
+#include "host/HostSetup.h"
 #include "ini/Ini.h"
 #include "paths/Paths.h"
 #include "printing/Printers.h"
@@ -100,7 +100,9 @@ private:
                QStringLiteral("/planillas.mdb");
     }
     QString internos() const { return host::databasePath(host::databases().at(0)); }
-    QString ceoFrm() const { return paths::resolve(host::folder() + QStringLiteral("Cfg/CeoFrm.ini")); }
+    QString ceoFrm() const {
+        return paths::resolve(host::folder() + QStringLiteral("Cfg/CeoFrm.ini"));
+    }
 
     QSqlQuery sql(const QString& file, const QString& statement, const QVariantList& values = {}) {
         QSqlDatabase db = QSqlDatabase::database(conn_, false);
@@ -148,7 +150,9 @@ private:
     // The list the component leaves open; closed with Esc by the test.
     QWidget* list() {
         QWidget* w = nullptr;
-        [&] { QTRY_VERIFY_WITH_TIMEOUT((w = shownWindow("Frm_CaldoriaLista")) != nullptr, 30000); }();
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT((w = shownWindow("Frm_CaldoriaLista")) != nullptr, 30000);
+        }();
         QApplication::setActiveWindow(w);
         return w;
     }
@@ -215,6 +219,13 @@ private Q_SLOTS:
                            QCOMPARE(boxText(entry, "Txt_Estado"), QStringLiteral("Creando"));
                            QCOMPARE(child<QComboBox>(entry, "cboPais")->currentText(),
                                     QStringLiteral("Chile"));
+                           auto* tabs = child<QTabWidget>(entry, "SSTab1");
+                           for (int t = tabs->count() - 1; t >= 0; --t) {
+                               tabs->setCurrentIndex(t);
+                               layoutFits(entry);
+                               testing::saveScreenshot(
+                                   entry, QStringLiteral("caldoria_entry_tab%1").arg(t + 1));
+                           }
                            typeInto(entry, "Txt_Importador", QStringLiteral("O'Higgins S.A."));
                            typeInto(entry, "Txt_FCFecha", QStringLiteral("12/03/2026"));
                            key(entry, Qt::Key_F11);
@@ -236,10 +247,12 @@ private Q_SLOTS:
             key(entry, Qt::Key_Escape);
         });
         key(w, Qt::Key_Return);
-        QCOMPARE(value(QStringLiteral("SELECT Importador FROM CeoMercosur WHERE IdCeo = 'a-77'")).toString(),
+        QCOMPARE(value(QStringLiteral("SELECT Importador FROM CeoMercosur WHERE IdCeo = 'a-77'"))
+                     .toString(),
                  QStringLiteral("O'Higgins S.A."));
         onShown("Frm_CeoBorra", [](QWidget* confirm) {
-            QCOMPARE(boxText(confirm, "txt_Descripcion"), QStringLiteral(" Exportación de l'Huerta"));
+            QCOMPARE(boxText(confirm, "txt_Descripcion"),
+                     QStringLiteral(" Exportación de l'Huerta"));
             QCOMPARE(boxText(confirm, "txt_IdOperacion"), QStringLiteral("A-77"));
             layoutFits(confirm);
             key(confirm, Qt::Key_Return);
@@ -277,11 +290,14 @@ private Q_SLOTS:
             key(entry, Qt::Key_Escape);
         });
         start(QStringLiteral("10002"));
-        QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM Articulos WHERE IdCeo = '10002'")).toInt(), 4);
-        QSqlQuery q = sql(planillas(),
-                          QStringLiteral("SELECT DenoMerc, typeof(PesoCant), PesoCant, "
-                                         "typeof(ValorFobUsd), ValorFobUsd, Unidad FROM Articulos "
-                                         "WHERE IdCeo = '10002' AND NCM = '8481.80.99' ORDER BY NroOrden"));
+        QCOMPARE(
+            value(QStringLiteral("SELECT COUNT(*) FROM Articulos WHERE IdCeo = '10002'")).toInt(),
+            4);
+        QSqlQuery q =
+            sql(planillas(),
+                QStringLiteral("SELECT DenoMerc, typeof(PesoCant), PesoCant, "
+                               "typeof(ValorFobUsd), ValorFobUsd, Unidad FROM Articulos "
+                               "WHERE IdCeo = '10002' AND NCM = '8481.80.99' ORDER BY NroOrden"));
         QVERIFY(q.next());
         QVERIFY(q.next());  // the second line of the same code: the one missing in the catalogue
         QCOMPARE(q.value(0).toString(), QStringLiteral("articulo ZZ-9 no encontrado"));
@@ -291,7 +307,8 @@ private Q_SLOTS:
         QCOMPARE(q.value(4).toDouble(), 5.42);  // 5 x 1.0845
         QVERIFY(script.shown().isEmpty());
         // Numbered in NCM order.
-        QCOMPARE(value(QStringLiteral("SELECT NCM FROM Articulos WHERE IdCeo = '10002' AND NroOrden = 1"))
+        QCOMPARE(value(QStringLiteral(
+                           "SELECT NCM FROM Articulos WHERE IdCeo = '10002' AND NroOrden = 1"))
                      .toString(),
                  QStringLiteral("4016.93.00"));
 
@@ -316,8 +333,8 @@ private Q_SLOTS:
                     QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + internos());
         interno.call(QStringLiteral("Conectar"));
         Object cls = component(QStringLiteral("10005"));
-        cls.call(QStringLiteral("Coneccion"), {Arg(QVariant::fromValue(Object())),
-                                               Arg(QVariant::fromValue(interno))});
+        cls.call(QStringLiteral("Coneccion"),
+                 {Arg(QVariant::fromValue(Object())), Arg(QVariant::fromValue(interno))});
         ui::DialogScript script;
         script.answer(ui::vbOK);
         onShown("Frm_CargaDatos", [](QWidget* entry) {
@@ -329,14 +346,15 @@ private Q_SLOTS:
         QCOMPARE(script.shown().size(), 1);
         QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error ")));
         QVERIFY(script.last().prompt.endsWith(QStringLiteral(" Mod_Main [LoadFromCorvane] ")));
-        QCOMPARE(value(QStringLiteral("SELECT Estado FROM CeoMercosur WHERE IdCeo = '10005'")).toString(),
+        QCOMPARE(value(QStringLiteral("SELECT Estado FROM CeoMercosur WHERE IdCeo = '10005'"))
+                     .toString(),
                  QStringLiteral("Creando"));
         QVERIFY(!value(QStringLiteral("SELECT PaisDest FROM CeoMercosur WHERE IdCeo = '10005'"))
                      .toString()
                      .isEmpty());
         // The connections stay with the component until the host lends others.
-        cls.call(QStringLiteral("Coneccion"), {Arg(QVariant::fromValue(Object())),
-                                               Arg(QVariant::fromValue(Object()))});
+        cls.call(QStringLiteral("Coneccion"),
+                 {Arg(QVariant::fromValue(Object())), Arg(QVariant::fromValue(Object()))});
         QCOMPARE(interno.get(QStringLiteral("EstadoConexion")).toBool(), true);
     }
 
@@ -348,10 +366,12 @@ private Q_SLOTS:
         QStringList taken;
         for (int s = 0; s < 4; ++s) {
             taken << now.addSecs(s).toString(QStringLiteral("yyMMdd-HHmmss"));
-            sql(planillas(), QStringLiteral("INSERT INTO CeoMercosur (IdCeo, Descripcion) VALUES (?, 'antes')"),
+            sql(planillas(),
+                QStringLiteral("INSERT INTO CeoMercosur (IdCeo, Descripcion) VALUES (?, 'antes')"),
                 {taken.last()});
         }
-        sql(planillas(), QStringLiteral("INSERT INTO CeoMercosur (IdCeo, Descripcion) VALUES ('B-1', 'otro')"));
+        sql(planillas(),
+            QStringLiteral("INSERT INTO CeoMercosur (IdCeo, Descripcion) VALUES ('B-1', 'otro')"));
         closeSql();
         ui::DialogScript script;
         script.answer(ui::vbOK);  // the key in use
@@ -368,22 +388,129 @@ private Q_SLOTS:
         });
         key(list(), Qt::Key_Insert);
         QCOMPARE(script.shown().size(), 2);
-        const QString generated = value(QStringLiteral("SELECT IdCeo FROM CeoMercosur WHERE Descripcion = 'nuevo'")).toString();
+        const QString generated =
+            value(QStringLiteral("SELECT IdCeo FROM CeoMercosur WHERE Descripcion = 'nuevo'"))
+                .toString();
         QVERIFY(QRegularExpression(QStringLiteral("^\\d{6}-\\d{6}$")).match(generated).hasMatch());
         QVERIFY2(generated > taken.last(), qPrintable(generated));
-        QCOMPARE(script.last().prompt, QStringLiteral("Se genero automáticamente el interno número ") + generated);
-        QCOMPARE(value(QStringLiteral("SELECT Descripcion FROM CeoMercosur WHERE IdCeo = 'B-1'")).toString(),
+        QCOMPARE(script.last().prompt,
+                 QStringLiteral("Se genero automáticamente el interno número ") + generated);
+        QCOMPARE(value(QStringLiteral("SELECT Descripcion FROM CeoMercosur WHERE IdCeo = 'B-1'"))
+                     .toString(),
                  QStringLiteral("otro"));
+    }
+
+    // Goods lines and norms from the entry window's grids: a new line takes the largest
+    // number of the whole table plus one; checks before writing; a norm's order is unique
+    // within its certificate.
+    void articlesAndNorms() {
+        ui::DialogScript script;
+        start();
+        closeList();
+        sql(planillas(),
+            QStringLiteral(
+                "INSERT INTO CeoMercosur (IdCeo, Descripcion) VALUES ('G-1', 'g'), ('H-1', 'h')"));
+        sql(planillas(), QStringLiteral("INSERT INTO Articulos (NroOrden, NCM, DenoMerc, IdCeo) "
+                                        "VALUES (57, '0101', 'otro', 'H-1')"));
+        sql(planillas(), QStringLiteral("INSERT INTO CeoNormas (IdCeo, NroOrden, NormasOrig) "
+                                        "VALUES ('H-1', '1', 'ajena ')"));
+        closeSql();
+        start();
+        QWidget* w = list();
+        QCOMPARE(cell(w, "Msfg_ListadoPrl", 2, 0), QStringLiteral("G-1"));
+        child<QTableWidget>(w, "Msfg_ListadoPrl")->setCurrentCell(2, 0);
+        script.answer(ui::vbOK);   // the quantity is not a number
+        script.answer(ui::vbOK);   // the order in use
+        script.answer(ui::vbYes);  // delete the line
+        onShown("Frm_CargaDatos", [&](QWidget* entry) {
+            child<QTabWidget>(entry, "SSTab1")->setCurrentIndex(1);
+            auto* goods = child<QTableWidget>(entry, "MsfgParteI");
+            goods->setFocus();
+            onShown("frm_AMArticulos", [&](QWidget* dialog) {
+                QCOMPARE(child<QLabel>(dialog, "lbMensaje")->text(),
+                         QStringLiteral("AGREGAR NUEVO ARTICULO"));
+                layoutFits(dialog);
+                typeInto(dialog, "txtNCM", QStringLiteral("0805,10"));
+                typeInto(dialog, "txtDenoMerc", QStringLiteral("  Limones  "));
+                key(dialog, Qt::Key_F11);
+                QCOMPARE(
+                    script.last().prompt,
+                    QStringLiteral("El campo Peso Liquido o Cantidad debe ser un valor númerico"));
+                typeInto(dialog, "txtPesoCant", QStringLiteral("12,5"));
+                typeInto(dialog, "txtValorFobUsd", QStringLiteral("100,25"));
+                key(dialog, Qt::Key_F11);
+            });
+            key(entry, Qt::Key_Insert);
+            QCOMPARE(goods->rowCount(), 2);
+            QCOMPARE(cell(entry, "MsfgParteI", 1, 0), QStringLiteral("58"));
+            QCOMPARE(cell(entry, "MsfgParteI", 1, 4), QStringLiteral("12,5  "));
+            onShown("frm_AMArticulos", [](QWidget* dialog) {
+                QCOMPARE(child<QLabel>(dialog, "lbMensaje")->text(),
+                         QStringLiteral("MODIFICAR ARTICULO"));
+                QCOMPARE(boxText(dialog, "txtPesoCant"), QStringLiteral("12,5"));
+                typeInto(dialog, "Txt_Unidad", QStringLiteral("KG"));
+                key(dialog, Qt::Key_F11);
+            });
+            // The entry window is active again once the dialog has gone.
+            QApplication::setActiveWindow(entry);
+            goods->setFocus();
+            key(entry, Qt::Key_Return);
+            QCOMPARE(cell(entry, "MsfgParteI", 1, 4), QStringLiteral("12,5 KG"));
+            auto* norms = child<QTableWidget>(entry, "MsfgParteII");
+            QApplication::setActiveWindow(entry);
+            norms->setFocus();
+            onShown("frmNuevaNorma", [](QWidget* dialog) {
+                layoutFits(dialog);
+                typeInto(dialog, "txtOrden", QStringLiteral("1"));
+                typeInto(dialog, "txtNorma", QStringLiteral("Dec. 35/96"));
+                key(dialog, Qt::Key_F11);
+            });
+            key(entry, Qt::Key_Insert);
+            QCOMPARE(norms->rowCount(), 2);
+            QApplication::setActiveWindow(entry);
+            norms->setFocus();
+            onShown("frmNuevaNorma", [&](QWidget* dialog) {
+                typeInto(dialog, "txtOrden", QStringLiteral("1"));
+                typeInto(dialog, "txtNorma", QStringLiteral("otra"));
+                key(dialog, Qt::Key_F11);
+                QVERIFY(dialog->isVisible());
+                key(dialog, Qt::Key_Escape);
+            });
+            key(entry, Qt::Key_Insert);
+            QCOMPARE(norms->rowCount(), 2);
+            QApplication::setActiveWindow(entry);
+            goods->setFocus();
+            key(entry, Qt::Key_Delete);
+            QCOMPARE(goods->rowCount(), 1);
+            key(entry, Qt::Key_Escape);
+        });
+        key(w, Qt::Key_Return);
+        QCOMPARE(script.shown().size(), 3);
+        QCOMPARE(script.shown().at(1).prompt, QStringLiteral("El numero de orden ya existe"));
+        QCOMPARE(script.last().prompt,
+                 QStringLiteral("Confirma eliminar el articulo seleccionado?"));
+        QCOMPARE(
+            value(QStringLiteral("SELECT COUNT(*) FROM Articulos WHERE IdCeo = 'G-1'")).toInt(), 0);
+        QCOMPARE(value(QStringLiteral("SELECT NormasOrig FROM CeoNormas WHERE IdCeo = 'G-1'"))
+                     .toString(),
+                 QStringLiteral("Dec. 35/96 "));
+        QCOMPARE(
+            value(QStringLiteral("SELECT COUNT(*) FROM Articulos WHERE IdCeo = 'H-1'")).toInt(), 1);
     }
 
     // A delete that fails halfway leaves the certificate whole and says so.
     void deleteIsAllOrNothing() {
         start();
         closeList();
-        sql(planillas(), QStringLiteral("INSERT INTO CeoMercosur (IdCeo, Descripcion, Estado) VALUES ('C-1', 'c', 'Creando')"));
-        sql(planillas(), QStringLiteral("INSERT INTO Articulos (NroOrden, NCM, DenoMerc, IdCeo) VALUES (1, '0101', 'x', 'C-1')"));
-        sql(planillas(), QStringLiteral("INSERT INTO CeoNormas (IdCeo, NroOrden, NormasOrig) VALUES ('C-1', '1', 'n ')"));
-        sql(planillas(), QStringLiteral("CREATE TRIGGER bloqueo BEFORE DELETE ON CeoMercosur BEGIN SELECT RAISE(ABORT, 'bloqueado'); END"));
+        sql(planillas(), QStringLiteral("INSERT INTO CeoMercosur (IdCeo, Descripcion, Estado) "
+                                        "VALUES ('C-1', 'c', 'Creando')"));
+        sql(planillas(), QStringLiteral("INSERT INTO Articulos (NroOrden, NCM, DenoMerc, IdCeo) "
+                                        "VALUES (1, '0101', 'x', 'C-1')"));
+        sql(planillas(),
+            QStringLiteral(
+                "INSERT INTO CeoNormas (IdCeo, NroOrden, NormasOrig) VALUES ('C-1', '1', 'n ')"));
+        sql(planillas(), QStringLiteral("CREATE TRIGGER bloqueo BEFORE DELETE ON CeoMercosur BEGIN "
+                                        "SELECT RAISE(ABORT, 'bloqueado'); END"));
         start();
         ui::DialogScript script;
         script.answer(ui::vbOK);
@@ -394,17 +521,20 @@ private Q_SLOTS:
         });
         key(list(), Qt::Key_Delete);
         QCOMPARE(script.shown().size(), 1);
-        QVERIFY(script.last().prompt.startsWith(QStringLiteral("No se pudo eliminar el certificado C-1")));
-        QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM Articulos WHERE IdCeo = 'C-1'")).toInt(), 1);
-        QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM CeoNormas WHERE IdCeo = 'C-1'")).toInt(), 1);
+        QVERIFY(script.last().prompt.startsWith(
+            QStringLiteral("No se pudo eliminar el certificado C-1")));
+        QCOMPARE(
+            value(QStringLiteral("SELECT COUNT(*) FROM Articulos WHERE IdCeo = 'C-1'")).toInt(), 1);
+        QCOMPARE(
+            value(QStringLiteral("SELECT COUNT(*) FROM CeoNormas WHERE IdCeo = 'C-1'")).toInt(), 1);
         QCOMPARE(rows(list(), "Msfg_ListadoPrl"), 2);
     }
 
     // A personal database spelled with capitals: the certificates still go beside it, never
     // into it.
     void personalDatabaseSpelledOtherwise() {
-        const QString setting = settings::GetSetting(QStringLiteral("CORVANE"), QStringLiteral("BASES"),
-                                                     QStringLiteral("PERSONAL"));
+        const QString setting = settings::GetSetting(
+            QStringLiteral("CORVANE"), QStringLiteral("BASES"), QStringLiteral("PERSONAL"));
         QVERIFY(setting.endsWith(QStringLiteral("personal.mdb")));
         QString other = setting;
         other.replace(QStringLiteral("personal.mdb"), QStringLiteral("Personal.MDB"));
@@ -414,8 +544,9 @@ private Q_SLOTS:
         closeList();
         QVERIFY(QFileInfo::exists(planillas()));
         QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM CeoConfig")).toInt(), 45);
-        QSqlQuery q = sql(host::databasePath(host::databases().at(1)),
-                          QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'CeoMercosur'"));
+        QSqlQuery q =
+            sql(host::databasePath(host::databases().at(1)),
+                QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'CeoMercosur'"));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 0);
     }
@@ -426,19 +557,24 @@ private:
         start();
         closeList();
         sql(planillas(),
-            QStringLiteral("INSERT INTO CeoMercosur (IdCeo, Descripcion, Estado, ProdFinExp, Importador, "
-                           "Consignatario, PuertoEmbarque, PaisDest, MedioTransp, FactComer, FcNro, "
-                           "FcFecha, Observaciones, DeclProdFin, DeclAcuerdo, Fecha) VALUES (?, 'd', "
-                           "'Creando', 'Productor', 'Importador', 'Consignatario', 'Puerto', 'Chile', "
-                           "'Camion', 'Factura', 'F-1', '01/02/2026', 'Obs', 'Argentina', 'ACE 35', "
-                           "'03/02/2026')"),
+            QStringLiteral(
+                "INSERT INTO CeoMercosur (IdCeo, Descripcion, Estado, ProdFinExp, Importador, "
+                "Consignatario, PuertoEmbarque, PaisDest, MedioTransp, FactComer, FcNro, "
+                "FcFecha, Observaciones, DeclProdFin, DeclAcuerdo, Fecha) VALUES (?, 'd', "
+                "'Creando', 'Productor', 'Importador', 'Consignatario', 'Puerto', 'Chile', "
+                "'Camion', 'Factura', 'F-1', '01/02/2026', 'Obs', 'Argentina', 'ACE 35', "
+                "'03/02/2026')"),
             {id});
         for (int i = 1; i <= lines; ++i)
             sql(planillas(),
-                QStringLiteral("INSERT INTO Articulos (NroOrden, NCM, DenoMerc, PesoCant, ValorFobUsd, "
-                               "IdCeo, Unidad) VALUES (?, ?, ?, 12.5, 1000.25, ?, 'KG')"),
-                {i, QStringLiteral("%1").arg(i, 4, 10, QChar(u'0')), QStringLiteral("Articulo %1").arg(i), id});
-        sql(planillas(), QStringLiteral("INSERT INTO CeoNormas (IdCeo, NroOrden, NormasOrig) VALUES (?, '1', 'Dec. 35/96 ')"),
+                QStringLiteral(
+                    "INSERT INTO Articulos (NroOrden, NCM, DenoMerc, PesoCant, ValorFobUsd, "
+                    "IdCeo, Unidad) VALUES (?, ?, ?, 12.5, 1000.25, ?, 'KG')"),
+                {i, QStringLiteral("%1").arg(i, 4, 10, QChar(u'0')),
+                 QStringLiteral("Articulo %1").arg(i), id});
+        sql(planillas(),
+            QStringLiteral("INSERT INTO CeoNormas (IdCeo, NroOrden, NormasOrig) VALUES (?, '1', "
+                           "'Dec. 35/96 ')"),
             {id});
         closeSql();
     }
@@ -470,10 +606,13 @@ private Q_SLOTS:
     // locale.
     void printPageRangeRecorded() {
         certificate(QStringLiteral("P-1"), 5 * 18);
-        sql(planillas(), QStringLiteral("UPDATE CeoConfig SET ValorX = 12.7 WHERE Campo = 'CEO2ProdFinExp'"));
+        sql(planillas(),
+            QStringLiteral("UPDATE CeoConfig SET ValorX = 12.7 WHERE Campo = 'CEO2ProdFinExp'"));
         closeSql();
-        ini::writeString(ceoFrm(), QStringLiteral("CEO2"), QStringLiteral("XOffset"), QStringLiteral("3"));
-        ini::writeString(ceoFrm(), QStringLiteral("CEO2"), QStringLiteral("YOffset"), QStringLiteral("-2"));
+        ini::writeString(ceoFrm(), QStringLiteral("CEO2"), QStringLiteral("XOffset"),
+                         QStringLiteral("3"));
+        ini::writeString(ceoFrm(), QStringLiteral("CEO2"), QStringLiteral("YOffset"),
+                         QStringLiteral("-2"));
         printing::Recorder recorder;
         ui::DialogScript script;
         script.answer(ui::vbOK);  // saved
@@ -483,12 +622,18 @@ private Q_SLOTS:
         const struct {
             const char* text;
             double x, y;
-        } expected[] = {{"Productor", 12.7 + 3, 5 - 2},   {"Importador", 2 + 3, 27 - 2},
-                        {"Consignatario", 5, 45},          {"Puerto", 5, 66},
-                        {"Chile", 53, 66},                 {"Camion", 100, 66},
-                        {"Factura", 147, 66},              {"F-1", 155, 71.5},
-                        {"01/02/2026", 159, 76.5},         {"Obs", 5, 208},
-                        {"Argentina", 5, 244},             {"ACE 35", 5, 255},
+        } expected[] = {{"Productor", 12.7 + 3, 5 - 2},
+                        {"Importador", 2 + 3, 27 - 2},
+                        {"Consignatario", 5, 45},
+                        {"Puerto", 5, 66},
+                        {"Chile", 53, 66},
+                        {"Camion", 100, 66},
+                        {"Factura", 147, 66},
+                        {"F-1", 155, 71.5},
+                        {"01/02/2026", 159, 76.5},
+                        {"Obs", 5, 208},
+                        {"Argentina", 5, 244},
+                        {"ACE 35", 5, 255},
                         {"03/02/2026", 19, 266}};
         for (int d = 0; d < 2; ++d) {
             const printing::PrintedPage& page = recorder.documents().at(d).pages.first();
@@ -497,7 +642,8 @@ private Q_SLOTS:
                 const printing::PrintedItem* item =
                     printing::Recorder::find(page, QString::fromLatin1(e.text));
                 QVERIFY2(item, e.text);
-                QCOMPARE(item->rect.left(), std::nearbyint(e.x));  // whole millimetres, halves to even
+                QCOMPARE(item->rect.left(),
+                         std::nearbyint(e.x));  // whole millimetres, halves to even
                 QCOMPARE(item->rect.top(), std::nearbyint(e.y));
                 QCOMPARE(item->fontSize, 10.0);
             }
@@ -530,16 +676,19 @@ private Q_SLOTS:
         });
         key(list(), Qt::Key_Return);
         QCOMPARE(script.shown().size(), 2);
-        QVERIFY(script.last().prompt.contains(QStringLiteral("seccion [mod_todll.EnviaImpresion]")));
+        QVERIFY(
+            script.last().prompt.contains(QStringLiteral("seccion [mod_todll.EnviaImpresion]")));
         QVERIFY(recorder.documents().isEmpty());
     }
 
     // Over-long columns and norm orders: lines stay 89 characters and no box per line.
     void longTextsPrintWithoutBoxes() {
         certificate(QStringLiteral("P-3"), 1);
-        sql(planillas(), QStringLiteral("UPDATE Articulos SET NCM = '8413.70.10.100', PesoCant = 123456.789, "
-                                        "ValorFobUsd = 12345678901.256, Unidad = 'KGS' WHERE IdCeo = 'P-3'"));
-        sql(planillas(), QStringLiteral("INSERT INTO CeoNormas (IdCeo, NroOrden, NormasOrig) VALUES ('P-3', '1234567', 'larga ')"));
+        sql(planillas(),
+            QStringLiteral("UPDATE Articulos SET NCM = '8413.70.10.100', PesoCant = 123456.789, "
+                           "ValorFobUsd = 12345678901.256, Unidad = 'KGS' WHERE IdCeo = 'P-3'"));
+        sql(planillas(), QStringLiteral("INSERT INTO CeoNormas (IdCeo, NroOrden, NormasOrig) "
+                                        "VALUES ('P-3', '1234567', 'larga ')"));
         closeSql();
         printing::Recorder recorder;
         ui::DialogScript script;
@@ -547,7 +696,8 @@ private Q_SLOTS:
         printFromEntry(0, 1, 1);
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(recorder.documents().size(), 1);
-        const QStringList texts = printing::Recorder::texts(recorder.documents().first().pages.first());
+        const QStringList texts =
+            printing::Recorder::texts(recorder.documents().first().pages.first());
         const auto line = std::find_if(texts.begin(), texts.end(), [](const QString& t) {
             return t.contains(QStringLiteral("Articulo 1"));
         });
@@ -574,12 +724,15 @@ private Q_SLOTS:
     // could not save; the templates list.
     void settingsWindows() {
         certificate(QStringLiteral("S-1"), 1);
-        ini::writeString(ceoFrm(), QStringLiteral("CEO3"), QStringLiteral("LineasxPag"), QStringLiteral("0"));
-        sql(planillas(), QStringLiteral("UPDATE CeoConfig SET ValorX = 12.5 WHERE Campo = 'CEO2ProdFinExp'"));
+        ini::writeString(ceoFrm(), QStringLiteral("CEO3"), QStringLiteral("LineasxPag"),
+                         QStringLiteral("0"));
+        sql(planillas(),
+            QStringLiteral("UPDATE CeoConfig SET ValorX = 12.5 WHERE Campo = 'CEO2ProdFinExp'"));
         sql(planillas(), QStringLiteral("DELETE FROM CeoConfig WHERE Campo = 'CEO2Fecha'"));
         closeSql();
         QFile::remove(ceoFrm());
-        ini::writeString(ceoFrm(), QStringLiteral("CEO3"), QStringLiteral("LineasxPag"), QStringLiteral("0"));
+        ini::writeString(ceoFrm(), QStringLiteral("CEO3"), QStringLiteral("LineasxPag"),
+                         QStringLiteral("0"));
         ui::DialogScript script;
         script.answer(ui::vbOK);  // "Datos guardados"
         script.answer(ui::vbOK);  // the field without a row
@@ -613,7 +766,8 @@ private Q_SLOTS:
                 onShown("Frm_Templates", [](QWidget* templates) {
                     layoutFits(templates);
                     QCOMPARE(rows(templates, "MsFgTemplates"), 5);
-                    QCOMPARE(cell(templates, "MsFgTemplates", 2, 0), QStringLiteral("MERCOSUR Bolivia"));
+                    QCOMPARE(cell(templates, "MsFgTemplates", 2, 0),
+                             QStringLiteral("MERCOSUR Bolivia"));
                     QCOMPARE(cell(templates, "MsFgTemplates", 4, 1), QStringLiteral("N"));
                     QTest::mouseClick(child<QPushButton>(templates, "Cmd_Cerrar"), Qt::LeftButton);
                 });
@@ -628,12 +782,23 @@ private Q_SLOTS:
         QCOMPARE(script.shown().at(0).prompt, QStringLiteral("Datos guardados"));
         QVERIFY2(script.shown().at(1).prompt.contains(QStringLiteral("16) Fecha")),
                  qPrintable(script.shown().at(1).prompt));
-        QCOMPARE(ini::readString(ceoFrm(), QStringLiteral("CEO2"), QStringLiteral("XOffset")), QStringLiteral("4"));
-        QCOMPARE(ini::readString(ceoFrm(), QStringLiteral("CEO2"), QStringLiteral("LineasxPag")), QStringLiteral("20"));
-        QCOMPARE(ini::readString(ceoFrm(), QStringLiteral("CEO2"), QStringLiteral("AnchoDesc")), QStringLiteral("32"));
-        QCOMPARE(value(QStringLiteral("SELECT ValorX FROM CeoConfig WHERE Campo = 'CEO2ProdFinExp'")).toDouble(), 12.5);
-        QCOMPARE(value(QStringLiteral("SELECT ValorY FROM CeoConfig WHERE Campo = 'CEO2Importador'")).toDouble(), 30.25);
-        QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM CeoConfig WHERE Campo = 'CEO2Fecha'")).toInt(), 0);
+        QCOMPARE(ini::readString(ceoFrm(), QStringLiteral("CEO2"), QStringLiteral("XOffset")),
+                 QStringLiteral("4"));
+        QCOMPARE(ini::readString(ceoFrm(), QStringLiteral("CEO2"), QStringLiteral("LineasxPag")),
+                 QStringLiteral("20"));
+        QCOMPARE(ini::readString(ceoFrm(), QStringLiteral("CEO2"), QStringLiteral("AnchoDesc")),
+                 QStringLiteral("32"));
+        QCOMPARE(
+            value(QStringLiteral("SELECT ValorX FROM CeoConfig WHERE Campo = 'CEO2ProdFinExp'"))
+                .toDouble(),
+            12.5);
+        QCOMPARE(
+            value(QStringLiteral("SELECT ValorY FROM CeoConfig WHERE Campo = 'CEO2Importador'"))
+                .toDouble(),
+            30.25);
+        QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM CeoConfig WHERE Campo = 'CEO2Fecha'"))
+                     .toInt(),
+                 0);
     }
 
     // Real PDFs: a two-page certificate on each model, and the scale page over the blank form.
@@ -660,14 +825,17 @@ private Q_SLOTS:
             key(entry, Qt::Key_Escape);
         });
         key(list(), Qt::Key_Return);
-        const QStringList pdfs = QDir(env_->pdfDir()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed);
+        const QStringList pdfs =
+            QDir(env_->pdfDir())
+                .entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed);
         QCOMPARE(pdfs.size(), 7);
         const QString keep = qEnvironmentVariable("COMEX_SCREENSHOTS");
         if (!keep.isEmpty()) {
             const QString folder = QStringLiteral(COMEX_TEST_SCREENSHOT_DIR "/caldoria");
             QDir().mkpath(folder);
             for (int i = 0; i < pdfs.size(); ++i)
-                QFile::copy(QDir(env_->pdfDir()).filePath(pdfs.at(i)), folder + QStringLiteral("/%1.pdf").arg(i));
+                QFile::copy(QDir(env_->pdfDir()).filePath(pdfs.at(i)),
+                            folder + QStringLiteral("/%1.pdf").arg(i));
         }
     }
 };

@@ -27,9 +27,9 @@ QVector<LineaListado> listado(const QString& ncms) {
     for (QChar c : ncms) {
         if (c != previous)
             ++order, previous = c;
-        articles << ArticuloImpresion{QString::number(order), QString(c),
+        articles << ArticuloImpresion{QString::number(order),   QString(c),
                                       {QStringLiteral("desc")}, QStringLiteral("1"),
-                                      QStringLiteral("KG"), QStringLiteral("2")};
+                                      QStringLiteral("KG"),     QStringLiteral("2")};
     }
     return GenerarListadoGeneralArticulos(articles);
 }
@@ -92,13 +92,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("one line") << "A" << 18 << "OV";
         QTest::newRow("group of two") << "AA" << 18 << "OV .V";
-        QTest::newRow("group of three between singles")
-            << "BAAAC" << 18 << "OV OV .V .V OV";
+        QTest::newRow("group of three between singles") << "BAAAC" << 18 << "OV OV .V .V OV";
         QTest::newRow("group across a page") << "AAAA" << 3 << "OV .V .V | OV";
         QTest::newRow("group reopened at a page top, going on")
             << "AAAAA" << 3 << "OV .V .V | OV .V";
-        QTest::newRow("18 lines, one page") << "ABCDEFGHIJKLMNOPQR"
-                                            << 18 << QString("OV ").repeated(18).trimmed();
+        QTest::newRow("18 lines, one page")
+            << "ABCDEFGHIJKLMNOPQR" << 18 << QString("OV ").repeated(18).trimmed();
         QTest::newRow("19 lines, two pages")
             << "ABCDEFGHIJKLMNOPQRS" << 18
             << QString("OV ").repeated(18).trimmed() + QStringLiteral(" | OV");
@@ -114,11 +113,14 @@ private Q_SLOTS:
     // An article of several description lines: its quantity and value on its last line only.
     void quantityOnLastLineOfItsArticle() {
         const QVector<ArticuloImpresion> articles = {
-            {QStringLiteral("1"), QStringLiteral("0101"),
-             DividirTexto(QString(70, u'x'), 32), QStringLiteral("12,5"), QStringLiteral("KG"),
-             QStringLiteral("100")},
-            {QStringLiteral("1"), QStringLiteral("0101"), {QStringLiteral("y")},
-             QStringLiteral("3"), QStringLiteral("U"), QStringLiteral("7")}};
+            {QStringLiteral("1"), QStringLiteral("0101"), DividirTexto(QString(70, u'x'), 32),
+             QStringLiteral("12,5"), QStringLiteral("KG"), QStringLiteral("100")},
+            {QStringLiteral("1"),
+             QStringLiteral("0101"),
+             {QStringLiteral("y")},
+             QStringLiteral("3"),
+             QStringLiteral("U"),
+             QStringLiteral("7")}};
         GenerarPaginadoArticulos(GenerarListadoGeneralArticulos(articles), 18);
         QCOMPARE(shape(PaginasArticulos()), QStringLiteral("O. .. .V .V"));
         const QStringList lines = PaginasArticulos().at(1).split(QStringLiteral("\r\n"));
@@ -135,21 +137,48 @@ private Q_SLOTS:
         QTest::addColumn<QString>("quantityColumn");
         QTest::addColumn<QString>("valueColumn");
         QTest::addColumn<int>("length");
-        QTest::newRow("plain") << "0805.50.00" << "12,5 KG" << "17100" << "0805.50.00"
-                               << "12,5 KG" << "17100" << 89;
-        QTest::newRow("long NCM cut to its column")
-            << "8413.70.10.100" << "30 U" << "5" << "8413.70.10" << "30 U" << "5" << 89;
-        QTest::newRow("value loses decimals")
-            << "0101" << "1 U" << "12345678901,256" << "0101" << "1 U" << "12345678901,26" << 89;
-        QTest::newRow("value drops every decimal")
-            << "0101" << "1 U" << "1234567890123,45" << "0101" << "1 U" << "1234567890123" << 89;
-        QTest::newRow("quantity loses decimals, then the unit gives way")
-            << "0101" << "123456,789 KGS" << "1" << "0101" << "123457 KGS" << "1" << 89;
-        QTest::newRow("unit cut when the number fills the column")
-            << "0101" << "123456789 KG" << "1" << "0101" << "123456789" << "1" << 89;
-        QTest::newRow("integer digits stay")
-            << "0101" << "1 U" << "123456789012345678" << "0101" << "1 U"
-            << "123456789012345678" << 93;
+        QTest::newRow("plain") << "0805.50.00"
+                               << "12,5 KG"
+                               << "17100"
+                               << "0805.50.00"
+                               << "12,5 KG"
+                               << "17100" << 89;
+        QTest::newRow("long NCM cut to its column") << "8413.70.10.100"
+                                                    << "30 U"
+                                                    << "5"
+                                                    << "8413.70.10"
+                                                    << "30 U"
+                                                    << "5" << 89;
+        QTest::newRow("value loses decimals") << "0101"
+                                              << "1 U"
+                                              << "12345678901,256"
+                                              << "0101"
+                                              << "1 U"
+                                              << "12345678901,26" << 89;
+        QTest::newRow("value drops every decimal") << "0101"
+                                                   << "1 U"
+                                                   << "1234567890123,45"
+                                                   << "0101"
+                                                   << "1 U"
+                                                   << "1234567890123" << 89;
+        QTest::newRow("quantity loses decimals, then the unit gives way") << "0101"
+                                                                          << "123456,789 KGS"
+                                                                          << "1"
+                                                                          << "0101"
+                                                                          << "123457 KGS"
+                                                                          << "1" << 89;
+        QTest::newRow("unit cut when the number fills the column") << "0101"
+                                                                   << "123456789 KG"
+                                                                   << "1"
+                                                                   << "0101"
+                                                                   << "123456789"
+                                                                   << "1" << 89;
+        QTest::newRow("integer digits stay") << "0101"
+                                             << "1 U"
+                                             << "123456789012345678"
+                                             << "0101"
+                                             << "1 U"
+                                             << "123456789012345678" << 93;
     }
     void columns() {
         QFETCH(QString, ncm);
@@ -160,9 +189,8 @@ private Q_SLOTS:
         QFETCH(QString, valueColumn);
         QFETCH(int, length);
         ui::DialogScript none;  // a message box would stop the test
-        const QString line =
-            ArmarLineaArticulo(QStringLiteral("1"), ncm, QStringLiteral("desc"), cantidad, valor,
-                               4, true);
+        const QString line = ArmarLineaArticulo(QStringLiteral("1"), ncm, QStringLiteral("desc"),
+                                                cantidad, valor, 4, true);
         QCOMPARE(line.size(), length);
         QCOMPARE(line.left(8), QStringLiteral("  1     "));
         QCOMPARE(line.mid(12, 10).trimmed(), ncmColumn);
@@ -188,9 +216,9 @@ private Q_SLOTS:
         QFETCH(int, kind);
         QFETCH(bool, last);
         QFETCH(QString, expected);
-        const QString l = ArmarLineaArticulo(QStringLiteral("1"), QStringLiteral("0101"),
-                                             QStringLiteral("d"), QStringLiteral("2 KG"),
-                                             QStringLiteral("3"), qint16(kind), last);
+        const QString l =
+            ArmarLineaArticulo(QStringLiteral("1"), QStringLiteral("0101"), QStringLiteral("d"),
+                               QStringLiteral("2 KG"), QStringLiteral("3"), qint16(kind), last);
         QString got;
         got += l.mid(2, 6).trimmed().isEmpty() && l.mid(12, 10).trimmed().isEmpty() ? u'.' : u'O';
         got += l.mid(61, 10).trimmed().isEmpty() && l.mid(74, 14).trimmed().isEmpty() ? u'.' : u'V';
@@ -219,7 +247,8 @@ private Q_SLOTS:
                                    << "C:\\Corvane\\DB\\planillas.mdb";
         QTest::newRow("upper case") << "C:\\CORVANE\\DB\\PERSONAL.MDB"
                                     << "C:\\CORVANE\\DB\\planillas.mdb";
-        QTest::newRow("empty setting") << "" << "";
+        QTest::newRow("empty setting") << ""
+                                       << "";
     }
     void certificateDatabasePath() {
         QFETCH(QString, personal);
@@ -260,8 +289,10 @@ private Q_SLOTS:
     }
 
     void scaleMarks() {
-        QCOMPARE(Frm_CalibraCeo::MarcaEscala(QStringLiteral("5"), 1), QStringLiteral("5\r\n|\r\n|"));
-        QCOMPARE(Frm_CalibraCeo::MarcaEscala(QStringLiteral("5"), 2), QStringLiteral("5\r\n-\r\n-"));
+        QCOMPARE(Frm_CalibraCeo::MarcaEscala(QStringLiteral("5"), 1),
+                 QStringLiteral("5\r\n|\r\n|"));
+        QCOMPARE(Frm_CalibraCeo::MarcaEscala(QStringLiteral("5"), 2),
+                 QStringLiteral("5\r\n-\r\n-"));
         QCOMPARE(Frm_CalibraCeo::MarcaEscala(QStringLiteral("5"), 3), QString());
     }
 
@@ -272,18 +303,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");  // empty: accepted
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
-        QTest::newRow("whole range") << "1" << "5" << "" << 1 << 5;
-        QTest::newRow("2 to 3") << "2" << "3" << "" << 2 << 3;
-        QTest::newRow("desde empty") << "" << "3" << "El campo DESDE debe tener un valor númerico"
-                                     << 1 << 5;
-        QTest::newRow("hasta letters") << "1" << "x" << "El campo HASTA debe tener un valor númerico"
-                                       << 1 << 5;
-        QTest::newRow("reversed") << "4" << "2" << "El campo DESDE no puede ser mayor que HASTA"
-                                  << 1 << 5;
-        QTest::newRow("below first") << "0" << "2" << "El campo DESDE no puede ser menor a 1" << 1
-                                     << 5;
-        QTest::newRow("beyond last") << "1" << "9" << "El campo HASTA no puede ser mayor a 5" << 1
-                                     << 5;
+        QTest::newRow("whole range") << "1"
+                                     << "5"
+                                     << "" << 1 << 5;
+        QTest::newRow("2 to 3") << "2"
+                                << "3"
+                                << "" << 2 << 3;
+        QTest::newRow("desde empty") << ""
+                                     << "3"
+                                     << "El campo DESDE debe tener un valor númerico" << 1 << 5;
+        QTest::newRow("hasta letters") << "1"
+                                       << "x"
+                                       << "El campo HASTA debe tener un valor númerico" << 1 << 5;
+        QTest::newRow("reversed") << "4"
+                                  << "2"
+                                  << "El campo DESDE no puede ser mayor que HASTA" << 1 << 5;
+        QTest::newRow("below first") << "0"
+                                     << "2"
+                                     << "El campo DESDE no puede ser menor a 1" << 1 << 5;
+        QTest::newRow("beyond last") << "1"
+                                     << "9"
+                                     << "El campo HASTA no puede ser mayor a 5" << 1 << 5;
     }
     void pageRange() {
         QFETCH(QString, desde);
