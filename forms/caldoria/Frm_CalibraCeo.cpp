@@ -10,6 +10,7 @@
 #include "automation/CreateObject.h"
 #include "caldoria/Controls.h"
 #include "caldoria/Mod_Main.h"
+#include "caldoria/Mod_ToDll.h"
 #include "ui/Twips.h"
 
 namespace caldoria {
@@ -74,16 +75,10 @@ QString Frm_CalibraCeo::MarcaEscala(const QString& texto, qint16 tipo) {
 }
 
 void Frm_CalibraCeo::Cmd_PrintPaginaCalibracion_Click() {
-    automation::Object doc = automation::CreateObject(QStringLiteral("Quillan.Cls_Main"));
     QString errorName, printer = module().gPrgPrinter;
     bool errorOccurred = false;
     // The printer and the area of the certificate's pages, so the scale lies where they do.
-    doc.call(QStringLiteral("SET_Printer"),
-             {Arg::byRef(printer), Arg::byRef(errorName), Arg::byRef(errorOccurred)});
-    double width = 190, height = 278;
-    doc.call(
-        QStringLiteral("SET_AreaImpresion"),
-        {Arg::byRef(width), Arg::byRef(height), Arg::byRef(errorName), Arg::byRef(errorOccurred)});
+    automation::Object doc = nuevaPagina(errorName, errorOccurred);
     QString image = module().gFrmDir + QStringLiteral("blank.crn"), zero = QStringLiteral("0"),
             w = QStringLiteral("190"), h = QStringLiteral("278");
     QString zeroY = zero;

@@ -137,6 +137,10 @@ Frm_CargaDatos::Frm_CargaDatos() {
     estado->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     estado->setEnabled(false);
     ui::setBackColor(estado, kGreyBox);
+    // Shown, not edited: its text stays as dark as the description's.
+    QPalette shown = estado->palette();
+    shown.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+    estado->setPalette(shown);
 
     SSTab1 = new ui::TabStrip(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));

@@ -351,44 +351,37 @@ double fobEx(double fob, double rate) {
     return std::round(fob * rate * 100.0) / 100.0;
 }
 
-QString PaisDataFormId(const QString& id) {
+namespace {
+
+// The text column of the last row of a host code table whose id is `id`; the empty text when
+// there is none, and after a message on failure.
+QString textoDeCodigo(const QString& table, const QString& column, const QString& id,
+                      const QString& place) {
     QString result;
     try {
         const Object rs =
             consulta(module().gDbInterno,
-                     QStringLiteral("SELECT id, descripcion FROM pais WHERE id = ?"), {id});
-        if (!rs.isNothing()) {
-            while (!fin(rs)) {
-                result = columna(rs, QStringLiteral("Descripcion"));
-                siguiente(rs);
-            }
+                     QStringLiteral("SELECT id, %1 FROM %2 WHERE id = ?").arg(column, table), {id});
+        while (!rs.isNothing() && !fin(rs)) {
+            result = columna(rs, column);
+            siguiente(rs);
         }
     } catch (const vb::Error& e) {
-        ui::MsgBox(
-            e.description() + kCrLf + e.source() + kCrLf + QStringLiteral("[PaisDataFormId]"),
-            ui::vbOKOnly);
+        ui::MsgBox(e.description() + kCrLf + e.source() + kCrLf + place, ui::vbOKOnly);
     }
     return result;
 }
 
+}  // namespace
+
+QString PaisDataFormId(const QString& id) {
+    return textoDeCodigo(QStringLiteral("pais"), QStringLiteral("descripcion"), id,
+                         QStringLiteral("[PaisDataFormId]"));
+}
+
 QString UnidadDataFromId(const QString& id) {
-    QString result;
-    try {
-        const Object rs =
-            consulta(module().gDbInterno,
-                     QStringLiteral("SELECT id, simple FROM unidades WHERE id = ?"), {id});
-        if (!rs.isNothing()) {
-            while (!fin(rs)) {
-                result = columna(rs, QStringLiteral("simple"));
-                siguiente(rs);
-            }
-        }
-    } catch (const vb::Error& e) {
-        ui::MsgBox(
-            e.description() + kCrLf + e.source() + kCrLf + QStringLiteral("[UnidadDataFromId]"),
-            ui::vbOKOnly);
-    }
-    return result;
+    return textoDeCodigo(QStringLiteral("unidades"), QStringLiteral("simple"), id,
+                         QStringLiteral("[UnidadDataFromId]"));
 }
 
 namespace {

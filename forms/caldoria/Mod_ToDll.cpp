@@ -55,16 +55,10 @@ void comprobar(const QString& errorName, bool errorOccurred) {
 // every text is in place.
 void imprimirPagina(const QString& codigo, const QStringList& textos) {
     const ConfCalibrado& c = ConfCalibradoGlobal();
-    Object doc = automation::CreateObject(QStringLiteral("Quillan.Cls_Main"));
     QString errorName;
     bool errorOccurred = false;
     QString printer = module().gPrgPrinter;
-    doc.call(QStringLiteral("SET_Printer"),
-             {Arg::byRef(printer), Arg::byRef(errorName), Arg::byRef(errorOccurred)});
-    double width = 190, height = 278;
-    doc.call(
-        QStringLiteral("SET_AreaImpresion"),
-        {Arg::byRef(width), Arg::byRef(height), Arg::byRef(errorName), Arg::byRef(errorOccurred)});
+    Object doc = nuevaPagina(errorName, errorOccurred);
     comprobar(errorName, errorOccurred);
     for (int i = 0; i < textos.size(); ++i) {
         const ConfigCampo where = UbicacionCampo(codigo + QString::fromLatin1(kTextos[i].campo));
@@ -83,6 +77,18 @@ void imprimirPagina(const QString& codigo, const QStringList& textos) {
 }
 
 }  // namespace
+
+Object nuevaPagina(QString& errorName, bool& errorOccurred) {
+    Object doc = automation::CreateObject(QStringLiteral("Quillan.Cls_Main"));
+    QString printer = module().gPrgPrinter;
+    doc.call(QStringLiteral("SET_Printer"),
+             {Arg::byRef(printer), Arg::byRef(errorName), Arg::byRef(errorOccurred)});
+    double width = 190, height = 278;
+    doc.call(
+        QStringLiteral("SET_AreaImpresion"),
+        {Arg::byRef(width), Arg::byRef(height), Arg::byRef(errorName), Arg::byRef(errorOccurred)});
+    return doc;
+}
 
 RangoPaginas& rango() {
     static RangoPaginas range;
