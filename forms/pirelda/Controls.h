@@ -1,26 +1,18 @@
 #pragma once
 
-#include <QString>
-
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QWidget;
+#include "common/Controls.h"
 
 namespace pirelda {
 
-// Builders for the windows' controls, placed in twips; each control is named as the window's
-// code names it.
-QLabel* etiqueta(QWidget* parent, const QString& caption, int left, int top, int width, int height,
-                 const char* name = nullptr);
-QLineEdit* caja(QWidget* parent, const char* name, int left, int top, int width, int height,
-                int maxLength = 0);
-QCheckBox* casilla(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                   int width, int height);
-void fuenteVentana(QWidget* window);
-// The window's design font, then the white band across the top of a window: "Pirelda" and the
-// window's section.
-void bandaTitulo(QWidget* window, int width, const QString& section,
-                 quint32 sectionColor = 0x000000);
+using forms::caja;
+using forms::casilla;
+using forms::etiqueta;
+using forms::fuenteVentana;
+
+// The white band across the top of the note's windows: "Pirelda" and the window's section.
+inline void bandaTitulo(QWidget* window, int width, const QString& section,
+                        quint32 sectionColor = 0x000000) {
+    forms::bandaTitulo(window, width, QStringLiteral("Pirelda"), section, sectionColor);
+}
 
 }  // namespace pirelda

@@ -204,23 +204,10 @@ Frm_CargaDatos::Frm_CargaDatos() {
 
 void Frm_CargaDatos::Form_Load() {
     try {
-        const QList<QWidget*> controls = findChildren<QWidget*>();
-        for (QWidget* control : controls) {
-            const auto options = forms::ClCntrl::full(
-                [] { return ui::defaultInstance<Frm_CargaDatos>().siguienteSolapa(); });
-            if (auto* combo = qobject_cast<QComboBox*>(control)) {
-                Cntrl << new forms::ClCntrl(options, this);
-                Cntrl.last()->sLinkCBoBox(combo);
-            } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
-                Cntrl << new forms::ClCntrl(options, this);
-                Cntrl.last()->sLinkCheckBox(check);
-            } else if ((qobject_cast<QLineEdit*>(control) &&
-                        !qobject_cast<QComboBox*>(control->parentWidget())) ||
-                       qobject_cast<ui::MultiLineBox*>(control)) {
-                Cntrl << new forms::ClCntrl(options, this);
-                Cntrl.last()->sLinkText(control);
-            }
-        }
+        forms::enlazarControles(this, forms::ClCntrl::full([] {
+                                    return ui::defaultInstance<Frm_CargaDatos>().siguienteSolapa();
+                                }),
+                                Cntrl);
         SSTab1->setTab(0);
         ui::sendKeys(QStringLiteral("{TAB}"));
     } catch (const vb::Error& e) {
@@ -229,22 +216,7 @@ void Frm_CargaDatos::Form_Load() {
 }
 
 bool Frm_CargaDatos::siguienteSolapa() {
-    if (SSTab1->Tab() + 1 >= SSTab1->Tabs())
-        return false;
-    SSTab1->setTab(SSTab1->Tab() + 1);
-    // The Tab that went before left the focus on a control of the page left behind; the
-    // clerk goes on with the first box of the new page.
-    QWidget* page = SSTab1->currentWidget();
-    if (!page->isAncestorOf(QApplication::focusWidget())) {
-        const QList<QWidget*> children = page->findChildren<QWidget*>();
-        for (QWidget* w : children) {
-            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(page)) {
-                w->setFocus(Qt::TabFocusReason);
-                break;
-            }
-        }
-    }
-    return true;
+    return forms::siguienteSolapa(SSTab1);
 }
 
 QLineEdit* Frm_CargaDatos::caja(const QString& column) const {

@@ -1,35 +1,19 @@
 #pragma once
 
-#include "ui/Form.h"
-
-class QPlainTextEdit;
-class QPushButton;
-
-namespace ui {
-class Timer;
-}
+#include "common/Frm_Preview.h"
 
 namespace pirelda {
 
-// The print status window: starts the print of the note by itself two seconds after it opens,
-// shows the progress lines, and lets the clerk close it once the print attempt has ended.
-class Frm_Preview : public ui::Form {
+// The print status window of the note: starts the print of the note by itself two seconds
+// after it opens, shows the progress lines, and lets the clerk close it once the print
+// attempt has ended.
+class Frm_Preview : public forms::Frm_Preview {
     Q_OBJECT
 public:
-    Frm_Preview();
-
-    QPlainTextEdit* txt_Status;
-    QPushButton* Cmd_Close;
-    ui::Timer* Timer1;
-
-    void AgregaStatus(const QString& Texto);
+    Frm_Preview() : forms::Frm_Preview(QStringLiteral("Pirelda")) {}
 
 protected:
-    void Form_Load() override;
-
-private:
-    void Timer1_Timer();
-    void Cmd_Close_Click();
+    void alVencerTimer() override;
 };
 
 }  // namespace pirelda

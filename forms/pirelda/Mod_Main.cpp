@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFile>
 
+#include "common/SqlScript.h"
 #include "paths/Paths.h"
 #include "pirelda/Frm_CargaDatos.h"
 #include "pirelda/Frm_PireldaLista.h"
@@ -102,10 +103,6 @@ void estado(const QString& line) {
     // hidden status window would start a print of its own when its timer fires).
     if (ui::isLoaded<Frm_Preview>())
         ui::defaultInstance<Frm_Preview>().AgregaStatus(line);
-}
-
-void mostrarError(const QString& description, const QString& place) {
-    ui::MsgBox(QStringLiteral("Error ") + description + kCrLf + place, ui::vbOKOnly);
 }
 
 bool LlenarLista() {
@@ -291,27 +288,6 @@ qint16 CargarPaginas(QString& key) {
 
 namespace {
 
-// The statements of a script: each ends with ";" at the end of a line; "--" lines are
-// comments.
-QStringList statements(const QString& script) {
-    QStringList out;
-    QString current;
-    const QStringList lines = script.split(u'\n');
-    for (const QString& raw : lines) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1String("--")))
-            continue;
-        current += line + u'\n';
-        if (line.endsWith(u';')) {
-            current = current.trimmed();
-            current.chop(1);
-            out << current;
-            current.clear();
-        }
-    }
-    return out;
-}
-
 bool tableExists(const QString& table) {
     try {
         // Only the lack of the table makes this fail; it asks for no rows.
@@ -326,7 +302,7 @@ void runScript(const QString& name) {
     QFile file(paths::join(paths::join(paths::defaultsFolder(), QStringLiteral("pirelda")), name));
     if (!file.open(QIODevice::ReadOnly))
         throw vb::Error(53, QStringLiteral("No se encuentra el archivo ") + name);
-    const QStringList list = statements(QString::fromUtf8(file.readAll()));
+    const QStringList list = forms::sentenciasSql(QString::fromUtf8(file.readAll()));
     for (const QString& sql : list)
         ejecutar(sql);
 }

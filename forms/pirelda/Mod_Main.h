@@ -7,6 +7,7 @@
 #include <array>
 
 #include "automation/Object.h"
+#include "common/Controls.h"
 
 class QCheckBox;
 
@@ -65,6 +66,6 @@ bool PrepararTablas();
 void estado(const QString& line);
 
 // "Error " + description + line break + place, OK only, no title of its own.
-void mostrarError(const QString& description, const QString& place);
+using forms::mostrarError;
 
 }  // namespace pirelda

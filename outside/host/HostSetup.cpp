@@ -76,6 +76,30 @@ void mkFolder(const QString& path, QStringList& problems) {
 
 }  // namespace
 
+const QList<std::pair<QString, QString>>& componentDefaults() {
+    static const QList<std::pair<QString, QString>> files = {
+        {QStringLiteral("CeoFrm.ini"), QStringLiteral("Cfg")},
+        {QStringLiteral("TemplatesCeo.ini"), QStringLiteral("Cfg")},
+        {QStringLiteral("blank.crn"), QStringLiteral("forms")},
+    };
+    return files;
+}
+
+bool copyAside(const QString& source, const QString& target) {
+    if (QFileInfo::exists(target))
+        return true;
+    const QString aside = target + QStringLiteral(".") +
+                          QUuid::createUuid().toString(QUuid::WithoutBraces) +
+                          QStringLiteral(".new");
+    // Another first run may have copied it meanwhile: theirs stays.
+    const bool copied =
+        QFile::copy(source, aside) && (QFile::rename(aside, target) || QFileInfo::exists(target));
+    QFile::remove(aside);
+    if (copied)
+        QFile(target).setPermissions(QFile(target).permissions() | QFileDevice::WriteOwner);
+    return copied;
+}
+
 const QList<Database>& databases() {
     static const QList<Database> list = {
         {QStringLiteral("INTERNOS"), QStringLiteral("internos.mdb"), QStringLiteral("internos")},
@@ -186,26 +210,25 @@ SetupReport prepare() {
             report.problems << problem;
         }
     }
+    // The certificate-of-origin component's print settings, templates and blank form, where
+    // the host hands them over (DBCorvane's Cfg\, FRMDIR).
+    for (const auto& [file, sub] : componentDefaults()) {
+        const QString target = paths::resolve(base + sub + QStringLiteral("/") + file);
+        if (!copyAside(
+                paths::join(paths::join(paths::defaultsFolder(), QStringLiteral("caldoria")), file),
+                target)) {
+            report.problems
+                << QStringLiteral("No se pudo crear %1").arg(QDir::toNativeSeparators(target));
+        }
+    }
     // The host's copy of the connection INI, which the client register loads from the host
     // folder: the suite's own, so both name the same databases.
     const QString ini = paths::resolve(base + QStringLiteral("GrendwallConfig.ini"));
-    if (!QFileInfo::exists(ini)) {
-        const QString source =
+    if (!copyAside(
             paths::join(paths::defaultsFolder(),
-                        QStringLiteral("tree/Archivos de programa/Veltrosa/GrendwallConfig.ini"));
-        const QString aside = ini + QStringLiteral(".") +
-                              QUuid::createUuid().toString(QUuid::WithoutBraces) +
-                              QStringLiteral(".new");
-        // Another first run may have copied it meanwhile: theirs stays.
-        const bool copied =
-            QFile::copy(source, aside) && (QFile::rename(aside, ini) || QFileInfo::exists(ini));
-        QFile::remove(aside);
-        if (!copied) {
-            report.problems
-                << QStringLiteral("No se pudo crear %1").arg(QDir::toNativeSeparators(ini));
-        } else {
-            QFile(ini).setPermissions(QFile(ini).permissions() | QFileDevice::WriteOwner);
-        }
+                        QStringLiteral("tree/Archivos de programa/Veltrosa/GrendwallConfig.ini")),
+            ini)) {
+        report.problems << QStringLiteral("No se pudo crear %1").arg(QDir::toNativeSeparators(ini));
     }
     return report;
 }

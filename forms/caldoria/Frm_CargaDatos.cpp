@@ -1,0 +1,476 @@
+#include "caldoria/Frm_CargaDatos.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include "caldoria/Controls.h"
+#include "caldoria/Frm_CaldoriaLista.h"
+#include "caldoria/Frm_Config.h"
+#include "caldoria/Mod_Main.h"
+#include "caldoria/Mod_ToDll.h"
+#include "caldoria/Version.h"
+#include "caldoria/frmNuevaNorma.h"
+#include "caldoria/frm_AMArticulos.h"
+#include "common/ClCntrl.h"
+#include "ui/ControlEvents.h"
+#include "ui/Cursor.h"
+#include "ui/FlexGrid.h"
+#include "ui/Fonts.h"
+#include "ui/MsgBox.h"
+#include "ui/MultiLineBox.h"
+#include "ui/SendKeys.h"
+#include "ui/TabStrip.h"
+#include "ui/Tag.h"
+#include "ui/Twips.h"
+#include "ui/VbKeys.h"
+#include "vb/VbError.h"
+
+namespace caldoria {
+
+namespace {
+
+constexpr int kWidth = 12210 - 90;
+constexpr quint32 kGreyBox = 0xC0C0BB;
+
+// Each column and the box that holds it.
+const QList<std::pair<QString, QString>>& cajas() {
+    static const QList<std::pair<QString, QString>> boxes = {
+        {QStringLiteral("Descripcion"), QStringLiteral("Txt_Descripcion")},
+        {QStringLiteral("Estado"), QStringLiteral("Txt_Estado")},
+        {QStringLiteral("ProdFinExp"), QStringLiteral("Txt_ProdFinExp")},
+        {QStringLiteral("Importador"), QStringLiteral("Txt_Importador")},
+        {QStringLiteral("Consignatario"), QStringLiteral("Txt_Consignatario")},
+        {QStringLiteral("PuertoEmbarque"), QStringLiteral("Txt_PuertoEmbarque")},
+        {QStringLiteral("MedioTransp"), QStringLiteral("Txt_MedioTransporte")},
+        {QStringLiteral("PaisDest"), QStringLiteral("Txt_PaisDest")},
+        {QStringLiteral("FactComer"), QStringLiteral("Txt_FactComerc")},
+        {QStringLiteral("FcNro"), QStringLiteral("Txt_FCNumero")},
+        {QStringLiteral("FcFecha"), QStringLiteral("Txt_FCFecha")},
+        {QStringLiteral("Observaciones"), QStringLiteral("Txt_Observaciones")},
+        {QStringLiteral("DeclProdFin"), QStringLiteral("Txt_DeclProdFin")},
+        {QStringLiteral("DeclAcuerdo"), QStringLiteral("Txt_DeclAcuerdo")},
+        {QStringLiteral("Fecha"), QStringLiteral("Txt_Fecha")}};
+    return boxes;
+}
+
+ui::MultiLineBox* varias(QWidget* parent, const char* name, int left, int top, int width,
+                         int height) {
+    auto* box = new ui::MultiLineBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    ui::setGeometryTwips(box, left, top, width, height);
+    return box;
+}
+
+QLabel* banda(QWidget* parent, const QString& caption, int top, int width) {
+    QLabel* label = etiqueta(parent, caption, 60, top, width, 255);
+    label->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    ui::setBackColor(label, 0xE0E0E0);
+    return label;
+}
+
+// The issuing chamber's letterhead above boxes 5 and 7.
+QPixmap membrete(int width, int height) {
+    QPixmap picture(width, height);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setPen(QPen(QColor(0x1F, 0x3A, 0x6E), 2));
+    p.drawRect(1, 1, width - 3, height - 3);
+    QFont font = ui::vbFont(QStringLiteral("Times New Roman"), 12, true);
+    p.setFont(font);
+    p.drawText(QRect(0, 4, width, height / 2), Qt::AlignCenter,
+               QStringLiteral("Cámara de Exportadores"));
+    p.setFont(ui::vbFont(QStringLiteral("Arial"), 8));
+    p.drawText(QRect(0, height / 2, width, height / 2 - 4), Qt::AlignCenter,
+               QStringLiteral("Entidad habilitada - Certificados de Origen MERCOSUR"));
+    return picture;
+}
+
+int articulos(ui::FlexGrid* grid) {
+    return grid->Rows() - 1;
+}
+
+}  // namespace
+
+const QStringList& Frm_CargaDatos::columnas() {
+    static const QStringList columns = [] {
+        QStringList c;
+        for (const auto& [column, box] : cajas())
+            c << column;
+        return c;
+    }();
+    return columns;
+}
+
+Frm_CargaDatos::Frm_CargaDatos() {
+    setObjectName(QStringLiteral("Frm_CargaDatos"));
+    setCaption(QStringLiteral("Carga de Datos"));
+    setKeyPreview(true);
+    setBorderStyle(FixedSingle);
+    setMinMaxButtons(false, false);
+    setStartUpPosition(CenterOwner);
+    setClientSizeTwips(kWidth, 8280 - 420);
+    bandaTitulo(this, kWidth, QStringLiteral("Carga de Datos"));
+
+    cboPais = new QComboBox(this);
+    cboPais->setObjectName(QStringLiteral("cboPais"));
+    ui::setGeometryTwips(cboPais, 8520, 180, 3420, 315);
+
+    auto* strip = new QWidget(this);
+    strip->setObjectName(QStringLiteral("Pic_Cabecera"));
+    ui::setBackColor(strip, 0xE0E0E0);
+    ui::setGeometryTwips(strip, 0, 705, kWidth, 480);
+    etiqueta(strip, QStringLiteral("Descripción:"), 120, 120, 1000, 240);
+    QLineEdit* descripcion = caja(strip, "Txt_Descripcion", 1140, 90, 6000, 300);
+    descripcion->setFrame(false);
+    descripcion->setToolTip(QStringLiteral("Click para editar"));
+    ui::setBackColor(descripcion, kGreyBox);
+    etiqueta(strip, QStringLiteral("Estado:"), 7560, 120, 700, 240);
+    QLineEdit* estado = caja(strip, "Txt_Estado", 8280, 90, 3660, 300);
+    estado->setFrame(false);
+    estado->setAlignment(Qt::AlignCenter);
+    estado->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    estado->setEnabled(false);
+    ui::setBackColor(estado, kGreyBox);
+    // Shown, not edited: its text stays as dark as the description's.
+    QPalette shown = estado->palette();
+    shown.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+    estado->setPalette(shown);
+
+    SSTab1 = new ui::TabStrip(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    ui::setGeometryTwips(SSTab1, 120, 1260, kWidth - 240, 5940);
+
+    QWidget* p1 = SSTab1->addPage(QStringLiteral("Secciones I - VII"));
+    auto* left = new QGroupBox(p1);
+    left->setObjectName(QStringLiteral("Frame1"));
+    ui::setGeometryTwips(left, 60, 30, 5820, 5460);
+    const struct {
+        const char* caption;
+        const char* name;
+    } izquierda[] = {
+        {"1) Productor final o exportador (Nombre, Direccion , Pais)", "Txt_ProdFinExp"},
+        {"2) Importador (Nombre, Direccion, Pais)", "Txt_Importador"},
+        {"3) Consignatario (Nombre, Pais)", "Txt_Consignatario"},
+        {"4) Puerto o lugar de embarque previsto", "Txt_PuertoEmbarque"},
+        {"6) Medio de transporte previsto", "Txt_MedioTransporte"}};
+    int top = 120;
+    for (const auto& b : izquierda) {
+        etiqueta(left, QString::fromUtf8(b.caption), 120, top, 5580, 240);
+        varias(left, b.name, 120, top + 240, 5580, 780);
+        top += 1060;
+    }
+    auto* right = new QGroupBox(p1);
+    right->setObjectName(QStringLiteral("Frame2"));
+    ui::setGeometryTwips(right, 5940, 30, 5820, 5460);
+    auto* picture = new QLabel(right);
+    picture->setObjectName(QStringLiteral("Img_Membrete"));
+    picture->setScaledContents(true);
+    ui::setGeometryTwips(picture, 120, 180, 5580, 1020);
+    picture->setPixmap(membrete(picture->width(), picture->height()));
+    etiqueta(right, QStringLiteral("5) Pais de destino de las mercaderias"), 120, 1320, 5580, 240);
+    varias(right, "Txt_PaisDest", 120, 1560, 5580, 900);
+    etiqueta(right, QStringLiteral("7) Factura comercial"), 120, 2580, 5580, 240);
+    varias(right, "Txt_FactComerc", 120, 2820, 5580, 1380);
+    etiqueta(right, QStringLiteral("Numero:"), 120, 4380, 720, 240);
+    caja(right, "Txt_FCNumero", 840, 4350, 2160, 300);
+    etiqueta(right, QStringLiteral("Fecha"), 3180, 4380, 600, 240);
+    ui::setTag(caja(right, "Txt_FCFecha", 3780, 4350, 1920, 300), QStringLiteral("NTab"));
+
+    QWidget* p2 = SSTab1->addPage(QStringLiteral("Secciones VIII - XIII"));
+    banda(p2, QStringLiteral("Secciones 8 - 12"), 60, kWidth - 480);
+    MsfgParteI = new ui::FlexGrid(p2);
+    MsfgParteI->setObjectName(QStringLiteral("MsfgParteI"));
+    MsfgParteI->setSelectionByRow(true);
+    ui::setGeometryTwips(MsfgParteI, 60, 330, kWidth - 480, 2880);
+    banda(p2, QStringLiteral("Seccion 13 (Normas de Origen)"), 3300, kWidth - 480);
+    MsfgParteII = new ui::FlexGrid(p2);
+    MsfgParteII->setObjectName(QStringLiteral("MsfgParteII"));
+    MsfgParteII->setSelectionByRow(true);
+    ui::setGeometryTwips(MsfgParteII, 60, 3570, kWidth - 480, 1920);
+
+    QWidget* p3 = SSTab1->addPage(QStringLiteral("Secciones XIV - XV"));
+    etiqueta(p3, QStringLiteral("14) Observaciones"), 120, 90, 5000, 240);
+    ui::MultiLineBox* observaciones = varias(p3, "Txt_Observaciones", 120, 330, kWidth - 600, 2040);
+    observaciones->setWordWrap(false);
+    observaciones->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    observaciones->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    observaciones->setFont(ui::vbFont(QStringLiteral("Tahoma"), 9.75));
+    QLabel* heading =
+        etiqueta(p3, QStringLiteral("15) Declaracion del producto final o del exportador:"), 120,
+                 2520, 8000, 240);
+    heading->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    etiqueta(p3,
+             QStringLiteral("Declaramos que las mercaderias mencionadas en el presente formulario "
+                            "fueron producidas en "),
+             120, 2850, kWidth - 600, 240);
+    caja(p3, "Txt_DeclProdFin", 120, 3090, kWidth - 600, 300);
+    etiqueta(p3,
+             QStringLiteral("y estan de acuerdo con las condiciones de origen establecidas en el "
+                            "acuerdo "),
+             120, 3510, kWidth - 600, 240);
+    caja(p3, "Txt_DeclAcuerdo", 120, 3750, kWidth - 600, 300);
+    etiqueta(p3, QStringLiteral("Fecha:"), 120, 4230, 600, 240);
+    caja(p3, "Txt_Fecha", 720, 4200, 2400, 300);
+
+    SSTab1->addPage(QStringLiteral("Declaración Jurada"));
+
+    connect(ui::events(SSTab1->tabBar()), &ui::ControlEvents::KeyPress, this, [](int& keyAscii) {
+        if (keyAscii == ui::vbKeyReturn)
+            ui::sendKeys(QStringLiteral("{TAB}"));
+    });
+    connect(ui::events(MsfgParteI), &ui::ControlEvents::KeyDown, this, [this](int& keyCode, int) {
+        if (keyCode == ui::vbKeyReturn) {
+            keyCode = 0;
+            Articulo_Modificar();
+        } else if (keyCode == ui::vbKeyInsert) {
+            keyCode = 0;
+            Articulo_Nuevo();
+        } else if (keyCode == ui::vbKeyDelete) {
+            keyCode = 0;
+            Articulo_Eliminar();
+        }
+    });
+    connect(MsfgParteI, &ui::FlexGrid::DblClick, this, [this] { Articulo_Modificar(); });
+    connect(ui::events(MsfgParteII), &ui::ControlEvents::KeyDown, this, [this](int& keyCode, int) {
+        if (keyCode == ui::vbKeyInsert) {
+            keyCode = 0;
+            Norma_Nuevo();
+        } else if (keyCode == ui::vbKeyDelete) {
+            keyCode = 0;
+            norma_Eliminar();
+        }
+    });
+
+    QLabel* legend =
+        lineaTeclas(this, QStringLiteral("[F11]  Guardar  -  [F12]  Imprimir  -  [ESC]  Salir"),
+                    1800, 7350, kWidth - 3600);
+    ui::setForeColor(legend, 0x800000);
+    auto* config = new QPushButton(QStringLiteral("Configuracion"), this);
+    config->setObjectName(QStringLiteral("Cmd_Config"));
+    ui::setGeometryTwips(config, 120, 7290, 1560, 375);
+    connect(config, &QPushButton::clicked, this,
+            [] { ui::defaultInstance<Frm_Config>().Show(ui::vbModal); });
+}
+
+void Frm_CargaDatos::Form_Load() {
+    try {
+        forms::enlazarControles(this, forms::ClCntrl::full([] {
+                                    return ui::defaultInstance<Frm_CargaDatos>().siguienteSolapa();
+                                }),
+                                Cntrl);
+        setCaption(
+            QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+        SSTab1->setTab(0);
+        ui::sendKeys(QStringLiteral("{TAB}"));
+        cboPais->clear();
+        cboPais->addItems({QStringLiteral("Chile"), QStringLiteral("Bolivia"),
+                           QStringLiteral("Brasil,Paraguay, Uruguay")});
+        cboPais->setCurrentIndex(0);
+    } catch (const vb::Error& e) {
+        mostrarError(e.description(), QStringLiteral(" Frm_CargaDatos [Form_Load] "));
+    }
+}
+
+bool Frm_CargaDatos::siguienteSolapa() {
+    return forms::siguienteSolapa(SSTab1);
+}
+
+QWidget* Frm_CargaDatos::cajaDe(const QString& column) const {
+    for (const auto& [c, name] : cajas()) {
+        if (c == column)
+            if (auto* box = findChild<QWidget*>(name))
+                return box;
+    }
+    throw vb::Error::standard(91, QStringLiteral("Frm_CargaDatos"));
+}
+
+QString Frm_CargaDatos::texto(const QString& column) const {
+    QWidget* box = cajaDe(column);
+    if (auto* many = qobject_cast<ui::MultiLineBox*>(box))
+        return many->Text();
+    return static_cast<QLineEdit*>(box)->text();
+}
+
+void Frm_CargaDatos::setTexto(const QString& column, const QString& value) {
+    QWidget* box = cajaDe(column);
+    if (auto* many = qobject_cast<ui::MultiLineBox*>(box))
+        many->setText(value);
+    else
+        static_cast<QLineEdit*>(box)->setText(value);
+}
+
+void Frm_CargaDatos::Form_KeyDown(int& keyCode, int shift) {
+    Q_UNUSED(shift);
+    try {
+        if (keyCode == ui::vbKeyEscape) {
+            keyCode = 0;
+            Unload();
+        } else if (keyCode == ui::vbKeyF11) {
+            keyCode = 0;
+            GuardarCambios();
+        } else if (keyCode == ui::vbKeyF12) {
+            keyCode = 0;
+            ui::setScreenMousePointer(ui::vbHourglass);
+            if (GuardarCambios()) {
+                qint16 model = qint16(cboPais->currentIndex());
+                EnviaImpresion(model);
+            }
+            ui::setScreenMousePointer(ui::vbDefault);
+        }
+    } catch (const vb::Error& e) {
+        ui::setScreenMousePointer(ui::vbDefault);
+        mostrarError(e.description(), QStringLiteral(" Frm_CargaDatos [Form_KeyDown] "));
+    }
+}
+
+bool Frm_CargaDatos::GuardarCambios() {
+    try {
+        if (!CargarDatosADb(module().gIdCeo))
+            return false;
+        ui::MsgBox(QStringLiteral("La Información ha sido guardada con exito"),
+                   ui::vbOKOnly | ui::vbInformation,
+                   QStringLiteral("Guardar Certificado de Origen"));
+        return true;
+    } catch (const vb::Error& e) {
+        mostrarError(e.description(), QStringLiteral(" Frm_CargaDatos [GuardarCambios] "));
+        return false;
+    }
+}
+
+void Frm_CargaDatos::prepararGrillaNormas(bool deCargaNorma) {
+    MsfgParteII->setRows(1);
+    if (deCargaNorma) {
+        MsfgParteII->setCols(3);
+        const int widths[] = {0, 500, 6000};
+        const char* headings[] = {"id", "Orden", "Norma"};
+        for (int c = 0; c < 3; ++c) {
+            MsfgParteII->setTextMatrix(0, c, QString::fromLatin1(headings[c]));
+            MsfgParteII->setColWidth(c, widths[c]);
+        }
+    } else {
+        MsfgParteII->setCols(2);
+        MsfgParteII->setTextMatrix(0, 0, QStringLiteral("Nro Orden"));
+        MsfgParteII->setTextMatrix(0, 1, QStringLiteral("Normas de Origen"));
+        MsfgParteII->setColWidth(0, 900);
+        MsfgParteII->setColWidth(1, 9875);
+    }
+    MsfgParteII->setFixedCols(0);
+}
+
+void Frm_CargaDatos::CargaNorma() {
+    try {
+        prepararGrillaNormas(true);
+        const automation::Object rs =
+            consulta(module().gDbPlanillas,
+                     QStringLiteral("SELECT * FROM CeoNormas WHERE IdCeo = ? ORDER BY NroOrden"),
+                     {module().gIdCeo});
+        while (!rs.isNothing() && !fin(rs)) {
+            MsfgParteII->AddItem(QStringList{
+                QString::number(qint64(numero(rs, QStringLiteral("Id")))),
+                columna(rs, QStringLiteral("NroOrden")), columna(rs, QStringLiteral("NormasOrig"))}
+                                     .join(u'\t'));
+            siguiente(rs);
+        }
+    } catch (const vb::Error& e) {
+        ui::MsgBox(e.description() + QStringLiteral("\r\n") + QString::number(e.number()) +
+                       QStringLiteral(" seccion - [carganorma]"),
+                   ui::vbCritical);
+    }
+}
+
+void Frm_CargaDatos::Articulo_Modificar() {
+    if (articulos(MsfgParteI) < 1)
+        return;
+    MsfgParteI->setCol(0);
+    const QString number = MsfgParteI->Text();
+    module().gGrabado = false;
+    frm_AMArticulos& dialog = ui::defaultInstance<frm_AMArticulos>();
+    ui::setTag(&dialog, number);
+    dialog.Show(ui::vbModal);
+    if (module().gGrabado)
+        CargarGrillaArticulos();
+}
+
+void Frm_CargaDatos::Articulo_Nuevo() {
+    module().gGrabado = false;
+    frm_AMArticulos& dialog = ui::defaultInstance<frm_AMArticulos>();
+    ui::setTag(&dialog, QString());
+    dialog.Show(ui::vbModal);
+    if (module().gGrabado)
+        CargarGrillaArticulos();
+}
+
+void Frm_CargaDatos::Articulo_Eliminar() {
+    try {
+        if (articulos(MsfgParteI) < 1 ||
+            ui::MsgBox(QStringLiteral("Confirma eliminar el articulo seleccionado?"),
+                       ui::vbQuestion | ui::vbYesNo) == ui::vbNo)
+            return;
+        MsfgParteI->setCol(0);
+        const QString number = MsfgParteI->Text();
+        qint32 rows = 0;
+        enTransaccion([&] {
+            rows =
+                ejecutar(module().gDbPlanillas,
+                         QStringLiteral("DELETE FROM Articulos WHERE IdCeo = ? AND NroOrden = ?"),
+                         {module().gIdCeo, number.toLongLong()});
+        });
+        if (rows > 0)
+            CargarGrillaArticulos();
+    } catch (const vb::Error& e) {
+        ui::MsgBox(e.description() + QStringLiteral("\r\n\r\n") + QString::number(e.number()) +
+                       QStringLiteral(" - seccion [Caldoria.frmCargaDatos.Articulo_Eliminar]"),
+                   ui::vbCritical);
+    }
+}
+
+void Frm_CargaDatos::Norma_Nuevo() {
+    module().gGrabado = false;
+    ui::defaultInstance<frmNuevaNorma>().Show(ui::vbModal);
+    if (module().gGrabado)
+        CargaNorma();
+}
+
+void Frm_CargaDatos::norma_Eliminar() {
+    try {
+        if (MsfgParteII->Rows() < 2 ||
+            ui::MsgBox(QStringLiteral("Confirma eliminar la norma seleccionada?"),
+                       ui::vbQuestion | ui::vbYesNo) == ui::vbNo)
+            return;
+        MsfgParteII->setCol(0);
+        const QString id = MsfgParteII->Text();
+        qint32 rows = 0;
+        enTransaccion([&] {
+            rows = ejecutar(module().gDbPlanillas,
+                            QStringLiteral("DELETE FROM CeoNormas WHERE IdCeo = ? AND Id = ?"),
+                            {module().gIdCeo, id.toLongLong()});
+        });
+        if (rows > 0)
+            CargaNorma();
+    } catch (const vb::Error& e) {
+        ui::MsgBox(e.description() + QStringLiteral("\r\n\r\n") + QString::number(e.number()) +
+                       QStringLiteral(" - seccion [Caldoria.frmCargaDatos.norma_Eliminar]"),
+                   ui::vbCritical);
+    }
+}
+
+void Frm_CargaDatos::Form_Unload(bool& cancel) {
+    Q_UNUSED(cancel);
+    ModuleState& m = module();
+    m.gCuitCliente.clear();
+    m.gNombreCliente.clear();
+    m.gDomicilioCliente.clear();
+    m.gLocalidadCliente.clear();
+    m.gPaisDest.clear();
+    m.gIdCeo.clear();
+    if (ui::isLoaded<Frm_CaldoriaLista>())
+        CargarListaCertificados();
+}
+
+}  // namespace caldoria

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/Form.h"
+
+namespace caldoria {
+
+// The positions of the fifteen printed fields of the model chosen in the settings window
+// (rows of CeoConfig): X and Y in millimetres, shown and read back in the clerk's locale,
+// "," or "." alike. F11 saves, Esc closes.
+class Frm_ConfigProvisorio : public ui::Form {
+    Q_OBJECT
+public:
+    Frm_ConfigProvisorio();
+
+    void LeeCamposConfig(const QString& codigo);
+    void GuardarCamposConfig(const QString& codigo);
+    bool ActualizarCamposConfig(const QString& campo, const QString& x, const QString& y);
+
+    // The millimetres a box holds: "12,5" and "12.5" alike; 0 when it does not start with a
+    // number.
+    static double milimetros(const QString& text);
+
+protected:
+    void Form_Load() override;
+    void Form_KeyDown(int& keyCode, int shift) override;
+};
+
+}  // namespace caldoria

@@ -1,0 +1,1 @@
+#include "caldoria/Frm_Preview.h"

@@ -1,0 +1,516 @@
+#include "caldoria/Mod_Main.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+#include "automation/CreateObject.h"
+#include "caldoria/Frm_CaldoriaLista.h"
+#include "caldoria/Frm_CargaDatos.h"
+#include "common/SqlScript.h"
+#include "paths/Paths.h"
+#include "settings/Settings.h"
+#include "ui/FlexGrid.h"
+#include "ui/MsgBox.h"
+#include "vb/Conversions.h"
+#include "vb/DoEvents.h"
+#include "vb/VbError.h"
+
+namespace caldoria {
+
+using automation::Arg;
+using automation::Object;
+using automation::Value;
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kJet = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=");
+
+QString base(const QString& key) {
+    return settings::GetSetting(QStringLiteral("CORVANE"), QStringLiteral("BASES"), key);
+}
+
+void prepare(const Object& db, const QString& sql, const QVariantList& params) {
+    if (db.isNothing())
+        throw vb::Error::standard(91);
+    db.let(QStringLiteral("SQL"), sql);
+    for (const QVariant& p : params)
+        db.call(QStringLiteral("AgregarParametro"), {Arg(p)});
+}
+
+}  // namespace
+
+ModuleState& module() {
+    static ModuleState state;
+    return state;
+}
+
+Object consulta(const Object& db, const QString& sql, const QVariantList& params) {
+    prepare(db, sql, params);
+    QVariant rs;
+    if (!db.call(QStringLiteral("CrearRs"), {Arg::byRef(rs)}).toBool())
+        return Object();
+    return Value(rs).toObject();
+}
+
+qint32 ejecutar(const Object& db, const QString& sql, const QVariantList& params) {
+    prepare(db, sql, params);
+    return db.call(QStringLiteral("Ejecutar")).toLong();
+}
+
+void enTransaccion(const std::function<void()>& body) {
+    const Object& db = module().gDbPlanillas;
+    if (db.isNothing())
+        throw vb::Error::standard(91);
+    const Object conn = db.call(QStringLiteral("GetAssemblyConnection")).toObject();
+    if (conn.isNothing())
+        throw vb::Error::standard(91);
+    conn.call(QStringLiteral("BeginTrans"));
+    try {
+        body();
+    } catch (...) {
+        try {
+            conn.call(QStringLiteral("RollbackTrans"));
+        } catch (const vb::Error&) {
+            // The error that ended the work is the one to report.
+        }
+        throw;
+    }
+    conn.call(QStringLiteral("CommitTrans"));
+}
+
+QString columna(const Object& rs, const QString& name) {
+    const QVariant value = rs.call(QStringLiteral("Collect"), {name}).variant();
+    return module()
+        .gFormato.call(QStringLiteral("EsNull"), {Arg(value), Arg::missing()})
+        .toString();
+}
+
+double numero(const Object& rs, const QString& name) {
+    const QVariant value = rs.call(QStringLiteral("Collect"), {name}).variant();
+    return module().gFormato.call(QStringLiteral("EsNumero"), {Arg(value)}).toDouble();
+}
+
+qint32 filas(const Object& rs) {
+    return rs.get(QStringLiteral("RecordCount")).toLong();
+}
+
+bool fin(const Object& rs) {
+    return rs.get(QStringLiteral("EOF")).toBool();
+}
+
+void siguiente(const Object& rs) {
+    rs.call(QStringLiteral("MoveNext"));
+}
+
+QString rutaPlanillas(const QString& personal) {
+    // A host path spelled "Personal.mdb" must not leave the certificates in the host's own
+    // personal database.
+    QString path = personal;
+    return path.replace(QStringLiteral("personal.mdb"), QStringLiteral("planillas.mdb"),
+                        Qt::CaseInsensitive);
+}
+
+QString cadenaPlanillas() {
+    return kJet + rutaPlanillas(base(QStringLiteral("PERSONAL")));
+}
+
+void crearBasePlanillas() {
+    const QString personal = base(QStringLiteral("PERSONAL"));
+    if (personal.isEmpty())
+        return;
+    const QString path = paths::resolve(rutaPlanillas(personal));
+    if (QFileInfo::exists(path) || !QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        return;
+    // An empty file is an empty database; the tables follow in PrepararTablas. Only one of two
+    // first starts at once creates it.
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        file.close();
+}
+
+QString cadenaInterno() {
+    return kJet + base(QStringLiteral("INTERNO"));
+}
+
+QString cadenaPersonal() {
+    return kJet + base(QStringLiteral("PERSONAL"));
+}
+
+namespace {
+
+bool tablaExiste(const QString& table) {
+    try {
+        // Only a missing table makes this fail; it asks for no rows.
+        consulta(module().gDbPlanillas,
+                 QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE 1 = 0"));
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
+// The statements of the schema that belong to a table: its CREATE TABLE, its indexes and
+// its rows.
+QStringList sentenciasDe(const QStringList& all, const QString& table) {
+    const QRegularExpression owner(
+        QStringLiteral("^(CREATE TABLE|INSERT INTO|CREATE INDEX \\w+ ON)\\s+%1\\b").arg(table),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList out;
+    for (const QString& sql : all)
+        if (owner.match(sql).hasMatch())
+            out << sql;
+    return out;
+}
+
+}  // namespace
+
+bool PrepararTablas() {
+    const Object& db = module().gDbPlanillas;
+    if (db.isNothing() || !db.get(QStringLiteral("EstadoConexion")).toBool())
+        return false;
+    QStringList all;
+    for (const char* table : {"CeoMercosur", "Articulos", "CeoNormas", "CeoConfig"}) {
+        const QString name = QString::fromLatin1(table);
+        if (tablaExiste(name))
+            continue;
+        try {
+            if (all.isEmpty()) {
+                QFile file(
+                    paths::join(paths::join(paths::defaultsFolder(), QStringLiteral("caldoria")),
+                                QStringLiteral("schema.sql")));
+                if (!file.open(QIODevice::ReadOnly))
+                    throw vb::Error(
+                        53, QStringLiteral("No se encuentra el archivo ") + file.fileName());
+                all = forms::sentenciasSql(QString::fromUtf8(file.readAll()));
+            }
+            enTransaccion([&] {
+                // Another copy of the component may have created it meanwhile: the write
+                // lock of the transaction makes this look final.
+                if (tablaExiste(name))
+                    return;
+                for (const QString& sql : sentenciasDe(all, name))
+                    ejecutar(db, sql);
+            });
+        } catch (const vb::Error& e) {
+            mostrarError(e.description(), QStringLiteral(" Mod_Main [PrepararTablas] "));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CargarListaCertificados() {
+    try {
+        ui::FlexGrid* grid = ui::defaultInstance<Frm_CaldoriaLista>().Msfg_ListadoPrl;
+        const Object rs =
+            consulta(module().gDbPlanillas,
+                     QStringLiteral("SELECT Descripcion, IdCeo, Estado, PaisDest FROM CeoMercosur "
+                                    "ORDER BY IdCeo DESC"));
+        grid->setRows(1);
+        if (rs.isNothing())
+            return false;
+        while (!fin(rs)) {
+            QStringList cells;
+            for (const char* name : {"IdCeo", "Descripcion", "PaisDest", "Estado"})
+                cells << columna(rs, QString::fromLatin1(name));
+            grid->AddItem(cells.join(u'\t'));
+            siguiente(rs);
+        }
+        grid->setRow(1);
+        grid->setCol(0);
+        grid->setRowSel(1);
+        grid->setColSel(5);
+        return true;
+    } catch (const vb::Error& e) {
+        ui::MsgBox(e.description(), ui::vbOKOnly);
+        return false;
+    }
+}
+
+void CargarDatosAPlanilla(const QString& key) {
+    try {
+        const Object rs =
+            consulta(module().gDbPlanillas,
+                     QStringLiteral("SELECT * FROM CeoMercosur WHERE IdCeo = ?"), {key});
+        Frm_CargaDatos& entry = ui::defaultInstance<Frm_CargaDatos>();
+        if (!rs.isNothing()) {
+            if (filas(rs) > 1) {
+                ui::MsgBox(QStringLiteral("Registro Duplicado"), ui::vbOKOnly);
+            } else {
+                const QStringList& columns = Frm_CargaDatos::columnas();
+                for (int i = 0; i < columns.size(); ++i) {
+                    // The article grid's header is prepared between the boxes of sections 7
+                    // and 14, as the window always did.
+                    if (columns.at(i) == QLatin1String("Observaciones"))
+                        PrepararGrillaArticulos();
+                    entry.setTexto(columns.at(i), columna(rs, columns.at(i)));
+                }
+            }
+        }
+        module().gIdCeo = key;
+        CargarGrillaArticulos();
+        entry.CargaNorma();
+    } catch (const vb::Error& e) {
+        mostrarError(e.description(), QStringLiteral(" Mod_Main [CargarDatosAPlanilla] "));
+    }
+}
+
+bool CargarDatosADb(const QString& key) {
+    try {
+        Frm_CargaDatos& entry = ui::defaultInstance<Frm_CargaDatos>();
+        QStringList sets;
+        QVariantList values;
+        for (const QString& column : Frm_CargaDatos::columnas()) {
+            sets << column + QStringLiteral(" = ?");
+            values << entry.texto(column);
+        }
+        values << key;
+        qint32 rows = 0;
+        enTransaccion([&] {
+            rows =
+                ejecutar(module().gDbPlanillas,
+                         QStringLiteral("UPDATE CeoMercosur SET ") +
+                             sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE IdCeo = ?"),
+                         values);
+        });
+        return rows > 0;
+    } catch (const vb::Error& e) {
+        mostrarError(e.description(), QStringLiteral(" Mod_Main [CargarDatosADb] "));
+        return false;
+    }
+}
+
+void PrepararGrillaArticulos() {
+    ui::FlexGrid* grid = ui::defaultInstance<Frm_CargaDatos>().MsfgParteI;
+    static const char* const headings[] = {
+        "id", "Nro Orden", "NCM", "Denominacion ", "Peso o Cantidad", "Valor FOB (USD)"};
+    // 900 rather than 870: "Nro Orden" needs it in the design font.
+    static const int widths[] = {0, 900, 1740, 5280, 1350, 1425};
+    grid->setCols(6);
+    grid->setRows(1);
+    for (int c = 0; c < 6; ++c) {
+        grid->setTextMatrix(0, c, QString::fromUtf8(headings[c]));
+        grid->setColWidth(c, widths[c]);
+    }
+    grid->setColAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void CargarGrillaArticulos() {
+    ui::FlexGrid* grid = ui::defaultInstance<Frm_CargaDatos>().MsfgParteI;
+    grid->setRows(1);
+    const Object rs = consulta(module().gDbPlanillas,
+                               QStringLiteral("SELECT DISTINCT * FROM Articulos WHERE IdCeo = ? "
+                                              "ORDER BY NCM"),
+                               {module().gIdCeo});
+    if (rs.isNothing())
+        return;
+    grid->setVisible(false);
+    QString previous;
+    int group = 1;
+    bool flip = false;
+    while (!fin(rs)) {
+        const QString ncm = columna(rs, QStringLiteral("NCM"));
+        QString shownNcm, groupText;
+        if (ncm != previous) {
+            shownNcm = ncm;
+            groupText = QString::number(group++);
+            flip = !flip;
+        }
+        const QVariant peso =
+            rs.call(QStringLiteral("Collect"), {QStringLiteral("PesoCant")}).variant();
+        const QVariant valor =
+            rs.call(QStringLiteral("Collect"), {QStringLiteral("ValorFobUsd")}).variant();
+        grid->AddItem(QStringList{columna(rs, QStringLiteral("NroOrden")), groupText, shownNcm,
+                                  columna(rs, QStringLiteral("DenoMerc")),
+                                  (peso.isNull() ? QString() : vb::CStr(peso)) + u' ' +
+                                      columna(rs, QStringLiteral("Unidad")),
+                                  valor.isNull() ? QString() : vb::CStr(valor)}
+                          .join(u'\t'));
+        const int row = grid->Rows() - 1;
+        grid->setRow(row);
+        grid->setCol(0);
+        grid->setRowSel(row);
+        grid->setColSel(grid->Cols() - 1);
+        for (int c = 0; c < grid->Cols(); ++c) {
+            grid->setCellBackColorAt(row, c, flip ? 0xEDEFDE : 0xEDFBFC);
+            if (!shownNcm.isEmpty())
+                grid->setCellForeColorAt(row, c, 0x800000);
+        }
+        previous = ncm;
+        siguiente(rs);
+    }
+    grid->setColAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->setVisible(true);
+}
+
+double fobEx(double fob, double rate) {
+    return std::round(fob * rate * 100.0) / 100.0;
+}
+
+namespace {
+
+// The text column of the last row of a host code table whose id is `id`; the empty text when
+// there is none, and after a message on failure.
+QString textoDeCodigo(const QString& table, const QString& column, const QString& id,
+                      const QString& place) {
+    QString result;
+    try {
+        const Object rs =
+            consulta(module().gDbInterno,
+                     QStringLiteral("SELECT id, %1 FROM %2 WHERE id = ?").arg(column, table), {id});
+        while (!rs.isNothing() && !fin(rs)) {
+            result = columna(rs, column);
+            siguiente(rs);
+        }
+    } catch (const vb::Error& e) {
+        ui::MsgBox(e.description() + kCrLf + e.source() + kCrLf + place, ui::vbOKOnly);
+    }
+    return result;
+}
+
+}  // namespace
+
+QString PaisDataFormId(const QString& id) {
+    return textoDeCodigo(QStringLiteral("pais"), QStringLiteral("descripcion"), id,
+                         QStringLiteral("[PaisDataFormId]"));
+}
+
+QString UnidadDataFromId(const QString& id) {
+    return textoDeCodigo(QStringLiteral("unidades"), QStringLiteral("simple"), id,
+                         QStringLiteral("[UnidadDataFromId]"));
+}
+
+namespace {
+
+// One goods line of the operation as the certificate stores it.
+struct Linea {
+    QString ncm;
+    QString descripcion;
+    double cantidad = 0;
+    double valor = 0;
+    QString unidad;
+};
+
+// Writes the lines read, numbered 1, 2, 3 ... in one transaction; an operation whose
+// articles another station already wrote keeps theirs.
+void escribirArticulos(const QList<Linea>& lines) {
+    if (lines.isEmpty())
+        return;
+    const QString key = module().gIdCeo;
+    enTransaccion([&] {
+        if (!consulta(module().gDbPlanillas,
+                      QStringLiteral("SELECT NroOrden FROM Articulos WHERE IdCeo = ?"), {key})
+                 .isNothing())
+            return;
+        qint16 number = 0;
+        for (const Linea& l : lines) {
+            ++number;
+            ejecutar(module().gDbPlanillas,
+                     QStringLiteral("INSERT INTO Articulos (NroOrden, NCM, DenoMerc, PesoCant, "
+                                    "ValorFobUsd, IdCeo, Unidad) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                     {int(number), l.ncm, l.descripcion, l.cantidad, l.valor, key, l.unidad});
+        }
+    });
+}
+
+}  // namespace
+
+void LoadFromCorvane() {
+    ModuleState& m = module();
+    QList<Linea> lines;
+    try {
+        m.gIdCeo = m.gCdoData;
+        double rate = 0;
+        Object rs =
+            consulta(m.gDbInterno,
+                     QStringLiteral("SELECT Interno, Cuitcliente, fobdivcambio, IdPaisDestino "
+                                    "FROM Caratula WHERE Interno = ?"),
+                     {m.gIdCeo});
+        if (!rs.isNothing()) {
+            if (filas(rs) > 1) {
+                ui::MsgBox(QStringLiteral("Registro Duplicado"), ui::vbOKOnly);
+            } else {
+                m.gCuitCliente = columna(rs, QStringLiteral("CuitCliente"));
+                rate = numero(rs, QStringLiteral("fobdivcambio"));
+                m.gPaisDest = PaisDataFormId(vb::CStr(numero(rs, QStringLiteral("IdPaisDestino"))));
+            }
+        }
+        rs = consulta(m.gDbPersonal,
+                      QStringLiteral("SELECT Nombre, Domicilio, Localidad, Cuit FROM Clientes "
+                                     "WHERE Cuit = ?"),
+                      {m.gCuitCliente});
+        if (!rs.isNothing()) {
+            if (filas(rs) > 1) {
+                ui::MsgBox(QStringLiteral("Registro Duplicado"), ui::vbOKOnly);
+            } else {
+                m.gNombreCliente = columna(rs, QStringLiteral("Nombre"));
+                m.gDomicilioCliente = columna(rs, QStringLiteral("Domicilio"));
+                m.gLocalidadCliente = columna(rs, QStringLiteral("Localidad"));
+            }
+        }
+        // The first ten characters of the NCM order the lines; the value is the FOB in
+        // dollars, computed here so it is stored as a number whatever the locale.
+        rs = consulta(m.gDbInterno,
+                      QStringLiteral("SELECT Interno, Ncm, Cantidad, idarticulo, idcatalogo, "
+                                     "Descripcion, IdUnidad, Fob FROM groupSubItems "
+                                     "WHERE Interno = ?"),
+                      {m.gIdCeo});
+        struct Fila {
+            QString ncm, articulo, catalogo, unidad;
+            double cantidad, fob;
+        };
+        QList<Fila> rows;
+        while (!rs.isNothing() && !fin(rs)) {
+            if (rows.size() >= 32767)
+                throw vb::Error::standard(6);
+            rows << Fila{columna(rs, QStringLiteral("Ncm")).left(10),
+                         columna(rs, QStringLiteral("idarticulo")),
+                         columna(rs, QStringLiteral("idcatalogo")),
+                         columna(rs, QStringLiteral("IdUnidad")),
+                         numero(rs, QStringLiteral("Cantidad")),
+                         numero(rs, QStringLiteral("Fob"))};
+            siguiente(rs);
+        }
+        std::stable_sort(rows.begin(), rows.end(), [](const Fila& a, const Fila& b) {
+            return a.ncm.compare(b.ncm, Qt::CaseInsensitive) < 0;
+        });
+        for (const Fila& f : rows) {
+            const Object cat = consulta(
+                m.gDbInterno,
+                QStringLiteral("SELECT descripcion FROM catarticulos WHERE idcatalogo = ? AND "
+                               "idarticulo = ?"),
+                {f.catalogo, f.articulo});
+            QString description;
+            if (cat.isNothing()) {
+                description = QStringLiteral("articulo ") + f.articulo.trimmed() +
+                              QStringLiteral(" no encontrado");
+            } else {
+                const QVariant d =
+                    cat.call(QStringLiteral("Collect"), {QStringLiteral("Descripcion")}).variant();
+                if (d.isNull())
+                    throw vb::Error::standard(94);
+                description = Value(d).toString().trimmed();
+            }
+            lines << Linea{f.ncm, description, f.cantidad, fobEx(f.fob, rate),
+                           UnidadDataFromId(f.unidad)};
+            vb::DoEvents();
+        }
+    } catch (const vb::Error& e) {
+        ui::MsgBox(QStringLiteral("Error ") + e.description() + kCrLf +
+                       QStringLiteral(" Mod_Main [LoadFromCorvane] "),
+                   ui::vbOKOnly);
+    }
+    try {
+        escribirArticulos(lines);
+    } catch (const vb::Error& e) {
+        ui::MsgBox(QStringLiteral("Error ") + e.description() + kCrLf +
+                       QStringLiteral(" Mod_Main [LoadFromCorvane] "),
+                   ui::vbOKOnly);
+    }
+}
+
+}  // namespace caldoria

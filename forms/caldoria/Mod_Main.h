@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+#include "automation/Object.h"
+#include "common/Controls.h"
+
+namespace caldoria {
+
+// What the component's entry class, windows and modules share, one set in the process: it
+// lives while the component is loaded, and every Cls_Main object sees what an earlier one set
+// (only the operation number is emptied for each new object).
+struct ModuleState {
+    QString gDbDir;                    // DBDIR, ending in "\"
+    QString gFrmDir;                   // FRMDIR, ending in "\"
+    QString gPrgPrinter;               // PRGPRINTER
+    QString gCdoData;                  // the host's operation number; empty: none
+    QString gDBCorvane;                // base folder of Cfg\CeoFrm.ini and Cfg\TemplatesCeo.ini
+    automation::Object gSistema;       // file services, created on first use
+    automation::Object gConeccionPER;  // the host's connections, when it lent them
+    automation::Object gConeccionINT;
+    automation::Object gFormato;      // Jessamy.Main
+    automation::Object gDbPlanillas;  // the certificate database
+    automation::Object gDbInterno;    // the host's operations and personal databases, for
+    automation::Object gDbPersonal;   // the import
+    bool gConexionesHost = false;
+    bool gImportando = false;
+    bool gGrabado = false;  // a dialog of the entry window wrote its row
+    QString gIdCeo;         // the certificate created or edited
+    QString gCuitCliente;
+    QString gNombreCliente;
+    QString gDomicilioCliente;
+    QString gLocalidadCliente;
+    QString gPaisDest;
+};
+ModuleState& module();
+
+// A statement on a database access object; values travel as parameters, never as text.
+// consulta answers the recordset, Nothing when it has no rows (or the object is Nothing:
+// vb::Error 91, as calling a member of Nothing does).
+automation::Object consulta(const automation::Object& db, const QString& sql,
+                            const QVariantList& params = {});
+qint32 ejecutar(const automation::Object& db, const QString& sql, const QVariantList& params = {});
+// Runs `body` in one transaction of the certificate database: committed when it returns,
+// rolled back when it throws (and the error goes on).
+void enTransaccion(const std::function<void()>& body);
+
+// A column of the current row through EsNull (Null gives ""), EsNumero (0 when not numeric),
+// and the number of rows a recordset counts.
+QString columna(const automation::Object& rs, const QString& name);
+double numero(const automation::Object& rs, const QString& name);
+qint32 filas(const automation::Object& rs);
+bool fin(const automation::Object& rs);
+void siguiente(const automation::Object& rs);
+
+// The connection string of each database, from the host's settings (CORVANE\BASES).
+// The certificate database lies beside the personal database: "personal.mdb" in its path,
+// written in any case, becomes "planillas.mdb".
+QString cadenaPlanillas();
+QString cadenaInterno();
+QString cadenaPersonal();
+QString rutaPlanillas(const QString& personal);
+// First start: an empty certificate database beside the personal database, when there is
+// none (the folder must exist).
+void crearBasePlanillas();
+
+// Creates the certificate tables missing from the certificate database (each with its rows,
+// in one transaction); tables that exist are never touched. False after a message when one
+// could not be created.
+bool PrepararTablas();
+
+// Procedures of the certificate store.
+bool CargarListaCertificados();
+void CargarDatosAPlanilla(const QString& key);
+bool CargarDatosADb(const QString& key);
+void CargarGrillaArticulos();
+void PrepararGrillaArticulos();
+
+// The import of a host operation.
+void LoadFromCorvane();
+QString PaisDataFormId(const QString& id);
+QString UnidadDataFromId(const QString& id);
+// FOB times the rate, to two decimals (half away from zero, as the database's conversion).
+double fobEx(double fob, double rate);
+
+using forms::mostrarError;
+
+}  // namespace caldoria

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace caldoria {
+
+// One printed field's position of the chosen model, in millimetres.
+struct ConfigCampo {
+    QString Campo;
+    double ValorX = 0;
+    double ValorY = 0;
+};
+
+// One article prepared for printing: its order number counts the distinct NCMs.
+struct ArticuloImpresion {
+    QString Orden;
+    QString Ncm;
+    QStringList Lineas;  // the description cut into lines
+    QString Cantidad;
+    QString Unidad;
+    QString Valor;
+};
+
+// The print state of the component: the model code of the last print or settings window,
+// the positions last loaded (entry 0 empty) and the article block's page texts (entry 0
+// unused).
+QString& CodigoModelo();
+QVector<ConfigCampo>& ConfigCampos();
+QVector<QString>& PaginasArticulos();
+
+// The columns of an article line: margin, order, gap, NCM, gap, description, gap, quantity
+// and unit, gap, value, end; 89 characters.
+inline constexpr int kAnchoLinea = 89;
+
+// Loads ConfigCampos with the rows of CeoConfig whose Campo begins with `codigo` (every row
+// for the empty code). False, after a message, when there are none.
+bool TraerConfig(const QString& codigo);
+// The first loaded entry whose Campo equals `campo` exactly; an empty record when none does.
+ConfigCampo UbicacionCampo(const QString& campo);
+// Alignment 1: the text, then blanks to `ancho`; 2: not supported ("sin centrado aun!!!");
+// other: blanks, then the text. A text already as wide as `ancho` or wider comes back whole.
+QString RellenarTexto(const QString& texto, qint16 ancho, qint16 alineacion);
+// One article line of exactly 89 characters, its columns blanked by the line's kind and
+// whether it is its article's last line. A text longer than its column is cut; a number
+// gives up decimals first, never integer digits.
+QString ArmarLineaArticulo(QString orden, QString ncm, QString descripcion, QString cantidad,
+                           QString valor, qint16 tipo, bool ultima);
+// The description cut at every CR LF (empty pieces kept), each piece at exact counts of
+// `ancho` characters. An empty description is one empty line.
+QStringList DividirTexto(const QString& texto, qint32 ancho);
+QStringList DividirLinea(const QString& linea, qint32 ancho);
+// A number as text in a column: decimals dropped (rounded) until it fits.
+QString numeroEnColumna(const QString& texto, int ancho);
+// Reads the articles of the open certificate and rebuilds PaginasArticulos.
+void Getarticulos(qint32 LineasxPag, qint32 AnchoDesc);
+
+}  // namespace caldoria

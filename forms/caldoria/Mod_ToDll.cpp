@@ -1,0 +1,174 @@
+#include "caldoria/Mod_ToDll.h"
+
+#include "automation/CreateObject.h"
+#include "caldoria/Mod_CertCfg.h"
+#include "caldoria/Mod_Main.h"
+#include "caldoria/Mod_Render.h"
+#include "caldoria/frmDsdHst.h"
+#include "ui/MsgBox.h"
+#include "vb/VbError.h"
+
+namespace caldoria {
+
+using automation::Arg;
+using automation::Object;
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The thirteen printed columns of the certificate's row and the field each goes to, then the
+// article block and the norms in the order the form is filled.
+struct Texto {
+    const char* campo;
+    const char* columna;  // nullptr: the article page or the norms
+};
+constexpr Texto kTextos[] = {{"ProdFinExp", "ProdFinExp"},
+                             {"Importador", "Importador"},
+                             {"Consignatario", "Consignatario"},
+                             {"PuertoEmbarque", "PuertoEmbarque"},
+                             {"PaisDest", "Paisdest"},
+                             {"MedioTransp", "MedioTransp"},
+                             {"FactComer", "FactComer"},
+                             {"FcNro", "FcNro"},
+                             {"FcFecha", "FcFecha"},
+                             {"SubGlobalPag", nullptr},
+                             {"NroOrden", nullptr},
+                             {"Observaciones", "Observaciones"},
+                             {"DeclProdFin", "DeclProdFin"},
+                             {"DeclAcuerdo", "DeclAcuerdo"},
+                             {"Fecha", "Fecha"}};
+
+// A position as the print library reads it: "." as the decimal point in every locale.
+QString posicion(double millimetres) {
+    return QString::number(millimetres, 'g', 12);
+}
+
+// Raises the failure the print library reported through its out-parameters.
+void comprobar(const QString& errorName, bool errorOccurred) {
+    if (errorOccurred)
+        throw vb::Error(5, errorName.isEmpty() ? vb::standardDescription(5) : errorName,
+                        QStringLiteral("Quillan.Cls_Main"));
+}
+
+// One page: a new document, the printer, the area and the fifteen texts, printed only once
+// every text is in place.
+void imprimirPagina(const QString& codigo, const QStringList& textos) {
+    const ConfCalibrado& c = ConfCalibradoGlobal();
+    QString errorName;
+    bool errorOccurred = false;
+    QString printer = module().gPrgPrinter;
+    Object doc = nuevaPagina(errorName, errorOccurred);
+    comprobar(errorName, errorOccurred);
+    for (int i = 0; i < textos.size(); ++i) {
+        const ConfigCampo where = UbicacionCampo(codigo + QString::fromLatin1(kTextos[i].campo));
+        QString text = textos.at(i), x = posicion(where.ValorX + c.XOffset),
+                y = posicion(where.ValorY + c.YOffset), font = QStringLiteral("Courier"),
+                size = QStringLiteral("10"), orientation;
+        doc.call(
+            QStringLiteral("SET_AgregoTexto"),
+            {Arg::byRef(text), Arg::byRef(x), Arg::byRef(y), Arg::byRef(font), Arg::byRef(size),
+             Arg::byRef(orientation), Arg::byRef(errorName), Arg::byRef(errorOccurred)});
+        comprobar(errorName, errorOccurred);
+    }
+    doc.call(QStringLiteral("Imprimir"),
+             {Arg::byRef(printer), Arg::byRef(errorName), Arg::byRef(errorOccurred)});
+    comprobar(errorName, errorOccurred);
+}
+
+}  // namespace
+
+Object nuevaPagina(QString& errorName, bool& errorOccurred) {
+    Object doc = automation::CreateObject(QStringLiteral("Quillan.Cls_Main"));
+    QString printer = module().gPrgPrinter;
+    doc.call(QStringLiteral("SET_Printer"),
+             {Arg::byRef(printer), Arg::byRef(errorName), Arg::byRef(errorOccurred)});
+    double width = 190, height = 278;
+    doc.call(
+        QStringLiteral("SET_AreaImpresion"),
+        {Arg::byRef(width), Arg::byRef(height), Arg::byRef(errorName), Arg::byRef(errorOccurred)});
+    return doc;
+}
+
+RangoPaginas& rango() {
+    static RangoPaginas range;
+    return range;
+}
+
+QString textoNormas(const QString& idCeo) {
+    QString text;
+    const Object rs = consulta(module().gDbPlanillas,
+                               QStringLiteral("SELECT * FROM CeoNormas WHERE IdCeo = ? ORDER BY "
+                                              "NroOrden"),
+                               {idCeo});
+    while (!rs.isNothing() && !fin(rs)) {
+        // An order longer than its six places is printed whole.
+        text += RellenarTexto(columna(rs, QStringLiteral("NroOrden")), 6, 1) +
+                QStringLiteral("     ") + columna(rs, QStringLiteral("normasorig")) + kCrLf;
+        siguiente(rs);
+    }
+    return text;
+}
+
+void EnviaImpresion(qint16& indice) {
+    QString& codigo = CodigoModelo();
+    if (indice == 0)
+        codigo.clear();
+    else if (indice == 1)
+        codigo = QStringLiteral("CEO2");
+    else if (indice == 2)
+        codigo = QStringLiteral("CEO3");
+    if (!TraerConfig(codigo))
+        return;
+    CargaConfCalibradoGlobal(codigo);
+    QStringList fijos;  // the texts of kTextos; the article page's place is filled per page
+    try {
+        const QString key = module().gIdCeo;
+        const Object rs =
+            consulta(module().gDbPlanillas,
+                     QStringLiteral("SELECT * FROM CeoMercosur WHERE IdCeo = ?"), {key});
+        if (rs.isNothing())
+            throw vb::Error::standard(3021);
+        const QString normas = textoNormas(key);
+        for (const Texto& t : kTextos) {
+            if (t.columna)
+                fijos << columna(rs, QString::fromLatin1(t.columna));
+            else
+                fijos << (qstrcmp(t.campo, "NroOrden") == 0 ? normas : QString());
+        }
+        PaginasArticulos() = QVector<QString>(1);
+        Getarticulos(ConfCalibradoGlobal().LineasxPag, ConfCalibradoGlobal().AnchoDesc);
+    } catch (const vb::Error& e) {
+        ui::MsgBox(e.description() + QStringLiteral("\r\n\r\n") + QString::number(e.number()) +
+                       QStringLiteral(" seccion [mod_todll.EnviaImpresion]::") + e.source(),
+                   ui::vbCritical);
+        return;
+    }
+    const QVector<QString>& pages = PaginasArticulos();
+    const qint16 last = qint16(std::min<qsizetype>(pages.size() - 1, 32767));
+    rango().PaginaDesde = 1;
+    rango().PaginaHasta = last > 0 ? last : 1;
+    ui::unload<frmDsdHst>();
+    ui::defaultInstance<frmDsdHst>().Show(ui::vbModal);
+    if (rango().PaginaDesde == 0 && rango().PaginaHasta == 0)
+        return;
+    const int article = 9;  // "SubGlobalPag" among kTextos
+    for (qint16 p = rango().PaginaDesde; p <= rango().PaginaHasta && p > 0; ++p) {
+        QStringList texts = fijos;
+        texts[article] = p < pages.size() ? pages.at(p) : QString();
+        try {
+            imprimirPagina(codigo, texts);
+        } catch (const vb::Error& e) {
+            ui::MsgBox(QStringLiteral("No se pudo imprimir la página %1; la impresión se "
+                                      "interrumpe.")
+                               .arg(p) +
+                           kCrLf + kCrLf + e.description(),
+                       ui::vbCritical);
+            return;
+        }
+        if (p == 32767)
+            break;
+    }
+}
+
+}  // namespace caldoria

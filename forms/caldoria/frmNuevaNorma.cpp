@@ -1,0 +1,100 @@
+#include "caldoria/frmNuevaNorma.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "caldoria/Controls.h"
+#include "caldoria/Mod_Main.h"
+#include "common/ClCntrl.h"
+#include "ui/MsgBox.h"
+#include "ui/VbKeys.h"
+#include "vb/VbError.h"
+
+namespace caldoria {
+
+namespace {
+
+constexpr int kWidth = 4530 - 90;
+
+bool ordenTomado(const QString& order) {
+    return !consulta(module().gDbPlanillas,
+                     QStringLiteral("SELECT Id FROM CeoNormas WHERE IdCeo = ? AND NroOrden = ?"),
+                     {module().gIdCeo, order})
+                .isNothing();
+}
+
+}  // namespace
+
+frmNuevaNorma::frmNuevaNorma() {
+    setObjectName(QStringLiteral("frmNuevaNorma"));
+    setCaption(QStringLiteral("Agregar Norma"));
+    setKeyPreview(true);
+    setBorderStyle(FixedSingle);
+    setControlBox(false);
+    setMinMaxButtons(false, false);
+    setStartUpPosition(CenterScreen);
+    setClientSizeTwips(kWidth, 1320 - 420);
+    forms::fuenteVentana(this);
+    etiqueta(this, QStringLiteral("Orden"), 120, 60, 600, 240);
+    txtOrden = caja(this, "txtOrden", 120, 300, 600, 300);
+    etiqueta(this, QStringLiteral("Norma"), 780, 60, 3000, 240);
+    txtNorma = caja(this, "txtNorma", 780, 300, kWidth - 900, 300);
+    QLabel* keys =
+        etiqueta(this, QStringLiteral("[F11] Grabar - [ESC] Salir"), 120, 630, kWidth - 240, 240);
+    keys->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void frmNuevaNorma::Form_Load() {
+    module().gGrabado = false;
+    for (QLineEdit* box : {txtOrden, txtNorma}) {
+        Cntrl << new forms::ClCntrl(forms::ClCntrl::full(nullptr), this);
+        Cntrl.last()->sLinkText(box);
+    }
+}
+
+void frmNuevaNorma::Grabar() {
+    try {
+        if (txtNorma->text().trimmed().isEmpty()) {
+            ui::MsgBox(QStringLiteral("el campo nombre no puede estar vacio"), ui::vbExclamation);
+            return;
+        }
+        const QString order = txtOrden->text();
+        if (ordenTomado(order)) {
+            ui::MsgBox(QStringLiteral("El numero de orden ya existe"), ui::vbExclamation);
+            return;
+        }
+        qint32 rows = 0;
+        enTransaccion([&] {
+            rows =
+                ejecutar(module().gDbPlanillas,
+                         QStringLiteral("INSERT INTO CeoNormas (IdCeo, NroOrden, NormasOrig) "
+                                        "SELECT ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM "
+                                        "CeoNormas WHERE IdCeo = ? AND NroOrden = ?)"),
+                         {module().gIdCeo, order, txtNorma->text() + u' ', module().gIdCeo, order});
+        });
+        if (rows > 0) {
+            module().gGrabado = true;
+            Unload();
+        } else if (ordenTomado(order)) {
+            ui::MsgBox(QStringLiteral("El numero de orden ya existe"), ui::vbExclamation);
+        }
+    } catch (const vb::Error& e) {
+        module().gGrabado = false;
+        ui::MsgBox(e.description() + QStringLiteral("\r\n\r\n") + QString::number(e.number()),
+                   ui::vbOKOnly);
+    }
+}
+
+void frmNuevaNorma::Form_KeyDown(int& keyCode, int shift) {
+    Q_UNUSED(shift);
+    if (keyCode == ui::vbKeyF11) {
+        keyCode = 0;
+        Grabar();
+    } else if (keyCode == ui::vbKeyEscape) {
+        keyCode = 0;
+        module().gGrabado = false;
+        Unload();
+    }
+}
+
+}  // namespace caldoria

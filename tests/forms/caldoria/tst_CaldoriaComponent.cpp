@@ -1,0 +1,844 @@
+// The certificate-of-origin component as the host customs product starts it: created by
+// identifier over the host stand-in's demo databases, its folders and printer handed over,
+// its windows driven from the keyboard, its pages recorded or printed to PDF.
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest/QTest>
+#include <cmath>
+
+#include "LayoutCheck.h"
+#include "PireldaDriver.h"
+#include "TestEnv.h"
+#include "TestHelpers.h"
+#include "automation/CreateObject.h"
+#include "automation/Registry.h"
+#include "host/HostSetup.h"
+#include "ini/Ini.h"
+#include "paths/Paths.h"
+#include "printing/Printers.h"
+#include "printing/Recorder.h"
+#include "settings/Settings.h"
+#include "ui/DialogScript.h"
+#include "ui/MsgBox.h"
+#include "vb/VbError.h"
+
+using automation::Arg;
+using automation::Object;
+using pireldadriver::child;
+using pireldadriver::key;
+using pireldadriver::onShown;
+
+namespace {
+
+const QString kSaved = QStringLiteral("La Información ha sido guardada con exito");
+
+QWidget* shownWindow(const char* name) {
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows)
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+QString cell(QWidget* window, const char* grid, int row, int col) {
+    const QTableWidgetItem* item = child<QTableWidget>(window, grid)->item(row, col);
+    return item ? item->text() : QString();
+}
+
+int rows(QWidget* window, const char* grid) {
+    return child<QTableWidget>(window, grid)->rowCount();
+}
+
+QString boxText(QWidget* window, const char* name) {
+    if (auto* many = window->findChild<QPlainTextEdit*>(QString::fromLatin1(name)))
+        return many->toPlainText();
+    return child<QLineEdit>(window, name)->text();
+}
+
+void typeInto(QWidget* window, const char* name, const QString& text) {
+    QWidget* box = window->findChild<QWidget*>(QString::fromLatin1(name));
+    QVERIFY2(box, name);
+    box->setFocus();
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->clear();
+    else if (auto* many = qobject_cast<QPlainTextEdit*>(box))
+        many->clear();
+    bool ascii = true;
+    for (QChar c : text)
+        ascii = ascii && c.unicode() < 128;
+    if (ascii)
+        QTest::keyClicks(box, text);
+    else if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->insert(text);  // the test keyboard types ASCII only
+    else
+        qobject_cast<QPlainTextEdit*>(box)->insertPlainText(text);
+}
+
+}  // namespace
+
+class TestCaldoriaComponent : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<TestEnv> env_;
+    const QString conn_ = QStringLiteral("caldoria-test");
+
+    QString planillas() const {
+        return QFileInfo(host::databasePath(host::databases().at(1))).absolutePath() +
+               QStringLiteral("/planillas.mdb");
+    }
+    QString internos() const { return host::databasePath(host::databases().at(0)); }
+    QString ceoFrm() const {
+        return paths::resolve(host::folder() + QStringLiteral("Cfg/CeoFrm.ini"));
+    }
+
+    QSqlQuery sql(const QString& file, const QString& statement, const QVariantList& values = {}) {
+        QSqlDatabase db = QSqlDatabase::database(conn_, false);
+        if (db.databaseName() != file) {
+            db.close();
+            db.setDatabaseName(file);
+        }
+        if (!db.isOpen())
+            db.open();
+        QSqlQuery q(db);
+        q.prepare(statement);
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        if (!q.exec())
+            qWarning() << q.lastError().text() << statement;
+        return q;
+    }
+    QVariant value(const QString& statement, const QVariantList& values = {}) {
+        QSqlQuery q = sql(planillas(), statement, values);
+        return q.next() ? q.value(0) : QVariant();
+    }
+    void closeSql() { QSqlDatabase::database(conn_, false).close(); }
+
+    // The entry class as the host creates it, with its folders and printer; `interno` empty:
+    // the list alone.
+    Object component(const QString& interno = QString()) {
+        Object cls = automation::CreateObject(QStringLiteral("Caldoria.Cls_Main"));
+        const QString base = host::folderSetting();
+        cls.let(QStringLiteral("DBCorvane"), base);
+        cls.let(QStringLiteral("FRMDIR"), paths::concat(base, QStringLiteral("forms\\")));
+        cls.let(QStringLiteral("PRGPRINTER"), printing::pdfPrinterName());
+        cls.let(QStringLiteral("DBDIR"), paths::concat(base, QStringLiteral("DB\\")));
+        if (!interno.isEmpty())
+            cls.let(QStringLiteral("CdoData"), interno);
+        return cls;
+    }
+    void start(const QString& interno = QString()) {
+        closeSql();
+        try {
+            component(interno).call(QStringLiteral("IniciaProyecto"));
+        } catch (const vb::Error& e) {
+            QFAIL(qPrintable(e.source() + QStringLiteral(": ") + e.description()));
+        }
+    }
+    // The list the component leaves open; closed with Esc by the test.
+    QWidget* list() {
+        QWidget* w = nullptr;
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT((w = shownWindow("Frm_CaldoriaLista")) != nullptr, 30000);
+        }();
+        QApplication::setActiveWindow(w);
+        return w;
+    }
+    void closeList() {
+        if (QWidget* w = shownWindow("Frm_CaldoriaLista"))
+            key(w, Qt::Key_Escape);
+        QTRY_VERIFY(!shownWindow("Frm_CaldoriaLista"));
+    }
+
+    // A certificate typed in from the list; `inEntry` acts in its entry window and closes it.
+    void createFromList(const QString& interno, const QString& name,
+                        std::function<void(QWidget*)> inEntry) {
+        onShown("Frm_GuardaDatos", [=](QWidget* dialog) {
+            typeInto(dialog, "txtInterno", interno);
+            typeInto(dialog, "Txt_Descripcion", name);
+            onShown("Frm_CargaDatos", inEntry);
+            key(dialog, Qt::Key_Return);
+        });
+        key(list(), Qt::Key_Insert);
+    }
+
+    static void layoutFits(QWidget* window) {
+        const QStringList problems = LayoutCheck().problems(window);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+
+private Q_SLOTS:
+    void init() {
+        env_ = std::make_unique<TestEnv>(u',');
+        const QStringList plugins = QStringLiteral(CALDORIA_TEST_PLUGINS).split(u'|');
+        for (const QString& plugin : plugins) {
+            const automation::RegistrationResult r = automation::registerComponent(plugin);
+            QVERIFY2(r.ok, qPrintable(r.error));
+        }
+        const host::SetupReport report = host::prepare();
+        QVERIFY2(report.ok(), qPrintable(report.problems.join(u'\n')));
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn_);
+    }
+
+    void cleanup() {
+        closeList();
+        closeSql();
+        QSqlDatabase::removeDatabase(conn_);
+        env_.reset();
+    }
+
+    // A first start makes the certificate database beside the personal one; a certificate is
+    // typed in, saved with an apostrophe, listed, opened again and deleted.
+    void listNewSaveReopenDelete() {
+        ui::DialogScript script;
+        start();
+        QWidget* w = list();
+        QCOMPARE(rows(w, "Msfg_ListadoPrl"), 1);
+        QCOMPARE(cell(w, "Msfg_ListadoPrl", 0, 0), QStringLiteral("Id_Operación"));
+        layoutFits(w);
+        testing::saveScreenshot(w, QStringLiteral("caldoria_list"));
+        QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM CeoConfig")).toInt(), 45);
+        QVERIFY(!QFileInfo::exists(QFileInfo(planillas()).absolutePath() +
+                                   QStringLiteral("/Planillas.mdb")) ||
+                QFileInfo(planillas()).exists());
+        script.answer(ui::vbOK);  // saved
+        createFromList(QStringLiteral("A-77"), QStringLiteral("Exportación de l'Huerta"),
+                       [](QWidget* entry) {
+                           QCOMPARE(boxText(entry, "Txt_Estado"), QStringLiteral("Creando"));
+                           QCOMPARE(child<QComboBox>(entry, "cboPais")->currentText(),
+                                    QStringLiteral("Chile"));
+                           auto* tabs = child<QTabWidget>(entry, "SSTab1");
+                           for (int t = tabs->count() - 1; t >= 0; --t) {
+                               tabs->setCurrentIndex(t);
+                               layoutFits(entry);
+                               testing::saveScreenshot(
+                                   entry, QStringLiteral("caldoria_entry_tab%1").arg(t + 1));
+                           }
+                           typeInto(entry, "Txt_Importador", QStringLiteral("O'Higgins S.A."));
+                           typeInto(entry, "Txt_FCFecha", QStringLiteral("12/03/2026"));
+                           key(entry, Qt::Key_F11);
+                           key(entry, Qt::Key_Escape);
+                       });
+        w = list();
+        QCOMPARE(rows(w, "Msfg_ListadoPrl"), 2);
+        QCOMPARE(cell(w, "Msfg_ListadoPrl", 1, 0), QStringLiteral("A-77"));
+        QCOMPARE(cell(w, "Msfg_ListadoPrl", 1, 1), QStringLiteral("Exportación de l'Huerta"));
+        QCOMPARE(cell(w, "Msfg_ListadoPrl", 1, 3), QStringLiteral("Creando"));
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.last().prompt, kSaved);
+        QCOMPARE(script.last().title, QStringLiteral("Guardar Certificado de Origen"));
+        onShown("Frm_CargaDatos", [](QWidget* entry) {
+            QCOMPARE(boxText(entry, "Txt_Importador"), QStringLiteral("O'Higgins S.A."));
+            QCOMPARE(boxText(entry, "Txt_FCFecha"), QStringLiteral("12/03/2026"));
+            // Esc leaves at once, unasked, and keeps nothing typed.
+            typeInto(entry, "Txt_Importador", QStringLiteral("otro"));
+            key(entry, Qt::Key_Escape);
+        });
+        key(w, Qt::Key_Return);
+        QCOMPARE(value(QStringLiteral("SELECT Importador FROM CeoMercosur WHERE IdCeo = 'a-77'"))
+                     .toString(),
+                 QStringLiteral("O'Higgins S.A."));
+        onShown("Frm_CeoBorra", [](QWidget* confirm) {
+            QCOMPARE(boxText(confirm, "txt_Descripcion"),
+                     QStringLiteral(" Exportación de l'Huerta"));
+            QCOMPARE(boxText(confirm, "txt_IdOperacion"), QStringLiteral("A-77"));
+            layoutFits(confirm);
+            key(confirm, Qt::Key_Return);
+        });
+        key(list(), Qt::Key_Delete);
+        QCOMPARE(rows(list(), "Msfg_ListadoPrl"), 1);
+        QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM CeoMercosur")).toInt(), 0);
+        QCOMPARE(script.shown().size(), 1);
+    }
+
+    // The certificate of an operation: imported from the host's demo data (client, country,
+    // goods with a catalogue miss), its FOB in dollars and quantities stored as numbers in
+    // either locale; the next call opens it without importing again.
+    void importOperation_data() {
+        QTest::addColumn<QChar>("separator");
+        QTest::newRow("comma locale") << QChar(u',');
+        QTest::newRow("point locale") << QChar(u'.');
+    }
+    void importOperation() {
+        QFETCH(QChar, separator);
+        env_->setDecimalSeparator(separator);
+        sql(internos(),
+            QStringLiteral("INSERT INTO groupSubItems (Interno, Ncm, Cantidad, idarticulo, "
+                           "idcatalogo, Descripcion, IdUnidad, Fob) VALUES ('10002', "
+                           "'8481.80.99.900', 5.5, 'ZZ-9', 'C02', 'sin catalogo', '07', 5)"));
+        closeSql();
+        ui::DialogScript script;  // no box may show
+        onShown("Frm_CargaDatos", [](QWidget* entry) {
+            QCOMPARE(boxText(entry, "Txt_Descripcion"), QStringLiteral("[ 10002 ] - [ Corvane ]"));
+            const QStringList producer = boxText(entry, "Txt_ProdFinExp").split(u'\n');
+            QCOMPARE(producer.size(), 3);
+            QVERIFY(!producer.at(0).isEmpty());
+            QVERIFY(!boxText(entry, "Txt_PaisDest").isEmpty());
+            QCOMPARE(rows(entry, "MsfgParteI"), 5);  // header and four goods lines
+            key(entry, Qt::Key_Escape);
+        });
+        start(QStringLiteral("10002"));
+        QCOMPARE(
+            value(QStringLiteral("SELECT COUNT(*) FROM Articulos WHERE IdCeo = '10002'")).toInt(),
+            4);
+        QSqlQuery q =
+            sql(planillas(),
+                QStringLiteral("SELECT DenoMerc, typeof(PesoCant), PesoCant, "
+                               "typeof(ValorFobUsd), ValorFobUsd, Unidad FROM Articulos "
+                               "WHERE IdCeo = '10002' AND NCM = '8481.80.99' ORDER BY NroOrden"));
+        QVERIFY(q.next());
+        QVERIFY(q.next());  // the second line of the same code: the one missing in the catalogue
+        QCOMPARE(q.value(0).toString(), QStringLiteral("articulo ZZ-9 no encontrado"));
+        QCOMPARE(q.value(1).toString(), QStringLiteral("real"));
+        QCOMPARE(q.value(2).toDouble(), 5.5);
+        QCOMPARE(q.value(3).toString(), QStringLiteral("real"));
+        QCOMPARE(q.value(4).toDouble(), 5.42);  // 5 x 1.0845
+        QVERIFY(script.shown().isEmpty());
+        // Numbered in NCM order.
+        QCOMPARE(value(QStringLiteral(
+                           "SELECT NCM FROM Articulos WHERE IdCeo = '10002' AND NroOrden = 1"))
+                     .toString(),
+                 QStringLiteral("4016.93.00"));
+
+        // Again: the stored certificate opens; nothing is imported twice.
+        onShown("Frm_CargaDatos", [](QWidget* entry) {
+            QCOMPARE(rows(entry, "MsfgParteI"), 5);
+            key(entry, Qt::Key_Escape);
+        });
+        start(QStringLiteral("10002"));
+        QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM Articulos")).toInt(), 4);
+        // A second object forgets the operation: the list alone.
+        start();
+        QCOMPARE(rows(list(), "Msfg_ListadoPrl"), 2);
+        QVERIFY(!shownWindow("Frm_CargaDatos"));
+    }
+
+    // The host lends its connections, one of them Nothing: the statements on it fail with
+    // the import's message and the certificate is still made from what was read.
+    void hostConnectionsOneNothing() {
+        Object interno = automation::CreateObject(QStringLiteral("Plimsoy.clManejo"));
+        interno.let(QStringLiteral("CadenaConexion"),
+                    QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + internos());
+        interno.call(QStringLiteral("Conectar"));
+        Object cls = component(QStringLiteral("10005"));
+        cls.call(QStringLiteral("Coneccion"),
+                 {Arg(QVariant::fromValue(Object())), Arg(QVariant::fromValue(interno))});
+        ui::DialogScript script;
+        script.answer(ui::vbOK);
+        onShown("Frm_CargaDatos", [](QWidget* entry) {
+            QCOMPARE(boxText(entry, "Txt_ProdFinExp"), QStringLiteral("\n\n"));
+            key(entry, Qt::Key_Escape);
+        });
+        closeSql();
+        cls.call(QStringLiteral("IniciaProyecto"));
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error ")));
+        QVERIFY(script.last().prompt.endsWith(QStringLiteral(" Mod_Main [LoadFromCorvane] ")));
+        QCOMPARE(value(QStringLiteral("SELECT Estado FROM CeoMercosur WHERE IdCeo = '10005'"))
+                     .toString(),
+                 QStringLiteral("Creando"));
+        QVERIFY(!value(QStringLiteral("SELECT PaisDest FROM CeoMercosur WHERE IdCeo = '10005'"))
+                     .toString()
+                     .isEmpty());
+        // The connections stay with the component until the host lends others.
+        cls.call(QStringLiteral("Coneccion"),
+                 {Arg(QVariant::fromValue(Object())), Arg(QVariant::fromValue(Object()))});
+        QCOMPARE(interno.get(QStringLiteral("EstadoConexion")).toBool(), true);
+    }
+
+    // A typed key in use is refused and the dialog stays; a generated key already taken
+    // moves on to the next free second, same format.
+    void keys() {
+        start();
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList taken;
+        for (int s = 0; s < 4; ++s) {
+            taken << now.addSecs(s).toString(QStringLiteral("yyMMdd-HHmmss"));
+            sql(planillas(),
+                QStringLiteral("INSERT INTO CeoMercosur (IdCeo, Descripcion) VALUES (?, 'antes')"),
+                {taken.last()});
+        }
+        sql(planillas(),
+            QStringLiteral("INSERT INTO CeoMercosur (IdCeo, Descripcion) VALUES ('B-1', 'otro')"));
+        closeSql();
+        ui::DialogScript script;
+        script.answer(ui::vbOK);  // the key in use
+        script.answer(ui::vbOK);  // the generated key
+        onShown("Frm_GuardaDatos", [&](QWidget* dialog) {
+            typeInto(dialog, "txtInterno", QStringLiteral("b-1"));
+            typeInto(dialog, "Txt_Descripcion", QStringLiteral("nuevo"));
+            key(dialog, Qt::Key_Return);
+            QVERIFY(dialog->isVisible());
+            QVERIFY(script.last().prompt.contains(QStringLiteral("b-1")));
+            typeInto(dialog, "txtInterno", QString());
+            onShown("Frm_CargaDatos", [](QWidget* entry) { key(entry, Qt::Key_Escape); });
+            key(dialog, Qt::Key_Return);
+        });
+        key(list(), Qt::Key_Insert);
+        QCOMPARE(script.shown().size(), 2);
+        const QString generated =
+            value(QStringLiteral("SELECT IdCeo FROM CeoMercosur WHERE Descripcion = 'nuevo'"))
+                .toString();
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{6}-\\d{6}$")).match(generated).hasMatch());
+        QVERIFY2(generated > taken.last(), qPrintable(generated));
+        QCOMPARE(script.last().prompt,
+                 QStringLiteral("Se genero automáticamente el interno número ") + generated);
+        QCOMPARE(value(QStringLiteral("SELECT Descripcion FROM CeoMercosur WHERE IdCeo = 'B-1'"))
+                     .toString(),
+                 QStringLiteral("otro"));
+    }
+
+    // Goods lines and norms from the entry window's grids: a new line takes the largest
+    // number of the whole table plus one; checks before writing; a norm's order is unique
+    // within its certificate.
+    void articlesAndNorms() {
+        ui::DialogScript script;
+        start();
+        closeList();
+        sql(planillas(),
+            QStringLiteral(
+                "INSERT INTO CeoMercosur (IdCeo, Descripcion) VALUES ('G-1', 'g'), ('H-1', 'h')"));
+        sql(planillas(), QStringLiteral("INSERT INTO Articulos (NroOrden, NCM, DenoMerc, IdCeo) "
+                                        "VALUES (57, '0101', 'otro', 'H-1')"));
+        sql(planillas(), QStringLiteral("INSERT INTO CeoNormas (IdCeo, NroOrden, NormasOrig) "
+                                        "VALUES ('H-1', '1', 'ajena ')"));
+        closeSql();
+        start();
+        QWidget* w = list();
+        QCOMPARE(cell(w, "Msfg_ListadoPrl", 2, 0), QStringLiteral("G-1"));
+        child<QTableWidget>(w, "Msfg_ListadoPrl")->setCurrentCell(2, 0);
+        script.answer(ui::vbOK);   // the quantity is not a number
+        script.answer(ui::vbOK);   // the order in use
+        script.answer(ui::vbYes);  // delete the line
+        onShown("Frm_CargaDatos", [&](QWidget* entry) {
+            child<QTabWidget>(entry, "SSTab1")->setCurrentIndex(1);
+            auto* goods = child<QTableWidget>(entry, "MsfgParteI");
+            goods->setFocus();
+            onShown("frm_AMArticulos", [&](QWidget* dialog) {
+                QCOMPARE(child<QLabel>(dialog, "lbMensaje")->text(),
+                         QStringLiteral("AGREGAR NUEVO ARTICULO"));
+                layoutFits(dialog);
+                typeInto(dialog, "txtNCM", QStringLiteral("0805,10"));
+                typeInto(dialog, "txtDenoMerc", QStringLiteral("  Limones  "));
+                key(dialog, Qt::Key_F11);
+                QCOMPARE(
+                    script.last().prompt,
+                    QStringLiteral("El campo Peso Liquido o Cantidad debe ser un valor númerico"));
+                typeInto(dialog, "txtPesoCant", QStringLiteral("12,5"));
+                typeInto(dialog, "txtValorFobUsd", QStringLiteral("100,25"));
+                key(dialog, Qt::Key_F11);
+            });
+            key(entry, Qt::Key_Insert);
+            QCOMPARE(goods->rowCount(), 2);
+            QCOMPARE(cell(entry, "MsfgParteI", 1, 0), QStringLiteral("58"));
+            QCOMPARE(cell(entry, "MsfgParteI", 1, 4), QStringLiteral("12,5  "));
+            onShown("frm_AMArticulos", [](QWidget* dialog) {
+                QCOMPARE(child<QLabel>(dialog, "lbMensaje")->text(),
+                         QStringLiteral("MODIFICAR ARTICULO"));
+                QCOMPARE(boxText(dialog, "txtPesoCant"), QStringLiteral("12,5"));
+                typeInto(dialog, "Txt_Unidad", QStringLiteral("KG"));
+                key(dialog, Qt::Key_F11);
+            });
+            // The entry window is active again once the dialog has gone.
+            QApplication::setActiveWindow(entry);
+            goods->setFocus();
+            key(entry, Qt::Key_Return);
+            QCOMPARE(cell(entry, "MsfgParteI", 1, 4), QStringLiteral("12,5 KG"));
+            auto* norms = child<QTableWidget>(entry, "MsfgParteII");
+            QApplication::setActiveWindow(entry);
+            norms->setFocus();
+            onShown("frmNuevaNorma", [](QWidget* dialog) {
+                layoutFits(dialog);
+                typeInto(dialog, "txtOrden", QStringLiteral("1"));
+                typeInto(dialog, "txtNorma", QStringLiteral("Dec. 35/96"));
+                key(dialog, Qt::Key_F11);
+            });
+            key(entry, Qt::Key_Insert);
+            QCOMPARE(norms->rowCount(), 2);
+            QApplication::setActiveWindow(entry);
+            norms->setFocus();
+            onShown("frmNuevaNorma", [&](QWidget* dialog) {
+                typeInto(dialog, "txtOrden", QStringLiteral("1"));
+                typeInto(dialog, "txtNorma", QStringLiteral("otra"));
+                key(dialog, Qt::Key_F11);
+                QVERIFY(dialog->isVisible());
+                key(dialog, Qt::Key_Escape);
+            });
+            key(entry, Qt::Key_Insert);
+            QCOMPARE(norms->rowCount(), 2);
+            QApplication::setActiveWindow(entry);
+            goods->setFocus();
+            key(entry, Qt::Key_Delete);
+            QCOMPARE(goods->rowCount(), 1);
+            key(entry, Qt::Key_Escape);
+        });
+        key(w, Qt::Key_Return);
+        QCOMPARE(script.shown().size(), 3);
+        QCOMPARE(script.shown().at(1).prompt, QStringLiteral("El numero de orden ya existe"));
+        QCOMPARE(script.last().prompt,
+                 QStringLiteral("Confirma eliminar el articulo seleccionado?"));
+        QCOMPARE(
+            value(QStringLiteral("SELECT COUNT(*) FROM Articulos WHERE IdCeo = 'G-1'")).toInt(), 0);
+        QCOMPARE(value(QStringLiteral("SELECT NormasOrig FROM CeoNormas WHERE IdCeo = 'G-1'"))
+                     .toString(),
+                 QStringLiteral("Dec. 35/96 "));
+        QCOMPARE(
+            value(QStringLiteral("SELECT COUNT(*) FROM Articulos WHERE IdCeo = 'H-1'")).toInt(), 1);
+    }
+
+    // A delete that fails halfway leaves the certificate whole and says so.
+    void deleteIsAllOrNothing() {
+        start();
+        closeList();
+        sql(planillas(), QStringLiteral("INSERT INTO CeoMercosur (IdCeo, Descripcion, Estado) "
+                                        "VALUES ('C-1', 'c', 'Creando')"));
+        sql(planillas(), QStringLiteral("INSERT INTO Articulos (NroOrden, NCM, DenoMerc, IdCeo) "
+                                        "VALUES (1, '0101', 'x', 'C-1')"));
+        sql(planillas(),
+            QStringLiteral(
+                "INSERT INTO CeoNormas (IdCeo, NroOrden, NormasOrig) VALUES ('C-1', '1', 'n ')"));
+        sql(planillas(), QStringLiteral("CREATE TRIGGER bloqueo BEFORE DELETE ON CeoMercosur BEGIN "
+                                        "SELECT RAISE(ABORT, 'bloqueado'); END"));
+        start();
+        ui::DialogScript script;
+        script.answer(ui::vbOK);
+        onShown("Frm_CeoBorra", [](QWidget* confirm) {
+            key(confirm, Qt::Key_Return);
+            QVERIFY(confirm->isVisible());
+            key(confirm, Qt::Key_Escape);
+        });
+        key(list(), Qt::Key_Delete);
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY(script.last().prompt.startsWith(
+            QStringLiteral("No se pudo eliminar el certificado C-1")));
+        QCOMPARE(
+            value(QStringLiteral("SELECT COUNT(*) FROM Articulos WHERE IdCeo = 'C-1'")).toInt(), 1);
+        QCOMPARE(
+            value(QStringLiteral("SELECT COUNT(*) FROM CeoNormas WHERE IdCeo = 'C-1'")).toInt(), 1);
+        QCOMPARE(rows(list(), "Msfg_ListadoPrl"), 2);
+    }
+
+    // A personal database spelled with capitals: the certificates still go beside it, never
+    // into it.
+    void personalDatabaseSpelledOtherwise() {
+        const QString setting = settings::GetSetting(
+            QStringLiteral("CORVANE"), QStringLiteral("BASES"), QStringLiteral("PERSONAL"));
+        QVERIFY(setting.endsWith(QStringLiteral("personal.mdb")));
+        QString other = setting;
+        other.replace(QStringLiteral("personal.mdb"), QStringLiteral("Personal.MDB"));
+        QVERIFY(settings::SaveSetting(QStringLiteral("CORVANE"), QStringLiteral("BASES"),
+                                      QStringLiteral("PERSONAL"), other));
+        start();
+        closeList();
+        QVERIFY(QFileInfo::exists(planillas()));
+        QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM CeoConfig")).toInt(), 45);
+        QSqlQuery q =
+            sql(host::databasePath(host::databases().at(1)),
+                QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'CeoMercosur'"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+    }
+
+private:
+    // Fills a certificate of `lines` goods lines of distinct codes and one norm.
+    void certificate(const QString& id, int lines) {
+        start();
+        closeList();
+        sql(planillas(),
+            QStringLiteral(
+                "INSERT INTO CeoMercosur (IdCeo, Descripcion, Estado, ProdFinExp, Importador, "
+                "Consignatario, PuertoEmbarque, PaisDest, MedioTransp, FactComer, FcNro, "
+                "FcFecha, Observaciones, DeclProdFin, DeclAcuerdo, Fecha) VALUES (?, 'd', "
+                "'Creando', 'Productor', 'Importador', 'Consignatario', 'Puerto', 'Chile', "
+                "'Camion', 'Factura', 'F-1', '01/02/2026', 'Obs', 'Argentina', 'ACE 35', "
+                "'03/02/2026')"),
+            {id});
+        for (int i = 1; i <= lines; ++i)
+            sql(planillas(),
+                QStringLiteral(
+                    "INSERT INTO Articulos (NroOrden, NCM, DenoMerc, PesoCant, ValorFobUsd, "
+                    "IdCeo, Unidad) VALUES (?, ?, ?, 12.5, 1000.25, ?, 'KG')"),
+                {i, QStringLiteral("%1").arg(i, 4, 10, QChar(u'0')),
+                 QStringLiteral("Articulo %1").arg(i), id});
+        sql(planillas(),
+            QStringLiteral("INSERT INTO CeoNormas (IdCeo, NroOrden, NormasOrig) VALUES (?, '1', "
+                           "'Dec. 35/96 ')"),
+            {id});
+        closeSql();
+    }
+
+    // Opens the certificate from the list and presses F12 there with the model `model`; the
+    // page range `from` to `to` is typed into the range window (0: cancelled).
+    void printFromEntry(int model, int from, int to) {
+        start();
+        onShown("Frm_CargaDatos", [=](QWidget* entry) {
+            child<QComboBox>(entry, "cboPais")->setCurrentIndex(model);
+            onShown("frmDsdHst", [=](QWidget* range) {
+                if (from == 0) {
+                    key(range, Qt::Key_Escape);
+                    return;
+                }
+                typeInto(range, "txtDesde", QString::number(from));
+                typeInto(range, "txtHasta", QString::number(to));
+                key(range, Qt::Key_Return);
+            });
+            key(entry, Qt::Key_F12);
+            key(entry, Qt::Key_Escape);
+        });
+        key(list(), Qt::Key_Return);
+    }
+
+private Q_SLOTS:
+    // Five pages printed 2 to 3: two jobs, each one page carrying the fifteen texts at the
+    // model's positions plus its offsets; a position with decimals prints alike in a comma
+    // locale.
+    void printPageRangeRecorded() {
+        certificate(QStringLiteral("P-1"), 5 * 18);
+        sql(planillas(),
+            QStringLiteral("UPDATE CeoConfig SET ValorX = 12.7 WHERE Campo = 'CEO2ProdFinExp'"));
+        closeSql();
+        ini::writeString(ceoFrm(), QStringLiteral("CEO2"), QStringLiteral("XOffset"),
+                         QStringLiteral("3"));
+        ini::writeString(ceoFrm(), QStringLiteral("CEO2"), QStringLiteral("YOffset"),
+                         QStringLiteral("-2"));
+        printing::Recorder recorder;
+        ui::DialogScript script;
+        script.answer(ui::vbOK);  // saved
+        printFromEntry(1, 2, 3);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(recorder.documents().size(), 2);
+        const struct {
+            const char* text;
+            double x, y;
+        } expected[] = {{"Productor", 12.7 + 3, 5 - 2},
+                        {"Importador", 2 + 3, 27 - 2},
+                        {"Consignatario", 5, 45},
+                        {"Puerto", 5, 66},
+                        {"Chile", 53, 66},
+                        {"Camion", 100, 66},
+                        {"Factura", 147, 66},
+                        {"F-1", 155, 71.5},
+                        {"01/02/2026", 159, 76.5},
+                        {"Obs", 5, 208},
+                        {"Argentina", 5, 244},
+                        {"ACE 35", 5, 255},
+                        {"03/02/2026", 19, 266}};
+        for (int d = 0; d < 2; ++d) {
+            const printing::PrintedPage& page = recorder.documents().at(d).pages.first();
+            QCOMPARE(recorder.documents().at(d).pages.size(), 1);
+            for (const auto& e : expected) {
+                const printing::PrintedItem* item =
+                    printing::Recorder::find(page, QString::fromLatin1(e.text));
+                QVERIFY2(item, e.text);
+                QCOMPARE(item->rect.left(),
+                         std::nearbyint(e.x));  // whole millimetres, halves to even
+                QCOMPARE(item->rect.top(), std::nearbyint(e.y));
+                QCOMPARE(item->fontSize, 10.0);
+            }
+            const QStringList texts = printing::Recorder::texts(page);
+            // The article block of page 2 starts with article 19; of page 3 with 37.
+            const QString first = QStringLiteral("Articulo %1").arg(d == 0 ? 19 : 37);
+            const auto line = std::find_if(texts.begin(), texts.end(),
+                                           [&](const QString& t) { return t.contains(first); });
+            QVERIFY2(line != texts.end(), qPrintable(first));
+            QCOMPARE(line->size(), 89);
+            QVERIFY(line->contains(QStringLiteral("12,5 KG")));
+            QVERIFY(texts.contains(QStringLiteral("1          Dec. 35/96 ")));
+        }
+    }
+
+    // A step that fails before the pages is reported once and ends the job: no range
+    // window, no page.
+    void failingStepReportsOnce() {
+        certificate(QStringLiteral("P-2"), 3);
+        printing::Recorder recorder;
+        ui::DialogScript script;
+        script.answer(ui::vbOK);  // saved
+        script.answer(ui::vbOK);  // the failure
+        start();
+        onShown("Frm_CargaDatos", [&](QWidget* entry) {
+            sql(planillas(), QStringLiteral("ALTER TABLE CeoNormas RENAME TO CeoNormasAparte"));
+            closeSql();
+            key(entry, Qt::Key_F12);
+            key(entry, Qt::Key_Escape);
+        });
+        key(list(), Qt::Key_Return);
+        QCOMPARE(script.shown().size(), 2);
+        QVERIFY(
+            script.last().prompt.contains(QStringLiteral("seccion [mod_todll.EnviaImpresion]")));
+        QVERIFY(recorder.documents().isEmpty());
+    }
+
+    // Over-long columns and norm orders: lines stay 89 characters and no box per line.
+    void longTextsPrintWithoutBoxes() {
+        certificate(QStringLiteral("P-3"), 1);
+        sql(planillas(),
+            QStringLiteral("UPDATE Articulos SET NCM = '8413.70.10.100', PesoCant = 123456.789, "
+                           "ValorFobUsd = 12345678901.256, Unidad = 'KGS' WHERE IdCeo = 'P-3'"));
+        sql(planillas(), QStringLiteral("INSERT INTO CeoNormas (IdCeo, NroOrden, NormasOrig) "
+                                        "VALUES ('P-3', '1234567', 'larga ')"));
+        closeSql();
+        printing::Recorder recorder;
+        ui::DialogScript script;
+        script.answer(ui::vbOK);  // saved, and nothing else
+        printFromEntry(0, 1, 1);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(recorder.documents().size(), 1);
+        const QStringList texts =
+            printing::Recorder::texts(recorder.documents().first().pages.first());
+        const auto line = std::find_if(texts.begin(), texts.end(), [](const QString& t) {
+            return t.contains(QStringLiteral("Articulo 1"));
+        });
+        QVERIFY(line != texts.end());
+        QCOMPARE(line->size(), 89);
+        QVERIFY(line->contains(QStringLiteral("8413.70.10 ")));
+        QVERIFY(line->contains(QStringLiteral("123457 KGS")));
+        QVERIFY(line->contains(QStringLiteral("12345678901,26")));
+        QVERIFY(texts.contains(QStringLiteral("1234567     larga ")));
+    }
+
+    // Cancelling the range prints nothing.
+    void cancelledRangePrintsNothing() {
+        certificate(QStringLiteral("P-4"), 2);
+        printing::Recorder recorder;
+        ui::DialogScript script;
+        script.answer(ui::vbOK);
+        printFromEntry(2, 0, 0);
+        QVERIFY(recorder.documents().isEmpty());
+    }
+
+    // The settings window: a model's INI section with its defaults, saved and read back;
+    // the position editor reads back what it shows (12,5 stays 12.5) and names the fields it
+    // could not save; the templates list.
+    void settingsWindows() {
+        certificate(QStringLiteral("S-1"), 1);
+        ini::writeString(ceoFrm(), QStringLiteral("CEO3"), QStringLiteral("LineasxPag"),
+                         QStringLiteral("0"));
+        sql(planillas(),
+            QStringLiteral("UPDATE CeoConfig SET ValorX = 12.5 WHERE Campo = 'CEO2ProdFinExp'"));
+        sql(planillas(), QStringLiteral("DELETE FROM CeoConfig WHERE Campo = 'CEO2Fecha'"));
+        closeSql();
+        QFile::remove(ceoFrm());
+        ini::writeString(ceoFrm(), QStringLiteral("CEO3"), QStringLiteral("LineasxPag"),
+                         QStringLiteral("0"));
+        ui::DialogScript script;
+        script.answer(ui::vbOK);  // "Datos guardados"
+        script.answer(ui::vbOK);  // the field without a row
+        start();
+        onShown("Frm_CargaDatos", [&](QWidget* entry) {
+            onShown("Frm_Config", [&](QWidget* config) {
+                layoutFits(config);
+                testing::saveScreenshot(config, QStringLiteral("caldoria_config"));
+                auto* models = child<QListWidget>(config, "lstCEO");
+                QCOMPARE(models->currentRow(), 0);
+                const QStringList defaults = {boxText(config, "txtX"), boxText(config, "txtY"),
+                                              boxText(config, "Txt_LineasXPag"),
+                                              boxText(config, "Txt_AnchoDesc")};
+                QCOMPARE(defaults, (QStringList{"0", "0", "18", "32"}));
+                models->setCurrentRow(2);  // stored 0 lines: shown as 18
+                QCOMPARE(boxText(config, "Txt_LineasXPag"), QStringLiteral("18"));
+                models->setCurrentRow(1);
+                typeInto(config, "txtX", QStringLiteral("4"));
+                typeInto(config, "Txt_LineasXPag", QStringLiteral("20"));
+                key(config, Qt::Key_F11);
+                onShown("Frm_ConfigProvisorio", [&](QWidget* editor) {
+                    layoutFits(editor);
+                    testing::saveScreenshot(editor, QStringLiteral("caldoria_positions"));
+                    QCOMPARE(boxText(editor, "Txt_XProd"), QStringLiteral("12,5"));
+                    QCOMPARE(boxText(editor, "Txt_XFecha"), QString());
+                    typeInto(editor, "Txt_YImp", QStringLiteral("30.25"));
+                    key(editor, Qt::Key_F11);
+                    key(editor, Qt::Key_Escape);
+                });
+                QTest::mouseClick(child<QPushButton>(config, "Cmd_AdvCfg"), Qt::LeftButton);
+                onShown("Frm_Templates", [](QWidget* templates) {
+                    layoutFits(templates);
+                    QCOMPARE(rows(templates, "MsFgTemplates"), 5);
+                    QCOMPARE(cell(templates, "MsFgTemplates", 2, 0),
+                             QStringLiteral("MERCOSUR Bolivia"));
+                    QCOMPARE(cell(templates, "MsFgTemplates", 4, 1), QStringLiteral("N"));
+                    QTest::mouseClick(child<QPushButton>(templates, "Cmd_Cerrar"), Qt::LeftButton);
+                });
+                QTest::mouseClick(child<QPushButton>(config, "Cmd_Templates"), Qt::LeftButton);
+                key(config, Qt::Key_Escape);
+            });
+            QTest::mouseClick(child<QPushButton>(entry, "Cmd_Config"), Qt::LeftButton);
+            key(entry, Qt::Key_Escape);
+        });
+        key(list(), Qt::Key_Return);
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(script.shown().at(0).prompt, QStringLiteral("Datos guardados"));
+        QVERIFY2(script.shown().at(1).prompt.contains(QStringLiteral("16) Fecha")),
+                 qPrintable(script.shown().at(1).prompt));
+        QCOMPARE(ini::readString(ceoFrm(), QStringLiteral("CEO2"), QStringLiteral("XOffset")),
+                 QStringLiteral("4"));
+        QCOMPARE(ini::readString(ceoFrm(), QStringLiteral("CEO2"), QStringLiteral("LineasxPag")),
+                 QStringLiteral("20"));
+        QCOMPARE(ini::readString(ceoFrm(), QStringLiteral("CEO2"), QStringLiteral("AnchoDesc")),
+                 QStringLiteral("32"));
+        QCOMPARE(
+            value(QStringLiteral("SELECT ValorX FROM CeoConfig WHERE Campo = 'CEO2ProdFinExp'"))
+                .toDouble(),
+            12.5);
+        QCOMPARE(
+            value(QStringLiteral("SELECT ValorY FROM CeoConfig WHERE Campo = 'CEO2Importador'"))
+                .toDouble(),
+            30.25);
+        QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM CeoConfig WHERE Campo = 'CEO2Fecha'"))
+                     .toInt(),
+                 0);
+    }
+
+    // Real PDFs: a two-page certificate on each model, and the scale page over the blank form.
+    void printsToPdf() {
+        certificate(QStringLiteral("PDF-1"), 20);
+        ui::DialogScript script;
+        for (int model = 0; model < 3; ++model) {
+            script.answer(ui::vbOK);
+            printFromEntry(model, 1, 2);
+        }
+        start();
+        script.answer(ui::vbOK);  // the calibration warning
+        onShown("Frm_CargaDatos", [](QWidget* entry) {
+            onShown("Frm_Config", [](QWidget* config) {
+                onShown("Frm_CalibraCeo", [](QWidget* calibration) {
+                    QTest::mouseClick(child<QPushButton>(calibration, "Cmd_PrintPaginaCalibracion"),
+                                      Qt::LeftButton);
+                    calibration->close();
+                });
+                QTest::mouseClick(child<QPushButton>(config, "Cmd_UpgradeCalibra"), Qt::LeftButton);
+                key(config, Qt::Key_Escape);
+            });
+            QTest::mouseClick(child<QPushButton>(entry, "Cmd_Config"), Qt::LeftButton);
+            key(entry, Qt::Key_Escape);
+        });
+        key(list(), Qt::Key_Return);
+        const QStringList pdfs =
+            QDir(env_->pdfDir())
+                .entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed);
+        QCOMPARE(pdfs.size(), 7);
+        const QString keep = qEnvironmentVariable("COMEX_SCREENSHOTS");
+        if (!keep.isEmpty()) {
+            const QString folder = QStringLiteral(COMEX_TEST_SCREENSHOT_DIR "/caldoria");
+            QDir().mkpath(folder);
+            for (int i = 0; i < pdfs.size(); ++i)
+                QFile::copy(QDir(env_->pdfDir()).filePath(pdfs.at(i)),
+                            folder + QStringLiteral("/%1.pdf").arg(i));
+        }
+    }
+};
+
+QTEST_MAIN(TestCaldoriaComponent)
+#include "tst_CaldoriaComponent.moc"
