@@ -8,6 +8,7 @@
 #include <QUuid>
 #include <QtTest/QTest>
 
+#include "aladi/RegistroEditores.h"
 #include "mercosur/RegistroEditores.h"
 #include "paths/Paths.h"
 #include "shell/FirstRun.h"
@@ -70,6 +71,7 @@ QString ShellFixture::odbcUserIni() const {
 bool ShellFixture::start(bool prepare) {
     // The program's own editor windows, as its main registers them.
     mercosur::registrarEditores();
+    aladi::registrarEditores();
     if (prepare) {
         QString error;
         if (!shell::PrepararInstalacion(&error)) {

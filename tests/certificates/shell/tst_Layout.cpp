@@ -112,8 +112,12 @@ void TestLayout::editors() {
     QTRY_VERIFY((editor = shell::ventanaConFoco()) && editor->isVisible() && editor != &f_->mdi());
     const QStringList found = allPages(editor, LayoutCheck());
     // Known: the editors' designs still break the layout check (titles above the window's top,
-    // captions wider than their labels at the substituted fonts). Listed, not yet mended.
-    QEXPECT_FAIL("", "the editors' designs still break the layout check", Continue);
+    // captions wider than their labels at the substituted fonts). Listed, not yet mended; the
+    // ALADI and CAN windows pass it.
+    const bool pasa = tipo == 7 || tipo == 8 || tipo == 12;
+    if (!pasa) {
+        QEXPECT_FAIL("", "the editors' designs still break the layout check", Continue);
+    }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 

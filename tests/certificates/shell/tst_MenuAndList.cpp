@@ -11,10 +11,10 @@
 #include <thread>
 
 #include "ShellFixture.h"
+#include "aladi/Certificado_ALADI.h"
+#include "aladi/Certificado_CAN.h"
 #include "mercosur/Certificados.h"
 #include "mercosur/CertificadosComercio.h"
-#include "shell/Certificado_ALADI.h"
-#include "shell/Certificado_CAN.h"
 #include "shell/Certificado_Extrazona.h"
 #include "shell/CertificateTypes.h"
 #include "shell/ConsultaFormularios.h"
