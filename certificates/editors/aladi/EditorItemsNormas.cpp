@@ -1,5 +1,6 @@
 #include "aladi/EditorItemsNormas.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QFrame>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTimer>
 
 #include "common/TextLines.h"
 #include "shell/ModIni.h"
@@ -390,6 +392,28 @@ void EditorItemsNormas::AlMostrarPagina(int index) {
     if (index == 2) {
         normas->alEntrar(nPaginas);
     }
+    // Once the change of page has run its course (the save's move, Enter's move), keys go to
+    // the page shown: never into a box of a page no longer shown, nor into the name box.
+    QTimer::singleShot(0, this, [this, index] { enfocarPagina(index); });
+}
+
+void EditorItemsNormas::enfocarPagina(int index) {
+    if (!isVisible() || TabCarga->Tab() != index) {
+        return;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus->window() != window() ||
+                  (focus->isVisible() && pagina(index)->isAncestorOf(focus)))) {
+        return;
+    }
+    QWidget* primero = Campo(1);
+    if (index == 1) {
+        primero = NCM->isReadOnly() ? static_cast<QWidget*>(Denominacion) : NCM;
+    } else if (index == 2) {
+        primero = normas->lvOrden->isEnabled() ? static_cast<QWidget*>(normas->lvOrden)
+                                               : static_cast<QWidget*>(normas->Normas);
+    }
+    primero->setFocus(Qt::TabFocusReason);
 }
 
 void EditorItemsNormas::AlRecargar() {

@@ -107,6 +107,7 @@ protected:
 
 private:
     void pintarFondo();
+    void enfocarPagina(int index);
     void crearPie();
     void crearItems(QWidget* page, const QString& encabezado);
     void crearObservaciones();

@@ -298,8 +298,10 @@ void TestMenuAndList::newCertificatesOfSeveralTypes() {
         QTRY_VERIFY(!shell::accesoEditor(shell::datosTipo(c.tipo).ventana).cargada());
         QVERIFY(ui::defaultInstance<Gestion>().isVisible());
     }
-    // Numbers abandoned without saving stay used; the stand-ins saved nothing.
-    QCOMPARE(f_->count("SELECT COUNT(*) FROM CERTIFICADOS WHERE COD_TIPO IN (6, 7)"), 0);
+    // Numbers abandoned without saving stay used; the extra-zone stand-in saved nothing, while
+    // the ALADI window stores a new certificate's header as its first activation turns to it.
+    QCOMPARE(f_->count("SELECT COUNT(*) FROM CERTIFICADOS WHERE COD_TIPO = 6"), 0);
+    QCOMPARE(f_->count("SELECT COUNT(*) FROM CERTIFICADOS WHERE COD_TIPO = 7"), 1);
     QCOMPARE(
         f_->scalar("SELECT ULTIMO_NRO_EMITIDO FROM TIPO_CERTIFICADOS WHERE COD_TIPO = 1").toInt(),
         2);

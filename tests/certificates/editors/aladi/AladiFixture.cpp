@@ -17,6 +17,7 @@
 #include "shell/frmPeticionInterno.h"
 #include "ui/FlexGrid.h"
 #include "ui/ImageCombo.h"
+#include "ui/KeyPoll.h"
 #include "ui/ListView.h"
 #include "ui/MsgBox.h"
 #include "ui/MultiLineBox.h"
@@ -93,6 +94,11 @@ aladi::EditorItemsNormas& activado(int tipo) {
             editor ? int(editor->isVisible()) : -1);
     }
     asentar();
+    // The main window's poll, whose timer the tests stop, would long have passed over the keys
+    // typed into the menu, the list and the name dialog (Insert among them).
+    if (ui::KeyPoll* teclas = ui::defaultInstance<MDI>().findChild<ui::KeyPoll*>()) {
+        teclas->clear();
+    }
     return *editor;
 }
 

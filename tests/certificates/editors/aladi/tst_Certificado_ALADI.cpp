@@ -69,6 +69,7 @@ private Q_SLOTS:
     void paginasDeNormas();
     void agruparYDesagrupar();
     void guardarYReabrir();
+    void teclasTrasCambiarDePagina();
     void pasoFallidoDejaElCertificadoComoEstaba_data();
     void pasoFallidoDejaElCertificadoComoEstaba();
     void disenoYCaptura_data();
@@ -453,6 +454,30 @@ void TestCertificadoALADI::guardarYReabrir() {
                                "CAMPO_7 IS NULL AND PAIS_DECLARACION IS NULL"),
              1);
     QCOMPARE(f_->shell().count("SELECT COUNT(*) FROM sqlite_master WHERE name = 'T'"), 0);
+}
+
+// Page Down from a header box saves and turns to the items, where the keys typed next land:
+// in the code box, never in the name box or a box of the page no longer shown.
+void TestCertificadoALADI::teclasTrasCambiarDePagina() {
+    ui::DialogScript script;
+    Certificado_ALADI& w = comoAladi(f_->nuevo(7, QStringLiteral("Teclas")));
+    w.Campo(2)->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), w.Campo(2));
+    QTest::keyClicks(w.Campo(2), QStringLiteral("Argentina"));
+    pulsar(f_->shell(), Qt::Key_PageDown);
+    QTRY_COMPARE(w.TabCarga->Tab(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), w.NCM);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0805.10.00"));
+    QCOMPARE(w.NCM->text(), QStringLiteral("0805.10.00"));
+    QCOMPARE(w.campoTexto(0), QStringLiteral("Teclas"));
+    QCOMPARE(f_->shell()
+                 .scalar("SELECT CAMPO_2 FROM CERTIFICADOS WHERE NRO_CERTIFICADO = '7/1'")
+                 .toString(),
+             QStringLiteral("Argentina"));
+    pulsar(f_->shell(), Qt::Key_PageUp);
+    QTRY_COMPARE(w.TabCarga->Tab(), 0);
+    QTRY_VERIFY(w.TabCarga->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(script.shown().size(), 0);
 }
 
 void TestCertificadoALADI::pasoFallidoDejaElCertificadoComoEstaba_data() {

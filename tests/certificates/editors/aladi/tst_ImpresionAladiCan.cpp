@@ -465,9 +465,9 @@ void TestImpresionAladiCan::canDeDosPaginasEnPdfDesdeLaVentana() {
         QVERIFY2(fuera.isEmpty(), qPrintable(fuera));
     }
     // The continuation sheets of page 1: norms 11 to 20, then 21 to 25, nothing else.
-    for (const auto& [hoja, primera, ultima] : {std::tuple{1, 11, 20}, std::tuple{2, 21, 25}}) {
-        QVERIFY(enLaPagina(paginas.at(hoja), QString::number(primera), mm(12, 174, 28, 180)));
-        QVERIFY(enLaPagina(paginas.at(hoja), QString::number(ultima), mm(12, 174, 28, 216)));
+    for (const auto& [hoja, desde, hasta] : {std::tuple{1, 11, 20}, std::tuple{2, 21, 25}}) {
+        QVERIFY(enLaPagina(paginas.at(hoja), QString::number(desde), mm(12, 174, 28, 180)));
+        QVERIFY(enLaPagina(paginas.at(hoja), QString::number(hasta), mm(12, 174, 28, 216)));
         QVERIFY(!enLaPagina(paginas.at(hoja), QStringLiteral("Argentina")));
         QVERIFY(!enLaPagina(paginas.at(hoja), QStringLiteral("KG")));
     }
