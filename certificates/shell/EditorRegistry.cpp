@@ -5,8 +5,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "shell/Certificado_ALADI.h"
-#include "shell/Certificado_CAN.h"
 #include "shell/Certificado_Extrazona.h"
 #include "shell/Certificado_SGP_A.h"
 #include "shell/SCO_Formulario_B.h"
@@ -26,8 +24,6 @@ const QHash<QString, AccesoEditor>& suplentes() {
         {QStringLiteral("Certificado_SGP_A"), accesoDe<Certificado_SGP_A>()},
         {QStringLiteral("SCO_Formulario_B"), accesoDe<SCO_Formulario_B>()},
         {QStringLiteral("Certificado_Extrazona"), accesoDe<Certificado_Extrazona>()},
-        {QStringLiteral("Certificado_ALADI"), accesoDe<Certificado_ALADI>()},
-        {QStringLiteral("Certificado_CAN"), accesoDe<Certificado_CAN>()},
     };
     return standIns;
 }

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QTextStream>
 
+#include "aladi/RegistroEditores.h"
 #include "automation/Registry.h"
 #include "mercosur/RegistroEditores.h"
 #include "shell/ErrorBox.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     ui::installSpanishTranslations();
 
     mercosur::registrarEditores();
+    aladi::registrarEditores();
 
     QString problem;
     if (!shell::PrepararInstalacion(&problem)) {

@@ -56,7 +56,7 @@ NormsPanel::NormsPanel(EditorWindow* window, QWidget* page, const Diseno& diseno
     Normas->setObjectName(QStringLiteral("Normas"));
     Normas->setFont(courier);
     Normas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ui::setBackColor(Normas, 0xFFE1C4);
+    ui::setBackColor(Normas, diseno.colorNormas);
     ui::setGeometryTwips(Normas, 2775, 630, 6690, 900);
     BuscaDesc = new QPushButton(QStringLiteral("&Ver Normas"), page);
     BuscaDesc->setObjectName(QStringLiteral("BuscaDesc"));
@@ -65,12 +65,13 @@ NormsPanel::NormsPanel(EditorWindow* window, QWidget* page, const Diseno& diseno
     CargaDesc->setObjectName(QStringLiteral("CargaDesc"));
     ui::setGeometryTwips(CargaDesc, 9555, 1140, 1755, 390);
 
-    auto* titulo = new QLabel(QStringLiteral(" 13. Normas de Origen"), page);
+    auto* titulo = new QLabel(diseno.titulo, page);
     titulo->setObjectName(QStringLiteral("lblNormas"));
     titulo->setFont(verdana);
     titulo->setAutoFillBackground(true);
     ui::setBackColor(titulo, 0xFFC0C0);
-    ui::setGeometryTwips(titulo, 1020, 1590, 10290, 270);
+    // The heading ends where the page controls begin, beside it.
+    ui::setGeometryTwips(titulo, 1020, 1590, 8190, 270);
     auto* pagina = new QLabel(QStringLiteral("Página"), titulo);
     pagina->setFont(verdana);
     pagina->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -121,11 +122,13 @@ NormsPanel::NormsPanel(EditorWindow* window, QWidget* page, const Diseno& diseno
 
     // Enter in the norm text is a blank; this handler runs before the control helper's, which
     // then sees no Enter to move the focus on.
-    connect(ui::events(Normas), &ui::ControlEvents::KeyPress, this, [](int& keyAscii) {
-        if (keyAscii == ui::vbKeyReturn) {
-            keyAscii = ' ';
-        }
-    });
+    if (diseno.enterEsBlanco) {
+        connect(ui::events(Normas), &ui::ControlEvents::KeyPress, this, [](int& keyAscii) {
+            if (keyAscii == ui::vbKeyReturn) {
+                keyAscii = ' ';
+            }
+        });
+    }
     connect(ui::events(Normas), &ui::ControlEvents::LostFocus, this, &NormsPanel::Normas_LostFocus);
     connect(ui::events(txtPag), &ui::ControlEvents::KeyPress, this, [this](int& keyAscii) {
         if (keyAscii == ui::vbKeyReturn) {

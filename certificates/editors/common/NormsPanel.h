@@ -26,6 +26,12 @@ public:
     struct Diseno {
         int altoGrilla = 5325;     // lvOrden's height in twips
         int topBiblioteca = 2280;  // lvDescrip's top
+        // The heading over the norm rows, as the certificate's form names the box.
+        QString titulo = QStringLiteral(" 13. Normas de Origen");
+        // Enter in the norm text types a blank (else it moves the focus on, as in any box).
+        bool enterEsBlanco = true;
+        // The norm text's back colour until its first visit.
+        quint32 colorNormas = 0xFFE1C4;
     };
 
     // Builds the tab's controls on `page`, binds the control helpers of its text boxes and

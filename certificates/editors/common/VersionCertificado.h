@@ -27,6 +27,10 @@ private:
 
 class VersionCertificado {
 public:
+    // The table holding the certificate's header row ("CERTIFICADOS" unless the window keeps
+    // its header elsewhere, as the CAN certificate does in "CERTIFICADOS_CAN").
+    void setTablaCabecera(const QString& table) { tablaCabecera_ = table; }
+
     // Reads the stored version of `certificate` (none when it has no header row yet).
     void cargar(db::Connection& connection, const QString& certificate);
     // Forgets the loaded version: writes raise the version but are not checked until the
@@ -56,6 +60,7 @@ private:
     void escribir(db::Connection& connection, qint64 version) const;
 
     QString certificado_;
+    QString tablaCabecera_ = QStringLiteral("CERTIFICADOS");
     bool cargada_ = false;
     std::optional<qint64> version_;
     std::optional<qint64> pendiente_;

@@ -13,6 +13,7 @@
 #include "PgServer.h"
 #include "db/Connection.h"
 #include "ini/Ini.h"
+#include "aladi/RegistroEditores.h"
 #include "mercosur/RegistroEditores.h"
 #include "paths/Paths.h"
 #include "shell/FirstRun.h"
@@ -97,6 +98,7 @@ QString ShellFixture::odbcUserIni() const {
 bool ShellFixture::start(bool prepare) {
     // The program's own editor windows, as its main registers them.
     mercosur::registrarEditores();
+    aladi::registrarEditores();
     if (!server_.isEmpty()) {
         // The office's settings name the server before the first start.
         QDir().mkpath(programFolder());

@@ -11,10 +11,10 @@
 #include <thread>
 
 #include "ShellFixture.h"
+#include "aladi/Certificado_ALADI.h"
+#include "aladi/Certificado_CAN.h"
 #include "mercosur/Certificados.h"
 #include "mercosur/CertificadosComercio.h"
-#include "shell/Certificado_ALADI.h"
-#include "shell/Certificado_CAN.h"
 #include "shell/Certificado_Extrazona.h"
 #include "shell/CertificateTypes.h"
 #include "shell/ConsultaFormularios.h"
@@ -302,8 +302,10 @@ void TestMenuAndList::newCertificatesOfSeveralTypes() {
         QTRY_VERIFY(!shell::accesoEditor(shell::datosTipo(c.tipo).ventana).cargada());
         QVERIFY(ui::defaultInstance<Gestion>().isVisible());
     }
-    // Numbers abandoned without saving stay used; the stand-ins saved nothing.
-    QCOMPARE(f_->count("SELECT COUNT(*) FROM CERTIFICADOS WHERE COD_TIPO IN (6, 7)"), 0);
+    // Numbers abandoned without saving stay used; the extra-zone stand-in saved nothing, while
+    // the ALADI window stores a new certificate's header as its first activation turns to it.
+    QCOMPARE(f_->count("SELECT COUNT(*) FROM CERTIFICADOS WHERE COD_TIPO = 6"), 0);
+    QCOMPARE(f_->count("SELECT COUNT(*) FROM CERTIFICADOS WHERE COD_TIPO = 7"), 1);
     QCOMPARE(
         f_->scalar("SELECT ULTIMO_NRO_EMITIDO FROM TIPO_CERTIFICADOS WHERE COD_TIPO = 1").toInt(),
         2);

@@ -1,11 +1,9 @@
 #include "impresion/ImpresionCertificado.h"
 
-#include <QSqlDatabase>
-
+#include "common/PreparaInforme.h"
 #include "common/TextLines.h"
 #include "db/Recordset.h"
 #include "printing/Backend.h"
-#include "printing/Printer.h"
 #include "report/Formula.h"
 #include "report/ReportJob.h"
 #include "shell/ErrorBox.h"
@@ -174,19 +172,6 @@ private:
     const int ultimoSlot_;
 };
 
-// "Certificado 2-17 Exportaciones del Sur": the PDF printer names its file after it.
-QString nombreDocumento(const CertificadoEnPantalla& datos) {
-    QString numero = datos.nroCertificado.trimmed();
-    numero.replace(QLatin1Char('/'), QLatin1Char('-'));
-    const QString nombre = datos.nombre.simplified();
-    return QStringLiteral("Certificado ") + numero +
-           (nombre.isEmpty() ? QString() : QLatin1Char(' ') + nombre);
-}
-
-int margen(int slider) {
-    return (slider - 1) * 100;
-}
-
 }  // namespace
 
 QString plantillaCertificado(int tipo) {
@@ -199,30 +184,8 @@ QString plantillaCertificado(int tipo) {
 
 void ImprimirPaginas(const CertificadoEnPantalla& datos, const OpcionesImpresion& opciones,
                      report::ReportJob& report, const ObservadorHoja& observador) {
-    if (!opciones.impresora.isEmpty()) {
-        printing::SetCurrentPrinter(opciones.impresora);
-    }
-    const printing::Printer& actual = printing::CurrentPrinter();
-    report.setPrinterDriver(actual.driverName());
-    report.setPrinterName(actual.deviceName());
-    report.setPrinterPort(actual.port());
-    report.setCopiesToPrinter(opciones.copias);
-    if (opciones.izquierdo <= 1) {
-        report.setLeftMargin(0);
-        report.setTopMargin(0);
-        report.setRightMargin(0);
-        report.setBottomMargin(0);
-    } else {
-        report.setLeftMargin(margen(opciones.izquierdo));
-        report.setTopMargin(margen(opciones.superior));
-        report.setRightMargin(margen(opciones.derecho));
-        report.setBottomMargin(margen(opciones.inferior));
-    }
-    report.setReportFileName(ModIni::gRutaBase + plantillaCertificado(datos.tipo));
-    // The templates read the certificate's record through the program's own connection.
-    const QString conexion = ModIni::gConexion.qtConnectionName();
-    report.setDatabase(QSqlDatabase::contains(conexion) ? conexion : ModIni::gConexion.filePath());
-    printing::PrintCommand comando(nombreDocumento(datos));
+    editors::prepararInforme(report, opciones, plantillaCertificado(datos.tipo));
+    printing::PrintCommand comando(editors::nombreDocumento(datos.nroCertificado, datos.nombre));
     Hojas hojas(datos, report, observador);
     for (int p = opciones.desde; p <= opciones.hasta; ++p) {
         hojas.pagina(p);

@@ -1,0 +1,209 @@
+#include "aladi/Certificado_ALADI.h"
+
+#include <QDate>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+#include "shell/ModIni.h"
+#include "ui/ControlEvents.h"
+#include "ui/Fonts.h"
+#include "ui/MsgBox.h"
+#include "ui/MultiLineBox.h"
+#include "ui/TabStrip.h"
+#include "ui/Twips.h"
+#include "ui/VbKeys.h"
+#include "vb/Dates.h"
+#include "vb/Format.h"
+
+namespace {
+
+const QString kTabla = QStringLiteral("CERTIFICADOS");
+
+aladi::EditorItemsNormas::Diseno diseno() {
+    aladi::EditorItemsNormas::Diseno d;
+    d.nombre = QStringLiteral("Certificado_ALADI");
+    // The window opens on the items: its first activation turns to the header, a change of
+    // tab, and so saves at once.
+    d.paginaInicial = 1;
+    d.pesoValor = false;
+    d.ancho = 60;
+    d.largoObs = 280;
+    d.encabezadoItems = QStringLiteral(
+        "   N° Orden          Naladisa                          Denominación de las Mercaderías"
+        "            ");
+    d.normas.titulo = QStringLiteral(" Normas de Origen");
+    return d;
+}
+
+// The letterhead of the issuing body, drawn as the design's picture box shows it.
+QPixmap membrete(const QString& texto) {
+    QPixmap picture(220, 80);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setPen(QColor(0x20, 0x30, 0x70));
+    painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));
+    painter.setFont(ui::vbFont(QStringLiteral("Times New Roman"), 11, true));
+    painter.drawText(picture.rect(), Qt::AlignCenter, texto);
+    return picture;
+}
+
+QLabel* letterhead(QWidget* page, const QString& name, const QString& texto) {
+    auto* picture = new QLabel(page);
+    picture->setObjectName(name);
+    picture->setPixmap(membrete(texto));
+    picture->setAlignment(Qt::AlignCenter);
+    ui::setGeometryTwips(picture, 240, 480, 3300, 1200);
+    picture->setVisible(false);
+    return picture;
+}
+
+}  // namespace
+
+Certificado_ALADI::Certificado_ALADI() : aladi::EditorItemsNormas(diseno()) {
+    QWidget* page = pagina(0);
+    Picture1 = letterhead(page, QStringLiteral("Picture1"),
+                          QStringLiteral("CÁMARA DE EXPORTADORES\nCertificados de Origen"));
+    Picture2 = letterhead(page, QStringLiteral("Picture2"),
+                          QStringLiteral("CÁMARA DE COMERCIO\nCertificados de Origen"));
+
+    const QFont titular = ui::vbFont(QStringLiteral("Arial"), 12, true);
+    QLabel* aladiLabel = rotulo(QStringLiteral("ALADI"), 3720, 480, 4500, Qt::AlignHCenter);
+    aladiLabel->setFont(titular);
+    ui::setGeometryTwips(aladiLabel, 3720, 450, 4500, 330);
+    rotulo(QStringLiteral("ASOCIACION LATINOAMERICANA DE INTEGRACION"), 3720, 810, 4500,
+           Qt::AlignHCenter);
+    QLabel* certificado =
+        rotulo(QStringLiteral("CERTIFICADO DE ORIGEN"), 3720, 1110, 4500, Qt::AlignHCenter);
+    certificado->setFont(titular);
+    ui::setGeometryTwips(certificado, 3720, 1110, 4500, 330);
+
+    rotulo(QStringLiteral("Certificado Nº"), 8340, 630, 1380, Qt::AlignRight);
+    agregarCampo(1, 9780, 600, 2100, 20);
+    rotulo(QStringLiteral("País Exportador"), 240, 1890, 1500);
+    agregarCampo(2, 1800, 1860, 4080, 70);
+    rotulo(QStringLiteral("País Importador"), 6000, 1890, 1500);
+    agregarCampo(3, 7560, 1860, 4320, 70);
+
+    auto* declaracion = new QFrame(page);
+    declaracion->setFrameShape(QFrame::Box);
+    ui::setGeometryTwips(declaracion, 120, 2400, 11880, 2040);
+    QLabel* tituloDeclaracion =
+        rotulo(QStringLiteral("DECLARACION DE ORIGEN"), 240, 2460, 11640, Qt::AlignHCenter);
+    tituloDeclaracion->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    rotulo(QStringLiteral("DECLARAMOS que las mercaderías indicadas en el presente formulario, "
+                          "correspondientes a la factura "),
+           240, 2820, 11640);
+    rotulo(QStringLiteral("comercial Nº "), 240, 3210, 1260);
+    agregarCampo(4, 1560, 3180, 5160, 70);
+    rotulo(QStringLiteral("cumplen con lo establecido en las"), 6840, 3210, 5040);
+    rotulo(QStringLiteral("normas de origen del Acuerdo(2)"), 240, 3630, 2880);
+    agregarCampo(5, 3180, 3600, 4560, 70);
+    rotulo(QStringLiteral("de conformidad"), 7860, 3630, 1800);
+    rotulo(QStringLiteral("con el siguiente desglose"), 240, 4050, 4000);
+
+    auto* marcoObs = new QFrame(page);
+    marcoObs->setFrameShape(QFrame::Box);
+    ui::setGeometryTwips(marcoObs, 120, 4560, 11880, 1920);
+    rotulo(QStringLiteral("Observaciones"), 240, 4620, 3000);
+    ui::setGeometryTwips(Obs, 240, 4920, 11640, 1440);
+
+    rotulo(QStringLiteral("Fecha"), 8760, 6720, 840, Qt::AlignRight);
+    Fecha = new QLineEdit(page);
+    Fecha->setObjectName(QStringLiteral("Fecha"));
+    Fecha->setFont(ui::vbFont(QStringLiteral("Courier New"), 9));
+    Fecha->setMaxLength(11);
+    Fecha->setAlignment(Qt::AlignCenter);
+    ui::setGeometryTwips(Fecha, 9660, 6690, 2220, 330);
+
+    QWidget* anterior = Campo(0);
+    for (int i = 1; i <= 5; ++i) {
+        QWidget::setTabOrder(anterior, Campo(i));
+        anterior = Campo(i);
+    }
+    QWidget::setTabOrder(anterior, Obs);
+    QWidget::setTabOrder(Obs, Fecha);
+    QWidget::setTabOrder(Fecha, NCM);
+
+    connect(ui::events(Fecha), &ui::ControlEvents::KeyPress, this, [](int& keyAscii) {
+        if (keyAscii > 0) {
+            keyAscii = QChar(keyAscii).toUpper().unicode();
+        }
+    });
+    connect(ui::events(Fecha), &ui::ControlEvents::Validate, this, [this](bool& cancel) {
+        atrapar(QStringLiteral("Fecha_Validate"), [this, &cancel] { Fecha_Validate(cancel); });
+    });
+    // Enter in the date goes on to the items, a change of tab that saves; the dispatch follows.
+    connect(ui::events(Fecha), &ui::ControlEvents::KeyDown, this, [this](int& keyCode, int) {
+        if (keyCode == ui::vbKeyReturn) {
+            TabCarga->setTab(1);
+        }
+    });
+    vincular(Fecha);
+    despacharTeclas(Fecha);
+}
+
+void Certificado_ALADI::Form_Load() {
+    aladi::EditorItemsNormas::Form_Load();
+    lblFecha->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    Fecha->setText(vb::Format(QDate::currentDate(), QStringLiteral("dd-mmm-yyyy")).toUpper());
+}
+
+void Certificado_ALADI::Fecha_Validate(bool& cancel) {
+    if (!vb::IsDate(Fecha->text())) {
+        ui::MsgBox(QStringLiteral("Ingrese una fecha valida!"), ui::vbCritical);
+        cancel = true;
+    }
+}
+
+void Certificado_ALADI::CargaCabecera() {
+    const QVariantList row = editors::readRow(
+        ModIni::gConexion, kTabla,
+        {QStringLiteral("DESCRIPCION"), QStringLiteral("CAMPO_1"), QStringLiteral("CAMPO_2"),
+         QStringLiteral("CAMPO_3"), QStringLiteral("CAMPO_4"), QStringLiteral("CAMPO_5"),
+         QStringLiteral("OBSERVACIONES"), QStringLiteral("FECHA"),
+         QStringLiteral("FECHA_DECLARACION")},
+        ModIni::gNroCertificado);
+    cargados_.limpiar();
+    if (row.isEmpty()) {
+        return;
+    }
+    setCampoTexto(0, row.at(0).toString().trimmed());
+    cargados_.anotar(kTabla, QStringLiteral("DESCRIPCION"), row.at(0), campoTexto(0));
+    for (int i = 1; i <= 5; ++i) {
+        setCampoTexto(i, row.at(i).toString());
+        cargados_.anotar(kTabla, QStringLiteral("CAMPO_%1").arg(i), row.at(i), campoTexto(i));
+    }
+    Obs->setText(row.at(6).toString());
+    cargados_.anotar(kTabla, QStringLiteral("OBSERVACIONES"), row.at(6), Obs->Text());
+    lblFecha->setText(row.at(7).isValid() ? vb::dateText(row.at(7).toDateTime()).trimmed()
+                                          : QString());
+    Fecha->setText(row.at(8).toString());
+    cargados_.anotar(kTabla, QStringLiteral("FECHA_DECLARACION"), row.at(8), Fecha->text());
+}
+
+editors::StoredRow Certificado_ALADI::filaCabecera() const {
+    editors::StoredRow header;
+    header.table = kTabla;
+    // What the user did not change is written back as it was stored.
+    const auto valor = [this](const QString& column, const QString& shown) {
+        return cargados_.valor(kTabla, column, shown);
+    };
+    header.columns = {QStringLiteral("NRO_CERTIFICADO"), QStringLiteral("COD_TIPO"),
+                      QStringLiteral("DESCRIPCION"), QStringLiteral("FECHA")};
+    header.values = {ModIni::gNroCertificado, ModIni::gTipo,
+                     valor(QStringLiteral("DESCRIPCION"), campoTexto(0)), QDate::currentDate()};
+    for (int i = 1; i <= 5; ++i) {
+        header.columns << QStringLiteral("CAMPO_%1").arg(i);
+        header.values << valor(header.columns.last(), campoTexto(i));
+    }
+    header.columns << QStringLiteral("OBSERVACIONES") << QStringLiteral("FECHA_DECLARACION");
+    header.values << valor(QStringLiteral("OBSERVACIONES"), Obs->Text())
+                  << valor(QStringLiteral("FECHA_DECLARACION"), Fecha->text());
+    return header;
+}
+
+aladi::Formato Certificado_ALADI::formato() const {
+    return aladi::formatoAladi(ModIni::gTipo);
+}

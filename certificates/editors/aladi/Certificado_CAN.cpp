@@ -1,0 +1,181 @@
+#include "aladi/Certificado_CAN.h"
+
+#include <QDate>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "shell/ModIni.h"
+#include "ui/ControlEvents.h"
+#include "ui/Fonts.h"
+#include "ui/MsgBox.h"
+#include "ui/MultiLineBox.h"
+#include "ui/TabStrip.h"
+#include "ui/Twips.h"
+#include "ui/VbKeys.h"
+#include "vb/Dates.h"
+
+namespace {
+
+const QString kTabla = QStringLiteral("CERTIFICADOS_CAN");
+constexpr int kCampos = 11;
+
+aladi::EditorItemsNormas::Diseno diseno() {
+    aladi::EditorItemsNormas::Diseno d;
+    d.nombre = QStringLiteral("Certificado_CAN");
+    d.paginaInicial = 0;
+    d.pesoValor = true;
+    d.ancho = 40;
+    d.largoObs = 200;
+    d.encabezadoItems = QStringLiteral(
+        "   N° Orden      Naladisa         Denominación de las Mercaderías      Peso o Cantidad"
+        "   Valor FOB U$S");
+    d.normas.titulo = QStringLiteral(" Normas de Origen");
+    d.normas.enterEsBlanco = false;
+    d.normas.colorNormas = 0xFFFFFF;
+    return d;
+}
+
+}  // namespace
+
+Certificado_CAN::Certificado_CAN() : aladi::EditorItemsNormas(diseno()) {
+    version().setTablaCabecera(kTabla);
+    QWidget* page = pagina(0);
+    const QFont titular = ui::vbFont(QStringLiteral("Arial"), 9.75, true);
+    rotulo(QStringLiteral("APENDICE 1 AL ANEXO IV"), 240, 450, 11640, Qt::AlignHCenter);
+    QLabel* certificado =
+        rotulo(QStringLiteral("CERTIFICADO DE ORIGEN"), 240, 720, 11640, Qt::AlignHCenter);
+    certificado->setFont(titular);
+    ui::setGeometryTwips(certificado, 240, 720, 11640, 300);
+    rotulo(QStringLiteral("ACUERDO MERCOSUR - COLOMBIA, ECUADOR Y VENEZUELA"), 240, 1020, 11640,
+           Qt::AlignHCenter);
+
+    rotulo(QStringLiteral("País Exportador"), 240, 1410, 1500);
+    agregarCampo(1, 1800, 1380, 4080, 70);
+    rotulo(QStringLiteral("País Importador"), 6000, 1410, 1500);
+    agregarCampo(2, 7560, 1380, 4320, 70);
+
+    auto* declaracion = new QFrame(page);
+    declaracion->setFrameShape(QFrame::Box);
+    ui::setGeometryTwips(declaracion, 120, 1830, 11880, 1530);
+    rotulo(QStringLiteral(" Declaración de Origen"), 240, 1860, 3000);
+    rotulo(QStringLiteral("DECLARAMOS que las mercaderías indicadas en el presente formulario, "
+                          "correspondientes a la factura comercial Nº "),
+           240, 2130, 11640);
+    agregarCampo(3, 240, 2430, 4200, 70);
+    rotulo(QStringLiteral("de fecha"), 4500, 2460, 900, Qt::AlignRight);
+    agregarCampo(4, 5460, 2430, 4200, 70);
+    rotulo(QStringLiteral("cumplen con lo"), 9720, 2460, 2160);
+    rotulo(QStringLiteral("establecido en las normas de origen del presente Acuerdo ACE Nº 59 de "
+                          "conformidad con el siguiente desglose"),
+           240, 2910, 11640);
+
+    auto* exportador = new QFrame(page);
+    exportador->setFrameShape(QFrame::Box);
+    ui::setGeometryTwips(exportador, 120, 3450, 5895, 1680);
+    rotulo(QStringLiteral("Exportador o Productor"), 240, 3480, 3000);
+    rotulo(QStringLiteral("Razón Social"), 240, 3810, 1260);
+    agregarCampo(5, 1560, 3780, 4350, 70);
+    rotulo(QStringLiteral("Dirección"), 240, 4200, 1260);
+    agregarCampo(6, 1560, 4170, 4350, 70);
+    rotulo(QStringLiteral("Fecha"), 240, 4590, 1260);
+    agregarCampo(7, 1560, 4560, 1500, 10);
+
+    auto* importador = new QFrame(page);
+    importador->setFrameShape(QFrame::Box);
+    ui::setGeometryTwips(importador, 6105, 3450, 5895, 1680);
+    rotulo(QStringLiteral("Importador"), 6225, 3480, 3000);
+    rotulo(QStringLiteral("Razón Social"), 6225, 3810, 1260);
+    agregarCampo(8, 7545, 3780, 4350, 70);
+    rotulo(QStringLiteral("Dirección"), 6225, 4200, 1260);
+    agregarCampo(9, 7545, 4170, 4350, 70);
+
+    rotulo(QStringLiteral("Medio de Transporte"), 240, 5310, 1980);
+    agregarCampo(10, 2280, 5280, 3600, 70);
+    rotulo(QStringLiteral("Puerto o Lugar de embarque"), 6000, 5310, 2640);
+    agregarCampo(11, 8700, 5280, 3180, 70);
+
+    auto* marcoObs = new QFrame(page);
+    marcoObs->setFrameShape(QFrame::Box);
+    ui::setGeometryTwips(marcoObs, 120, 5760, 11880, 1860);
+    rotulo(QStringLiteral("Observaciones"), 240, 5820, 3000);
+    ui::setGeometryTwips(Obs, 240, 6120, 11640, 1380);
+
+    QWidget* anterior = Campo(0);
+    for (int i = 1; i <= kCampos; ++i) {
+        QWidget::setTabOrder(anterior, Campo(i));
+        anterior = Campo(i);
+    }
+    QWidget::setTabOrder(anterior, Obs);
+    QWidget::setTabOrder(Obs, NCM);
+
+    connect(ui::events(Campo(7)), &ui::ControlEvents::Validate, this, [this](bool& cancel) {
+        atrapar(QStringLiteral("Campo_Validate"), [this, &cancel] { Campo_Validate(7, cancel); });
+    });
+    // Enter in the observations goes on to the items first (a change of tab, which saves).
+    connect(ui::events(Obs), &ui::ControlEvents::KeyDown, this, [this](int& keyCode, int) {
+        if (keyCode == ui::vbKeyReturn) {
+            TabCarga->setTab(1);
+        }
+    });
+}
+
+void Certificado_CAN::Form_Load() {
+    aladi::EditorItemsNormas::Form_Load();
+    const QString hoy = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    lblFecha->setText(hoy);
+    setCampoTexto(7, hoy);
+}
+
+void Certificado_CAN::Campo_Validate(int index, bool& cancel) {
+    if (index == 7 && !vb::IsDate(campoTexto(7))) {
+        ui::MsgBox(QStringLiteral("Ingrese una fecha valida!"), ui::vbCritical);
+        cancel = true;
+    }
+}
+
+void Certificado_CAN::CargaCabecera() {
+    QStringList columns{QStringLiteral("DESCRIPCION")};
+    for (int i = 1; i <= kCampos; ++i) {
+        columns << QStringLiteral("CAMPO_%1").arg(i);
+    }
+    columns << QStringLiteral("OBSERVACIONES");
+    const QVariantList row =
+        editors::readRow(ModIni::gConexion, kTabla, columns, ModIni::gNroCertificado);
+    cargados_.limpiar();
+    if (row.isEmpty()) {
+        return;
+    }
+    setCampoTexto(0, row.at(0).toString().trimmed());
+    cargados_.anotar(kTabla, columns.at(0), row.at(0), campoTexto(0));
+    for (int i = 1; i <= kCampos; ++i) {
+        setCampoTexto(i, row.at(i).toString());
+        cargados_.anotar(kTabla, columns.at(i), row.at(i), campoTexto(i));
+    }
+    Obs->setText(row.at(kCampos + 1).toString());
+    cargados_.anotar(kTabla, columns.at(kCampos + 1), row.at(kCampos + 1), Obs->Text());
+}
+
+editors::StoredRow Certificado_CAN::filaCabecera() const {
+    editors::StoredRow header;
+    header.table = kTabla;
+    // What the user did not change is written back as it was stored.
+    const auto valor = [this](const QString& column, const QString& shown) {
+        return cargados_.valor(kTabla, column, shown);
+    };
+    header.columns = {QStringLiteral("NRO_CERTIFICADO"), QStringLiteral("COD_TIPO"),
+                      QStringLiteral("DESCRIPCION"), QStringLiteral("FECHA")};
+    header.values = {ModIni::gNroCertificado, ModIni::gTipo,
+                     valor(QStringLiteral("DESCRIPCION"), campoTexto(0)), QDate::currentDate()};
+    for (int i = 1; i <= kCampos; ++i) {
+        header.columns << QStringLiteral("CAMPO_%1").arg(i);
+        header.values << valor(header.columns.last(), campoTexto(i));
+    }
+    header.columns << QStringLiteral("OBSERVACIONES");
+    header.values << valor(QStringLiteral("OBSERVACIONES"), Obs->Text());
+    return header;
+}
+
+aladi::Formato Certificado_CAN::formato() const {
+    return aladi::formatoCan();
+}

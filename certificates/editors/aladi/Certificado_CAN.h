@@ -1,0 +1,21 @@
+#pragma once
+
+#include "aladi/EditorItemsNormas.h"
+
+// The certificate of origin of the agreement between Mercosur and the Andean Community
+// (type 8): twelve header boxes in CERTIFICADOS_CAN, the goods with code, a description cut
+// into rows of 40 characters, weight, unit and FOB value.
+class Certificado_CAN : public aladi::EditorItemsNormas {
+    Q_OBJECT
+public:
+    Certificado_CAN();
+
+    void Campo_Validate(int index, bool& cancel);
+
+protected:
+    void CargaCabecera() override;
+    editors::StoredRow filaCabecera() const override;
+    QString tablaCabecera() const override { return QStringLiteral("CERTIFICADOS_CAN"); }
+    aladi::Formato formato() const override;
+    void Form_Load() override;
+};
