@@ -7,9 +7,6 @@
 
 #include "shell/Certificado_ALADI.h"
 #include "shell/Certificado_CAN.h"
-#include "shell/Certificado_Extrazona.h"
-#include "shell/Certificado_SGP_A.h"
-#include "shell/SCO_Formulario_B.h"
 #include "ui/MultiLineBox.h"
 
 namespace shell {
@@ -23,9 +20,6 @@ QHash<QString, AccesoEditor>& registrados() {
 
 const QHash<QString, AccesoEditor>& suplentes() {
     static const QHash<QString, AccesoEditor> standIns = {
-        {QStringLiteral("Certificado_SGP_A"), accesoDe<Certificado_SGP_A>()},
-        {QStringLiteral("SCO_Formulario_B"), accesoDe<SCO_Formulario_B>()},
-        {QStringLiteral("Certificado_Extrazona"), accesoDe<Certificado_Extrazona>()},
         {QStringLiteral("Certificado_ALADI"), accesoDe<Certificado_ALADI>()},
         {QStringLiteral("Certificado_CAN"), accesoDe<Certificado_CAN>()},
     };

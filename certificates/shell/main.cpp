@@ -3,6 +3,7 @@
 
 #include "automation/Registry.h"
 #include "mercosur/RegistroEditores.h"
+#include "sgp/RegistroEditores.h"
 #include "shell/ErrorBox.h"
 #include "shell/FirstRun.h"
 #include "shell/ModIni.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     ui::installSpanishTranslations();
 
     mercosur::registrarEditores();
+    sgp::registrarEditores();
 
     QString problem;
     if (!shell::PrepararInstalacion(&problem)) {

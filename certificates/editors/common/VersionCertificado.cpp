@@ -4,8 +4,9 @@ namespace editors {
 
 VersionCertificado::Leida VersionCertificado::leer(db::Connection& connection) const {
     db::Recordset rs = connection.openRecordset(
-        QStringLiteral("SELECT (SELECT COUNT(*) FROM CERTIFICADOS WHERE NRO_CERTIFICADO = ?), "
-                       "(SELECT VERSION FROM CERTIFICADOS_VERSION WHERE NRO_CERTIFICADO = ?)"),
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM %1 WHERE NRO_CERTIFICADO = ?), "
+                       "(SELECT VERSION FROM CERTIFICADOS_VERSION WHERE NRO_CERTIFICADO = ?)")
+            .arg(tablaCabecera_),
         {certificado_, certificado_});
     Leida leida;
     leida.version = rs.value(1).toLongLong();

@@ -33,6 +33,9 @@ public:
     // next load.
     void olvidar();
     bool cargada() const { return cargada_; }
+    // The table holding the certificate's header row ("CERTIFICADOS" unless told otherwise):
+    // a certificate whose row is gone from it was deleted by another program.
+    void setTablaCabecera(const QString& tabla) { tablaCabecera_ = tabla; }
 
     // Inside a write's transaction: checks that the stored version is the one loaded (when one
     // was) and raises it. Returns the new version (1 for a certificate that has no header row yet).
@@ -55,6 +58,7 @@ private:
     void escribir(db::Connection& connection, qint64 version) const;
 
     QString certificado_;
+    QString tablaCabecera_ = QStringLiteral("CERTIFICADOS");
     bool cargada_ = false;
     std::optional<qint64> version_;
     std::optional<qint64> pendiente_;

@@ -9,6 +9,7 @@
 #include <QtTest/QTest>
 
 #include "mercosur/RegistroEditores.h"
+#include "sgp/RegistroEditores.h"
 #include "paths/Paths.h"
 #include "shell/FirstRun.h"
 #include "shell/MDI.h"
@@ -70,6 +71,7 @@ QString ShellFixture::odbcUserIni() const {
 bool ShellFixture::start(bool prepare) {
     // The program's own editor windows, as its main registers them.
     mercosur::registrarEditores();
+    sgp::registrarEditores();
     if (prepare) {
         QString error;
         if (!shell::PrepararInstalacion(&error)) {

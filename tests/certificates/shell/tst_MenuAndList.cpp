@@ -15,7 +15,7 @@
 #include "mercosur/CertificadosComercio.h"
 #include "shell/Certificado_ALADI.h"
 #include "shell/Certificado_CAN.h"
-#include "shell/Certificado_Extrazona.h"
+#include "sgp/Certificado_Extrazona.h"
 #include "shell/CertificateTypes.h"
 #include "shell/ConsultaFormularios.h"
 #include "shell/EditorRegistry.h"
@@ -275,8 +275,8 @@ void TestMenuAndList::newCertificatesOfSeveralTypes() {
         QTRY_VERIFY(!ui::isLoaded<ConsultaFormularios>());
         switch (c.tipo) {
             case 6:
-                QCOMPARE(editorTitle(ui::defaultInstance<Certificado_Extrazona>()), c.title);
-                ui::defaultInstance<Certificado_Extrazona>().Cancela->click();
+                QCOMPARE(editorTitle(ui::defaultInstance<sgp::Certificado_Extrazona>()), c.title);
+                ui::defaultInstance<sgp::Certificado_Extrazona>().Cancela->click();
                 break;
             case 7: {
                 Certificado_ALADI& aladi = ui::defaultInstance<Certificado_ALADI>();
