@@ -111,9 +111,12 @@ void TestLayout::editors() {
     ui::Form* editor = nullptr;
     QTRY_VERIFY((editor = shell::ventanaConFoco()) && editor->isVisible() && editor != &f_->mdi());
     const QStringList found = allPages(editor, LayoutCheck());
-    // Known: the editors' designs still break the layout check (titles above the window's top,
-    // captions wider than their labels at the substituted fonts). Listed, not yet mended.
-    QEXPECT_FAIL("", "the editors' designs still break the layout check", Continue);
+    // Known: the other editors' designs still break the layout check (titles above the
+    // window's top, captions wider than their labels at the substituted fonts). Listed, not
+    // yet mended; Form A, Form B and the extra-zone certificate pass it.
+    if (tipo < 4 || tipo > 6) {
+        QEXPECT_FAIL("", "the editors' designs still break the layout check", Continue);
+    }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
