@@ -45,7 +45,18 @@ template <class W>
 W& esperarActivacion() {
     W& w = ui::defaultInstance<W>();
     const QPointer<W> abierta(&w);
-    if (!QTest::qWaitFor([&abierta] { return !abierta || abierta->activada(); }, 10000)) {
+    const bool activada = QTest::qWaitFor(
+        [&abierta] {
+            if (!abierta) {
+                return true;
+            }
+            if (!abierta->activada()) {
+                abierta->activateWindow();
+            }
+            return abierta->activada();
+        },
+        10000);
+    if (!activada) {
         qFatal("the editor was not activated");
     }
     const bool active = QTest::qWaitFor(
