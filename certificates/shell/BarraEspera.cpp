@@ -1,6 +1,8 @@
 #include "shell/BarraEspera.h"
 
+#include <qdrawutil.h>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QStyle>
 
@@ -10,6 +12,8 @@
 BarraEspera::BarraEspera() {
     setObjectName(QStringLiteral("BarraEspera"));
     setCaption(QString());
+    // Shown without activating: the window that runs the task keeps the keyboard.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setBorderStyle(FixedDialog);
     setControlBox(false);
     setMinMaxButtons(false, false);
@@ -37,6 +41,14 @@ BarraEspera::BarraEspera() {
 
 namespace {
 constexpr int kMsPorCuadro = 16;
+}
+
+void BarraEspera::paintEvent(QPaintEvent* event) {
+    Form::paintEvent(event);
+    // Shown without activating, the window has no frame of its own: it draws the raised
+    // border of a fixed dialog.
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), false);
 }
 
 void BarraEspera::Avanzar(int valor) {

@@ -173,6 +173,9 @@ void Gestion::llenarMenu(db::Recordset& menu) {
             grid->setRow(0);
         }
     }
+    // The types shown are those of the chamber the first grid stands on, whether or not
+    // moving to its first row entered a cell.
+    mostrarCamara(false);
 }
 
 void Gestion::bajarLinea2(int y) {

@@ -92,6 +92,19 @@ void Form::applyWindowFlags() {
     if (!isWindow() || isVisible()) {
         return;  // an MDI child's frame is its sub-window; a shown window keeps its frame
     }
+    if (testAttribute(Qt::WA_ShowWithoutActivating)) {
+        // A window shown without activating (a progress window) never becomes the active
+        // window: the one the user works in keeps the keyboard, its focus and its activation,
+        // so showing and hiding it moves no focus at all. A tool tip is the one kind of window
+        // that every platform, the offscreen one of the tests included, shows without handing
+        // it the keyboard; it has no frame of its own.
+        const Qt::WindowFlags flags =
+            Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+        if (windowFlags() != flags) {
+            setWindowFlags(flags);
+        }
+        return;
+    }
     Qt::WindowFlags flags = Qt::Window;
     if (borderStyle_ == FixedToolWindow || borderStyle_ == SizableToolWindow) {
         flags = Qt::Tool;
@@ -178,7 +191,9 @@ void Form::Show(bool modal) {
     if (!modal) {
         show();
         raise();
-        activateWindow();
+        if (!testAttribute(Qt::WA_ShowWithoutActivating)) {
+            activateWindow();
+        }
         return;
     }
     if (modalLoop_) {

@@ -333,11 +333,16 @@ void InputRouter::onFocusChanged(QWidget* old, QWidget* now) {
     }
     ControlEvents* leftEvents = left ? eventsFor(left) : nullptr;
     ControlEvents* nowEvents = eventsFor(now);
-    // A focus change by code or any route the key and mouse checks did not see still validates
-    // the box left, within one window.
-    if (old && leftEvents && leftEvents != nowEvents && validated_ != leftEvents &&
-        old->window() == now->window() && lastFocusOutReason_ != Qt::ActiveWindowFocusReason &&
-        lastFocusOutReason_ != Qt::PopupFocusReason && hasValidate(leftEvents) &&
+    // Validate asks the user about what they typed when they leave the box; the Tab keys,
+    // clicks through the window and access keys on buttons have asked already. A click handed
+    // straight to a control, or a label's access key, moves the focus before those checks see
+    // it: such a move is validated here. A move the program makes (its code setting the focus,
+    // a page changed, a control hidden or disabled, windows activating) never asks: the user
+    // did not leave the box, and a message about it would come out of nowhere.
+    const bool byTheUser = lastFocusOutReason_ == Qt::MouseFocusReason ||
+                           lastFocusOutReason_ == Qt::ShortcutFocusReason;
+    if (old && byTheUser && leftEvents && leftEvents != nowEvents && validated_ != leftEvents &&
+        old->window() == now->window() && hasValidate(leftEvents) &&
         !leftEvents->control()->isAncestorOf(now) && causesValidation(now)) {
         bool cancel = false;
         Q_EMIT leftEvents->Validate(cancel);

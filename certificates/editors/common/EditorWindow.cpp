@@ -9,12 +9,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyle>
-#include <optional>
 #include <QTabBar>
+#include <optional>
 
 #include "shell/BarraEspera.h"
 #include "shell/ConsultaFormularios.h"
@@ -29,7 +29,6 @@
 #include "ui/Fonts.h"
 #include "ui/MsgBox.h"
 #include "ui/MultiLineBox.h"
-#include "ui/SendKeys.h"
 #include "ui/TabStrip.h"
 #include "ui/Tag.h"
 #include "ui/Twips.h"
@@ -134,11 +133,16 @@ QList<QWidget*> EditorWindow::crearPestanas(const QStringList& captions, int lef
         pages << page;
     }
     TabCarga->setTab(initial);
-    // Every change of page, by the user or by code, first saves the certificate.
+    // Every change of page, by the user or by code, first saves the certificate. The page
+    // shown places the focus, not the save: its Tab would skip the page's first box.
     connect(TabCarga, &ui::TabStrip::Click, this, [this](int) {
         atrapar(QStringLiteral("TabCarga_Click"), [this] {
-            Ok_Click();
+            {
+                const QScopedValueRollback<bool> sinTab(tabTrasGuardar_, false);
+                Ok_Click();
+            }
             AlMostrarPagina(TabCarga->Tab());
+            enfocarPagina();
         });
     });
     despacharTeclas(TabCarga);
@@ -289,18 +293,12 @@ bool EditorWindow::Ok_Click() {
         }
         BarraEspera& barra = ui::defaultInstance<BarraEspera>();
         // The progress window goes away however the save ends. It is hidden, not destroyed:
-        // a save runs at every change of page, and the window is shown again and again.
-        // The window that had the keys gets them back: the progress window took them.
+        // a save runs at every change of page, and the window is shown again and again. It
+        // never takes the keyboard, so the focus is where the save found it.
         struct Cierre {
             BarraEspera& barra;
-            QPointer<QWidget> activa;
-            ~Cierre() {
-                barra.Hide();
-                if (activa && activa->isVisible()) {
-                    activa->activateWindow();
-                }
-            }
-        } cierre{barra, QApplication::activeWindow()};
+            ~Cierre() { barra.Hide(); }
+        } cierre{barra};
         barra.lbl->setText(QStringLiteral("Por favor espere, Guardando Datos..."));
         barra.Show();
         barra.Avanzar(1);
@@ -310,9 +308,36 @@ bool EditorWindow::Ok_Click() {
         saved = true;
     });
     if (saved && tabTrasGuardar_) {
-        ui::sendKeys(QStringLiteral("{TAB}"));
+        // The focus moves on to the next control in tab order, as a Tab would, once the
+        // handler that saved has returned. The program moves it, not the user: the box left
+        // is not checked (an empty code box would ask for a code nobody was typing).
+        QMetaObject::invokeMethod(
+            this, [this] { pasarFoco(); }, Qt::QueuedConnection);
     }
     return saved;
+}
+
+void EditorWindow::pasarFoco() {
+    QWidget* focus = QApplication::focusWidget();
+    if (isUnloaded() || !focus || !isAncestorOf(focus)) {
+        return;
+    }
+    focusNextChild();
+}
+
+void EditorWindow::enfocarPagina() {
+    QWidget* page = TabCarga ? TabCarga->currentWidget() : nullptr;
+    QWidget* focus = QApplication::focusWidget();
+    if (isUnloaded() || !page || !focus || !isAncestorOf(focus) || page->isAncestorOf(focus)) {
+        return;
+    }
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
+            w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void EditorWindow::Cancela_Click() {

@@ -113,6 +113,11 @@ protected:
 
 private:
     void alCambiarEnOtroPuesto(bool eliminado);
+    // The focus to the next control in tab order (after a save).
+    void pasarFoco();
+    // The focus, when it is in this window but not on the page shown, to the page's first
+    // control.
+    void enfocarPagina();
 
     QString nombre_;
     VersionCertificado version_;

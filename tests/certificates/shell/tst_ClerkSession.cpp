@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include "ShellFixture.h"
@@ -12,6 +13,7 @@
 #include "mercosur/Certificados.h"
 #include "mercosur/CertificadosComercio.h"
 #include "sgp/Certificado_SGP_A.h"
+#include "shell/BarraEspera.h"
 #include "shell/CertificateTypes.h"
 #include "shell/ConsultaFormularios.h"
 #include "shell/EditorRegistry.h"
@@ -24,7 +26,9 @@
 #include "shell/frmPeticionInterno.h"
 #include "ui/DialogScript.h"
 #include "ui/FlexGrid.h"
+#include "ui/ImageCombo.h"
 #include "ui/MsgBox.h"
+#include "ui/MultiLineBox.h"
 #include "ui/TabStrip.h"
 
 namespace {
@@ -53,6 +57,8 @@ private Q_SLOTS:
     void annexTabsPlaceTheFocus();
     void refusedSaveStillEndsThePrint();
     void formAKeepsWhatAnotherProgramStored();
+    void savesLeaveTheKeyboardInTheEditor_data();
+    void savesLeaveTheKeyboardInTheEditor();
 
 private:
     // A new certificate of `tipo` opened as the list's "&Nueva Carga" opens it.
@@ -101,18 +107,22 @@ void TestClerkSession::press(Qt::Key key) {
 }
 
 void TestClerkSession::enterEnterOpensTheFirstType() {
-    QSKIP("the types grid shown at start is not yet the first chamber's; open fault of the menu");
     Gestion& menu = ui::defaultInstance<Gestion>();
     menu.gridCamaras->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), menu.gridCamaras);
     const QString chamber = menu.gridCamaras->Text();
+    QCOMPARE(menu.gridCamaras->Row(), 0);
+    // The types shown at start are those of the chamber the first grid stands on.
+    const bool comercio = chamber == QStringLiteral("Cámara de Comercio");
+    QCOMPARE(menu.gridComercio->isVisible(), comercio);
+    QCOMPARE(menu.gridExportadores->isVisible(), !comercio);
     QTest::keyClick(menu.gridCamaras, Qt::Key_Return);
     ui::FlexGrid* types = QApplication::focusWidget() == menu.gridComercio ? menu.gridComercio
                                                                            : menu.gridExportadores;
     QCOMPARE(QApplication::focusWidget(), types);
     QCOMPARE(types->Text(), QStringLiteral("Mercosur"));
     QTest::keyClick(types, Qt::Key_Return);
-    QCOMPARE(ModIni::gTipo, chamber == QLatin1String("Cámara de Comercio") ? 9 : 1);
+    QCOMPARE(ModIni::gTipo, comercio ? 9 : 1);
     QTRY_VERIFY(ui::defaultInstance<ConsultaFormularios>().isVisible());
 }
 
@@ -170,14 +180,14 @@ void TestClerkSession::everyControlReachesTheKeys_data() {
 
 // F11 saves wherever the focus is in an editor.
 void TestClerkSession::everyControlReachesTheKeys() {
-    QSKIP(
-        "the editor does not always get the keyboard back after the progress window of its save; "
-        "open fault of the certificates program");
     QFETCH(int, tipo);
     QFETCH(QString, control);
     editors::EditorWindow& editor = openNew(tipo, QStringLiteral("Teclas"));
+    ui::DialogScript script;
+    script.answer(ui::vbOK);  // the norms page of a certificate without items says so
     editor.TabCarga->setTab(2);
     settle();
+    QCOMPARE(script.shown().size(), 1);
     auto* target = editor.findChild<QWidget*>(control);
     QVERIFY(target);
     target->setFocus();
@@ -185,10 +195,10 @@ void TestClerkSession::everyControlReachesTheKeys() {
     const int before = saves();
     press(Qt::Key_F11);
     QCOMPARE(saves(), before + 1);
+    QCOMPARE(script.shown().size(), 1);
 }
 
 void TestClerkSession::enterInTheInvoiceBoxGoesToTheCode() {
-    QSKIP("the focus after the saves on the way is not yet settled; open fault of the editor");
     for (int tipo : {1, 9}) {
         auto& editor = static_cast<mercosur::EditorMercosur&>(openNew(tipo, "Factura"));
         editor.TabCarga->setTab(0);
@@ -237,13 +247,10 @@ void TestClerkSession::annexTabsPlaceTheFocus() {
 }
 
 void TestClerkSession::refusedSaveStillEndsThePrint() {
-    QSKIP(
-        "the editor does not always get the keyboard back after the progress window of its save; "
-        "open fault of the certificates program");
     auto& editor = static_cast<mercosur::Certificados&>(openNew(1, QStringLiteral("Rechazo")));
-    mercosur::Certificados::setTexto(editor.ValorFOB, QStringLiteral("doce"));
     editor.TabCarga->setTab(4);
     settle();
+    mercosur::Certificados::setTexto(editor.ValorFOB, QStringLiteral("doce"));
     ui::DialogScript script;
     script.answer(ui::vbOK);
     script.answer(ui::vbOK);
@@ -294,6 +301,76 @@ void TestClerkSession::formAKeepsWhatAnotherProgramStored() {
              QStringLiteral("El certificado esta incompleto, Verifique!"));
     QCOMPARE(script.last().prompt, QStringLiteral("Finalizó el proceso de impresión."));
     QCOMPARE(f_->count("SELECT COUNT(*) FROM FORMULARIOA WHERE NRO_CERTIFICADO = '4/3'"), 1);
+}
+
+void TestClerkSession::savesLeaveTheKeyboardInTheEditor_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::newRow("exporters") << 1;
+    QTest::newRow("chamber of commerce") << 9;
+}
+
+// Every save (F11, a change of page) shows the progress window; it never takes the keyboard, so
+// the keys stay in the editor and no box is checked on the way: round after round of saves from
+// the empty code box, the page keys and F11 act, and nothing asks for a code.
+void TestClerkSession::savesLeaveTheKeyboardInTheEditor() {
+    QFETCH(int, tipo);
+    auto& editor = static_cast<mercosur::EditorMercosur&>(openNew(tipo, QStringLiteral("Foco")));
+    editor.TabCarga->setTab(1);
+    settle();
+    // One item, so that the norms page has a row to show.
+    editor.NCM->setText(QStringLiteral("0201.30.00"));
+    editor.Denominacion->setText(QStringLiteral("Carne bovina"));
+    editor.Peso->setText(QStringLiteral("10"));
+    editor.cmbUnidades->setEditText(QStringLiteral("Kilogramos"));
+    bool refused = false;
+    editor.cmbUnidades_Validate(refused);
+    editor.Valor->setText(QStringLiteral("100"));
+    editor.btnCarga_Click();
+    QVERIFY(editor.NCM->text().isEmpty());
+    editor.NCM->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), editor.NCM);
+
+    struct Watch : QObject {
+        int barShown = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show && watched == &ui::defaultInstance<BarraEspera>()) {
+                ++barShown;
+            }
+            return false;
+        }
+    } watch;
+    ui::defaultInstance<BarraEspera>().installEventFilter(&watch);
+    QStringList focusWindows;
+    connect(qApp, &QGuiApplication::focusWindowChanged, &watch,
+            [&focusWindows](QWindow* w) { focusWindows << (w ? w->objectName() : QString()); });
+    ui::DialogScript script;  // any message box stops the test with its text
+    QWindow* frame = editor.window()->windowHandle();
+    for (int round = 0; round < 10; ++round) {
+        for (Qt::Key key : {Qt::Key_F11, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_F11,
+                            Qt::Key_PageUp, Qt::Key_PageDown}) {
+            const int savesBefore = saves();
+            const int pageBefore = editor.TabCarga->Tab();
+            press(key);
+            settle();
+            QCOMPARE(QGuiApplication::focusWindow(), frame);
+            QVERIFY2(focusWindows.isEmpty(), qPrintable(focusWindows.join(u',')));
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus && editor.isAncestorOf(focus));
+            if (key == Qt::Key_F11) {
+                QCOMPARE(saves(), savesBefore + 1);
+            } else {
+                QCOMPARE(editor.TabCarga->Tab(), pageBefore + (key == Qt::Key_PageDown ? 1 : -1));
+                QVERIFY2(editor.TabCarga->currentWidget()->isAncestorOf(focus),
+                         qPrintable(focus->objectName()));
+            }
+        }
+        // Back to the empty code box for the next round.
+        QCOMPARE(editor.TabCarga->Tab(), 1);
+        editor.NCM->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), editor.NCM);
+    }
+    QCOMPARE(watch.barShown, 60);
+    QVERIFY(script.shown().isEmpty());
 }
 
 QTEST_MAIN(TestClerkSession)

@@ -88,9 +88,6 @@ void TestKeyPoll::press(Qt::Key key) {
 }
 
 void TestKeyPoll::f11SavesOnce() {
-    QSKIP(
-        "the editor does not always get the keyboard back after the progress window of its save; "
-        "open fault of the certificates program");
     openNew(1, "Uno");
     const int before = saves();  // the editor saves as it opens on its first page
     press(Qt::Key_F11);

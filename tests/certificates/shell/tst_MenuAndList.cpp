@@ -253,9 +253,6 @@ void TestMenuAndList::longListFetchedAsTheClerkScrolls() {
 }
 
 void TestMenuAndList::newCertificatesOfSeveralTypes() {
-    QSKIP(
-        "choosing a type by keys now starts from the first row of both grids; the case table is "
-        "not yet moved to it");
     struct Case {
         int chamber, row, tipo;
         QString number, title;

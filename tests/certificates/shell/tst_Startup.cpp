@@ -10,6 +10,7 @@
 #include "ShellFixture.h"
 #include "db/OdbcInstaller.h"
 #include "ini/Ini.h"
+#include "shell/ConsultaFormularios.h"
 #include "shell/FirstRun.h"
 #include "shell/Gestion.h"
 #include "shell/MDI.h"
@@ -17,6 +18,7 @@
 #include "shell/Startup.h"
 #include "ui/DialogScript.h"
 #include "ui/FlexGrid.h"
+#include "ui/ListView.h"
 #include "ui/MsgBox.h"
 #include "ui/StatusBar.h"
 #include "ui/Twips.h"
@@ -183,9 +185,8 @@ void TestStartup::resizeKeepsTheFrameSize() {
     QVERIFY(f.start());
     MDI& mdi = f.mdi();
     mdi.setGeometryTwips(0, 0, 9000, 7000);
-    QTest::qWait(20);
-    QCOMPARE(mdi.width(), ui::twipsToPx(16000));
-    QCOMPARE(mdi.height(), ui::twipsToPx(10000));
+    QTRY_COMPARE(mdi.width(), ui::twipsToPx(16000));
+    QTRY_COMPARE(mdi.height(), ui::twipsToPx(10000));
 }
 
 void TestStartup::screenshot() {
@@ -195,7 +196,7 @@ void TestStartup::screenshot() {
     menu.gridCamaras->setFocus();
     menu.gridCamaras->setRow(1);
     menu.gridCamaras->setCol(1);
-    QTest::qWait(50);
+    QTRY_VERIFY(menu.isVisible() && menu.gridExportadores->isVisible());
     testing::saveScreenshot(&f.mdi(), QStringLiteral("certificados-menu"));
     // And the list of a type with a saved certificate, as the menu opens it.
     f.exec(
@@ -204,7 +205,9 @@ void TestStartup::screenshot() {
         "'Importadora Ltda')");
     menu.gridExportadores->setRow(0);
     menu.CargarformulariosExportadores();
-    QTest::qWait(50);
+    QTRY_VERIFY(ui::isLoaded<ConsultaFormularios>() &&
+                ui::defaultInstance<ConsultaFormularios>().isVisible() &&
+                ui::defaultInstance<ConsultaFormularios>().lvFormularios->itemCount() == 1);
     testing::saveScreenshot(&f.mdi(), QStringLiteral("certificados-lista"));
 }
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <functional>
 
 #include "TestHelpers.h"
 #include "ui/ControlEvents.h"
@@ -205,6 +206,40 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), w.boxes[0]);
         QCOMPARE(lost, 0);
         QCOMPARE(got, 0);
+    }
+
+    // Validate is the user's leaving of a box: moves the program makes ask nothing, whatever
+    // way they go, while the user's Tab still does.
+    void focusMovedByTheProgramIsNotValidated() {
+        EntryWindow w;
+        QVERIFY(testing::showActive(w));
+        int validations = 0;
+        connect(ui::events(w.boxes[0]), &ui::ControlEvents::Validate, &w, [&](bool& cancel) {
+            ++validations;
+            cancel = true;
+        });
+        const QList<std::function<void()>> moves = {
+            [&] { w.boxes[1]->setFocus(); },
+            [&] { w.boxes[1]->setFocus(Qt::TabFocusReason); },
+            [&] { w.boxes[0]->setEnabled(false); },
+            [&] { w.boxes[0]->hide(); },
+        };
+        for (const auto& move : moves) {
+            w.boxes[0]->setEnabled(true);
+            w.boxes[0]->show();
+            w.boxes[0]->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), w.boxes[0]);
+            move();
+            QVERIFY(QApplication::focusWidget() != w.boxes[0]);
+        }
+        QCOMPARE(validations, 0);
+        w.boxes[0]->setEnabled(true);
+        w.boxes[0]->show();
+        w.boxes[0]->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), w.boxes[0]);
+        type(Qt::Key_Tab);
+        QCOMPARE(validations, 1);
+        QCOMPARE(QApplication::focusWidget(), w.boxes[0]);
     }
 
     void validateSkipsControlsThatDoNotCauseIt() {

@@ -1,5 +1,8 @@
 #include "MercosurFixture.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -49,12 +52,30 @@ MercosurFixture::MercosurFixture() {
     db_.connectProgram();
 }
 
+namespace {
+
+template <class W>
+QPointer<QWidget> descargar() {
+    QPointer<QWidget> window(ui::isLoaded<W>() ? &ui::defaultInstance<W>() : nullptr);
+    ui::unload<W>();
+    return window;
+}
+
+}  // namespace
+
 MercosurFixture::~MercosurFixture() {
-    ui::unload<mercosur::Certificados>();
-    ui::unload<mercosur::CertificadosComercio>();
-    ui::unload<frmPeticionDatos>();
-    ui::unload<BarraEspera>();
-    QTest::qWait(20);
+    // The next test starts once these windows are gone, not only hidden.
+    const QList<QPointer<QWidget>> windows = {
+        descargar<mercosur::Certificados>(), descargar<mercosur::CertificadosComercio>(),
+        descargar<frmPeticionDatos>(), descargar<BarraEspera>()};
+    if (!QTest::qWaitFor(
+            [&windows] {
+                return std::none_of(windows.begin(), windows.end(),
+                                    [](const QPointer<QWidget>& w) { return !w.isNull(); });
+            },
+            10000)) {
+        qFatal("the editor windows were not destroyed");
+    }
 }
 
 template <class W>
@@ -74,10 +95,14 @@ W& MercosurFixture::abrir(int tipo, const QString& numero, bool guardado, const 
     // An editor whose certificate cannot be loaded closes itself while it activates.
     const QPointer<W> abierta(&w);
     w.Show();
-    if (!QTest::qWaitFor([&abierta] { return !abierta || abierta->activada(); }, 5000)) {
+    if (!QTest::qWaitFor(
+            [&abierta] {
+                return !abierta || (abierta->activada() && abierta->isActiveWindow() &&
+                                    abierta->isAncestorOf(QApplication::focusWidget()));
+            },
+            10000)) {
         qFatal("the editor was not activated");
     }
-    QTest::qWait(20);
     return w;
 }
 

@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest/QTest>
 #include "TestHelpers.h"
@@ -278,7 +279,6 @@ void TestCertificados::pagingFollowsTitle() {
 }
 
 void TestCertificados::normsGroupUngroupAndText() {
-    QSKIP("deleting an item after a page change asks for an NCM value; open fault of the editor");
     MercosurFixture f;
     ui::DialogScript script;
     Certificados& w = f.abrir<Certificados>(1, kNro, false);
@@ -373,8 +373,9 @@ void TestCertificados::saveAndReopen() {
         w.btnCarga_Click();
         QVERIFY(w.Ok_Click());
         QVERIFY(w.Ok_Click());
+        const QPointer<Certificados> closed(&w);
         w.Unload();
-        QTest::qWait(1);
+        QTRY_VERIFY(!closed);
     }
     QCOMPARE(f.db().rows("SELECT CAMPO_5, OBSERVACIONES, PAIS_DECLARACION, FECHA_DECLARACION "
                          "FROM CERTIFICADOS WHERE NRO_CERTIFICADO = '2/5'"),
@@ -417,7 +418,6 @@ void TestCertificados::annexValueRefusedBeforeAnythingIsDeleted() {
 }
 
 void TestCertificados::keyDispatch() {
-    QSKIP("a page change can ask for an NCM value; open fault of the editor");
     MercosurFixture f;
     ui::DialogScript script;
     Certificados& w = f.abrir<Certificados>(1, kNro, false, "uno");
@@ -453,10 +453,11 @@ void TestCertificados::keyDispatch() {
     w.controlTeclaPresionada(key);
     QVERIFY(!ui::isLoaded<Certificados>());
     QVERIFY(ui::isLoaded<ConsultaFormularios>());
-    // Let the activations of the windows just shown and closed arrive before going on.
-    QTest::qWait(50);
+    // The list takes over once the editor is gone; then it is closed in its turn.
+    const QPointer<ConsultaFormularios> list(&ui::defaultInstance<ConsultaFormularios>());
+    QTRY_VERIFY(list->isActiveWindow());
     ui::unload<ConsultaFormularios>();
-    QTest::qWait(50);
+    QTRY_VERIFY(!list);
 
     // "&Salir" leaves for the menu at once, without saving. (A certificate without items
     // opens with the two messages telling so.)
@@ -558,7 +559,6 @@ void TestCertificados::printButtonPrintsTheSavedCertificate() {
 }
 
 void TestCertificados::screenshot() {
-    QSKIP("a page change can ask for an NCM value; open fault of the editor");
     MercosurFixture f;
     ui::DialogScript script;
     Certificados& w = f.abrir<Certificados>(1, kNro, false, "Embarque de carnes");

@@ -44,7 +44,8 @@ private Q_SLOTS:
         ui::FlexGrid* types = chamberRow == 0 ? menu.gridComercio : menu.gridExportadores;
         types->setRow(typeRow);
         QTest::keyClick(types, Qt::Key_Return);
-        QTest::qWait(1);
+        QTRY_VERIFY(ui::isLoaded<ConsultaFormularios>() &&
+                    ui::defaultInstance<ConsultaFormularios>().isVisible());
 
         ConsultaFormularios& list = ui::defaultInstance<ConsultaFormularios>();
         list.Cancela->setFocus();
@@ -54,14 +55,15 @@ private Q_SLOTS:
         dialog.txtInterno->setFocus();
         QTest::keyClicks(dialog.txtInterno, QStringLiteral("Lote 7"));
         QTest::keyClick(dialog.txtInterno, Qt::Key_Return);
-        QTest::qWait(1);
 
-        QCOMPARE(ModIni::gNroCertificado, number);
+        QTRY_COMPARE(ModIni::gNroCertificado, number);
+        QTRY_VERIFY(comercio ? ui::isLoaded<mercosur::CertificadosComercio>()
+                             : ui::isLoaded<mercosur::Certificados>());
         editors::EditorWindow* editor =
             comercio ? static_cast<editors::EditorWindow*>(
                            &ui::defaultInstance<mercosur::CertificadosComercio>())
                      : &ui::defaultInstance<mercosur::Certificados>();
-        QVERIFY(editor->isVisible());
+        QTRY_VERIFY(editor->isVisible());
         QCOMPARE(editor->campoTexto(0), QStringLiteral("Lote 7"));
         editor->Ok->click();
         QCOMPARE(
