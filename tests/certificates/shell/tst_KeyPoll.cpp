@@ -8,6 +8,7 @@
 #include <QtTest/QTest>
 
 #include "ShellFixture.h"
+#include "common/EditorWindow.h"
 #include "mercosur/Certificados.h"
 #include "mercosur/CertificadosComercio.h"
 #include "shell/CertificateTypes.h"
@@ -97,7 +98,7 @@ void TestKeyPoll::f11SavesOnce() {
 }
 
 void TestKeyPoll::f12SelectsTheFormBPrintTab() {
-    auto& editor = static_cast<shell::EditorBase&>(openNew(5, "Solicitud"));
+    auto& editor = static_cast<editors::EditorWindow&>(openNew(5, "Solicitud"));
     QCOMPARE(editor.TabCarga->Tab(), 0);
     press(Qt::Key_F12);
     QCOMPARE(editor.TabCarga->Tab(), 2);
