@@ -1,6 +1,5 @@
 #include "shell/FirstRun.h"
 
-#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <algorithm>
 
 #include "db/Connection.h"
 #include "db/DbErrors.h"

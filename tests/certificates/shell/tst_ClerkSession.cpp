@@ -295,6 +295,7 @@ void TestClerkSession::formAKeepsWhatAnotherProgramStored() {
     sgp::Certificado_SGP_A& next = ui::defaultInstance<sgp::Certificado_SGP_A>();
     QTRY_VERIFY(next.isVisible());
     const qsizetype shown = script.shown().size();
+    script.answer(ui::vbOK).answer(ui::vbOK).answer(ui::vbOK);
     next.Imprime->click();
     QCOMPARE(script.shown().size(), shown + 3);
     QCOMPARE(script.shown().at(shown).prompt,

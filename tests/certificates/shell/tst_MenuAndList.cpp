@@ -13,9 +13,9 @@
 #include "ShellFixture.h"
 #include "mercosur/Certificados.h"
 #include "mercosur/CertificadosComercio.h"
+#include "sgp/Certificado_Extrazona.h"
 #include "shell/Certificado_ALADI.h"
 #include "shell/Certificado_CAN.h"
-#include "sgp/Certificado_Extrazona.h"
 #include "shell/CertificateTypes.h"
 #include "shell/ConsultaFormularios.h"
 #include "shell/EditorRegistry.h"
@@ -353,7 +353,9 @@ void TestMenuAndList::openSavedCertificate() {
     QWidget* name = shell::controlDe(editor, QStringLiteral("Campo0"));
     QTRY_COMPARE(ui::tag(name), QString());
     QCOMPARE(shell::textoDe(name), QStringLiteral("Embarque 12"));
-    QCOMPARE(shell::textoDe(shell::controlDe(editor, QStringLiteral("Campo2"))),
+    // The extra-zone window keeps its second listed column in its "Enviados por" box.
+    QCOMPARE(shell::textoDe(shell::controlDe(
+                 editor, tipo == 6 ? QStringLiteral("EnviadoPor") : QStringLiteral("Campo2"))),
              QStringLiteral("Importadora"));
     if (tipo == 12) {
         QVERIFY(!static_cast<Certificado_ALADI*>(editor)->Picture2->isHidden());

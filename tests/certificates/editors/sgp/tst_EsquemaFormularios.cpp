@@ -8,8 +8,7 @@
 
 namespace {
 
-const QStringList kTablas = {"FORMULARIOA_DETALLE", "FORMULARIOA_DETALLE_E",
-                             "FORMULARIOB_DETALLE"};
+const QStringList kTablas = {"FORMULARIOA_DETALLE", "FORMULARIOA_DETALLE_E", "FORMULARIOB_DETALLE"};
 
 bool hasIndex(EditorDatabase& db, const QString& table) {
     return db.count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'UX_%1_ITEM'")
