@@ -52,7 +52,7 @@ EditorBase::EditorBase(const Diseno& diseno) : diseno_(diseno) {
     lblTitulo->setFont(ui::vbFont(QStringLiteral("Tahoma"), 15.75));
     lblTitulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui::setForeColor(lblTitulo, 0x404040);
-    ui::setGeometryTwips(lblTitulo, 4000, -30, 8135, 375);
+    ui::setGeometryTwips(lblTitulo, 4000, 0, 8135, 375);
 
     QWidget* page = this;
     int top = 900;

@@ -56,7 +56,9 @@ Gestion::Gestion() {
     Label1 = new QLabel(QStringLiteral("Certificados de origen"), this);
     Label1->setFont(ui::vbFont(QStringLiteral("Tahoma"), 14.25, true));
     ui::setForeColor(Label1, 0x404040);
-    ui::setGeometryTwips(Label1, 8880, 240, 4500, 420);
+    // Sized to its text: the window ends before a wider label would.
+    Label1->adjustSize();
+    Label1->move(ui::twipsToPx(8880), ui::twipsToPx(240));
 
     Line1 = linea(this, 1980, 1320, 1980, 2520);
     Line3 = linea(this, 1980, 1320, 10260, 1320);

@@ -19,8 +19,6 @@ namespace COMEX_PLATFORM_EXPORT ui {
 // control's KeyDown, the window's Form_KeyPress, the control's KeyPress; on release Form_KeyUp
 // and KeyUp. Focus events follow VB: Validate on the control being left, then LostFocus,
 // then GotFocus on the control entered; moving to another window raises none of them.
-// Validate runs when the user leaves the control (Tab, Shift+Tab, a click, an access key, the
-// same keys synthesised); a focus move made by the program's code runs none.
 class ControlEvents : public QObject {
     Q_OBJECT
 public:

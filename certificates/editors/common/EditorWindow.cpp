@@ -59,10 +59,6 @@ EditorWindow::EditorWindow(const QString& name) : nombre_(name) {
     ui::setBackColor(this, ui::kWhite);
     setClientSizeTwips(12345, 9000);
 
-    auto* fondo = new QLabel(this);
-    fondo->setPixmap(banner());
-    fondo->setGeometry(0, 0, 951, 55);
-
     auto* image5 = new QLabel(this);
     image5->setObjectName(QStringLiteral("Image5"));
     image5->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(40, 40));
@@ -86,7 +82,8 @@ EditorWindow::EditorWindow(const QString& name) : nombre_(name) {
     lblTitulo->setFont(ui::vbFont(QStringLiteral("Tahoma"), 15.75));
     lblTitulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui::setForeColor(lblTitulo, 0x404040);
-    ui::setGeometryTwips(lblTitulo, 2000, -30, 10135, 375);
+    // The design's top of -30 twips would cut the title's upper edge off.
+    ui::setGeometryTwips(lblTitulo, 2000, 0, 10135, 375);
 
     lblFecha = new QLabel(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")), this);
     lblFecha->setObjectName(QStringLiteral("lblFecha"));
@@ -121,10 +118,20 @@ EditorWindow::EditorWindow(const QString& name) : nombre_(name) {
 
 EditorWindow::~EditorWindow() = default;
 
+void EditorWindow::paintEvent(QPaintEvent* event) {
+    Form::paintEvent(event);
+    // The window's background picture, at the top left at its own size.
+    static const QPixmap picture = banner();
+    QPainter(this).drawPixmap(0, 0, picture);
+}
+
 QList<QWidget*> EditorWindow::crearPestanas(const QStringList& captions, int left, int top,
                                             int width, int height, int initial) {
     TabCarga = new ui::TabStrip(this);
     TabCarga->setObjectName(QStringLiteral("TabCarga"));
+    // One row of tabs whose captions all show: the style's roomy padding would push the last
+    // tabs out of the strip.
+    TabCarga->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
     ui::setGeometryTwips(TabCarga, left, top, width, height);
     QList<QWidget*> pages;
     for (const QString& caption : captions) {

@@ -106,6 +106,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_KeyDown(int& keyCode, int shift) override;
+    void paintEvent(QPaintEvent* event) override;
 
     // Whether a save moves the focus on with a Tab; a handler that places the focus itself
     // after a save turns it off for that save.

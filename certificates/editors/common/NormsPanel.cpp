@@ -66,6 +66,7 @@ NormsPanel::NormsPanel(EditorWindow* window, QWidget* page, const Diseno& diseno
     ui::setGeometryTwips(CargaDesc, 9555, 1140, 1755, 390);
 
     auto* titulo = new QLabel(QStringLiteral(" 13. Normas de Origen"), page);
+    titulo->setObjectName(QStringLiteral("lblNormas"));
     titulo->setFont(verdana);
     titulo->setAutoFillBackground(true);
     ui::setBackColor(titulo, 0xFFC0C0);

@@ -4,9 +4,11 @@
 #include "impresion/ImpresionAnexos.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "common/HeaderStore.h"
 #include "shell/ModIni.h"
@@ -88,7 +90,8 @@ Certificados::Certificados() : EditorMercosur(diseno()) {
     declaracion->setObjectName(QStringLiteral("Label3_8"));
     declaracion->setFont(ui::vbFont(QStringLiteral("Verdana"), 12));
     declaracion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    ui::setGeometryTwips(declaracion, 60, 2505, 12060, 630);
+    // As high as its line, so that it ends above the annex tabs.
+    ui::setGeometryTwips(declaracion, 60, 2505, 12060, 405);
     TabAnexos = new ui::TabStrip(page);
     TabAnexos->setObjectName(QStringLiteral("TabAnexos"));
     ui::setGeometryTwips(TabAnexos, 60, 2910, 12060, 4605);
@@ -151,8 +154,19 @@ QWidget* Certificados::caja(QWidget* page, const QString& name, const QString& l
         caption->setFont(ui::vbFont(QStringLiteral("Verdana"), 8.25));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setWordWrap(true);
-        const int width0 = std::min(2200, left - 200);
-        ui::setGeometryTwips(caption, left - width0 - 60, top, width0, 330);
+        // As wide as its text, up to 2200 twips; a longer one takes two lines, centred on a
+        // one-line box or from the top of a larger one.
+        const int needed =
+            ui::pxToTwips(QFontMetrics(caption->font()).horizontalAdvance(label.trimmed()) + 4);
+        const int width0 = std::min({2200, left - 200, needed});
+        const int lines = needed > width0 ? 2 : 1;
+        const int captionHeight =
+            std::max(330, ui::pxToTwips(lines * QFontMetrics(caption->font()).height() + 2));
+        const int captionTop = height > 330 ? top : top - (captionHeight - 330) / 2;
+        if (height > 330) {
+            caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        }
+        ui::setGeometryTwips(caption, left - width0 - 60, captionTop, width0, captionHeight);
     }
     vincular(box);
     despacharTeclas(box);

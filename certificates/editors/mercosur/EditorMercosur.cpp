@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -222,7 +223,7 @@ void EditorMercosur::crearItems(QWidget* page) {
     Valor = lineBox(page, QStringLiteral("Valor"), 10320 + dx, 1800 + dy, 1185, 330, 50);
     ui::setTag(Valor, QStringLiteral("#F6"));
 
-    const int botonesTop = comercio_ ? 2345 : 2130;
+    const int botonesTop = comercio_ ? 2380 : 2130;
     btnCarga = new QPushButton(QStringLiteral("&Nueva"), page);
     btnCarga->setObjectName(QStringLiteral("btnCarga"));
     ui::setGeometryTwips(btnCarga, 10320 + dx, botonesTop, 1185, 270);
@@ -248,11 +249,16 @@ void EditorMercosur::crearItems(QWidget* page) {
     cajas->setAutoFillBackground(true);
     ui::setBackColor(cajas, 0xFFC0C0);
     const int gridLeft = comercio_ ? 0 : 360;
-    const int gridTop = comercio_ ? 3000 : 2880;
+    const int gridTop = comercio_ ? 3060 : 2880;
     ui::setGeometryTwips(cajas, gridLeft, gridTop - 400, 11205, 200);
     labTitDen = new QLabel(page);
     labTitDen->setObjectName(QStringLiteral("labTitDen"));
-    labTitDen->setFont(ui::vbFont(QStringLiteral("Courier New"), 7));
+    // The heading's blanks place its words over the grid's columns, a character cell each;
+    // at 7 points the substitute face's cells run wider than the design's, so it takes 6,
+    // with its cells drawn a little closer.
+    QFont cabecera = ui::vbFont(QStringLiteral("Courier New"), 6);
+    cabecera.setLetterSpacing(QFont::AbsoluteSpacing, -0.25);
+    labTitDen->setFont(cabecera);
     labTitDen->setAutoFillBackground(true);
     ui::setBackColor(labTitDen, 0xFFC0C0);
     ui::setGeometryTwips(labTitDen, gridLeft, gridTop - 200, 11205, 200);
@@ -268,6 +274,9 @@ void EditorMercosur::crearItems(QWidget* page) {
     lvDetalles->addColumn(QStringLiteral("Ingreso"), 0);
     lvDetalles->addColumn(QStringLiteral("Grupo"), 0);
     ui::setGeometryTwips(lvDetalles, gridLeft, gridTop, 11205, comercio_ ? 4395 : 4635);
+    // The column captions in the window's font: in the rows' fixed-pitch face they do not
+    // fit their columns.
+    lvDetalles->header()->setFont(font());
 
     QWidget::setTabOrder(Campo(7), NCM);
     QWidget::setTabOrder(NCM, Denominacion);
@@ -346,7 +355,8 @@ void EditorMercosur::crearObservaciones(QWidget* page) {
         page);
     declaracion->setWordWrap(true);
     declaracion->setFont(ui::vbFont(QStringLiteral("Verdana"), 8.25));
-    ui::setGeometryTwips(declaracion, 6705, 630, 5340, 420);
+    // Kept inside the page, which is narrower than the design's tab control.
+    ui::setGeometryTwips(declaracion, 6705, 630, 5160, 420);
     auto* paisLabel = new QLabel(QStringLiteral("País"), page);
     paisLabel->move(ui::twipsToPx(6945), ui::twipsToPx(1290));
     Pais = lineBox(page, QStringLiteral("Pais"), 7410, comercio_ ? 1200 : 1230, 4410, 330);
@@ -393,6 +403,7 @@ void EditorMercosur::crearControlImpresion(QWidget* page, int bandTop, int image
     ui::setGeometryTwips(band, 330, bandTop, 11475, 480);
     band->setIndent(ui::twipsToPx(1100));
     auto* image4 = new QLabel(page);
+    image4->setObjectName(QStringLiteral("Image4"));
     image4->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(48, 48));
     image4->move(ui::twipsToPx(imageLeft), ui::twipsToPx(imageTop));
     Check1 = new QCheckBox(QStringLiteral("Imprimir Certificado"), page);

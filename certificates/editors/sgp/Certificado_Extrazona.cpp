@@ -115,7 +115,7 @@ Certificado_Extrazona::Certificado_Extrazona()
 }
 
 void Certificado_Extrazona::Form_Load() {
-    EditorFormulario::Form_Load();
+    editors::EditorWindow::Form_Load();
     lblFecha->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
 }
 

@@ -268,7 +268,7 @@ void Certificado_SGP_A::crearImpresion(QWidget* page) {
 }
 
 void Certificado_SGP_A::Form_Load() {
-    EditorFormulario::Form_Load();
+    editors::EditorWindow::Form_Load();
     atrapar(QStringLiteral("Form_Load"), [this] {
         lblFecha->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         unidades_.clear();

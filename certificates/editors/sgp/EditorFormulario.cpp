@@ -2,12 +2,10 @@
 
 #include <QDate>
 #include <QLabel>
-#include <QPixmap>
 #include <QScopedValueRollback>
 
 #include "shell/EditorRegistry.h"
 #include "shell/ModIni.h"
-#include "ui/Twips.h"
 #include "vb/Dates.h"
 
 namespace sgp {
@@ -17,26 +15,6 @@ EditorFormulario::EditorFormulario(const QString& name, const QString& tablaCabe
     version().setTablaCabecera(tablaCabecera);
     // A save places no Tab of its own: the window's keys and tabs place the focus.
     tabTrasGuardar_ = false;
-    // The title stays inside the window.
-    ui::setGeometryTwips(lblTitulo, 2000, 0, 10135, 375);
-}
-
-void EditorFormulario::Form_Load() {
-    editors::EditorWindow::Form_Load();
-    // The banner behind the title, the date and the name box: painted as the window's
-    // background across its whole width, so the controls lie on it and not under a picture.
-    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (label->objectName().isEmpty() && label->pos() == QPoint(0, 0) &&
-            !label->pixmap().isNull()) {
-            label->setPixmap(QPixmap());
-            label->setStyleSheet(QStringLiteral(
-                "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F5F0E1, "
-                "stop:0.472 #F5F0E1, stop:0.473 #404040, stop:0.872 #404040, "
-                "stop:0.873 #F5F0E1, stop:1 #F5F0E1);"));
-            label->setGeometry(0, 0, width(), 55);
-            label->lower();
-        }
-    }
 }
 
 bool EditorFormulario::Ok_Click() {

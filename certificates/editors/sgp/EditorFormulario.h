@@ -32,7 +32,6 @@ protected:
     virtual QList<QPair<QString, QWidget*>> cajasCabecera() const = 0;
 
     void GuardarDatos(const std::function<void(int)>& avance) override;
-    void Form_Load() override;
 
     const QString& tablaCabecera() const { return tabla_; }
 

@@ -151,7 +151,7 @@ bool SCO_Formulario_B::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SCO_Formulario_B::Form_Load() {
-    EditorFormulario::Form_Load();
+    editors::EditorWindow::Form_Load();
     atrapar(QStringLiteral("Form_Load"), [this] {
         lblFecha->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         unidades_.clear();

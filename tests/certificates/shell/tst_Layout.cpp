@@ -47,6 +47,15 @@ QStringList allPages(QWidget* window, const LayoutCheck& check) {
     return found;
 }
 
+// Each problem on its own line (a failure message is cut short), then the verdict.
+void report(const QStringList& found) {
+    for (const QString& problem : found) {
+        qWarning().noquote() << problem;
+    }
+    QVERIFY2(found.isEmpty(),
+             qPrintable(QStringLiteral("%1 problems, listed above").arg(found.size())));
+}
+
 }  // namespace
 
 class TestLayout : public QObject {
@@ -92,9 +101,7 @@ void TestLayout::menuAndDialogs() {
     QTRY_VERIFY(print.isVisible());
     found << check.problems(&print);
     print.hide();
-    // Known: the menu's heading runs past the window's edge. Listed, not yet mended.
-    QEXPECT_FAIL("", "the menu's design still breaks the layout check", Continue);
-    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    report(found);
 }
 
 void TestLayout::editors_data() {
@@ -110,14 +117,15 @@ void TestLayout::editors() {
     ModIni::IniciarCertificado(QStringLiteral("Diseño"));
     ui::Form* editor = nullptr;
     QTRY_VERIFY((editor = shell::ventanaConFoco()) && editor->isVisible() && editor != &f_->mdi());
-    const QStringList found = allPages(editor, LayoutCheck());
-    // Known: the other editors' designs still break the layout check (titles above the
-    // window's top, captions wider than their labels at the substituted fonts). Listed, not
-    // yet mended; Form A, Form B and the extra-zone certificate pass it.
-    if (tipo < 4 || tipo > 6) {
-        QEXPECT_FAIL("", "the editors' designs still break the layout check", Continue);
-    }
-    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    // The design lays the page buttons of the norms on their heading band and the print
+    // page's picture on its heading.
+    const LayoutCheck check({{QStringLiteral("lblNormas"), QStringLiteral("btnPagAnt")},
+                             {QStringLiteral("lblNormas"), QStringLiteral("txtPag")},
+                             {QStringLiteral("lblNormas"), QStringLiteral("btnPagPos")},
+                             {QStringLiteral("lblNormas"), QStringLiteral("lblCantPag")},
+                             {QStringLiteral("Label3_38"), QStringLiteral("Image4")}});
+    const QStringList found = allPages(editor, check);
+    report(found);
 }
 
 QTEST_MAIN(TestLayout)
