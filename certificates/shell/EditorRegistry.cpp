@@ -5,9 +5,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "shell/Certificado_Extrazona.h"
-#include "shell/Certificado_SGP_A.h"
-#include "shell/SCO_Formulario_B.h"
 #include "ui/MultiLineBox.h"
 
 namespace shell {
@@ -19,15 +16,6 @@ QHash<QString, AccesoEditor>& registrados() {
     return editors;
 }
 
-const QHash<QString, AccesoEditor>& suplentes() {
-    static const QHash<QString, AccesoEditor> standIns = {
-        {QStringLiteral("Certificado_SGP_A"), accesoDe<Certificado_SGP_A>()},
-        {QStringLiteral("SCO_Formulario_B"), accesoDe<SCO_Formulario_B>()},
-        {QStringLiteral("Certificado_Extrazona"), accesoDe<Certificado_Extrazona>()},
-    };
-    return standIns;
-}
-
 }  // namespace
 
 void registrarEditor(const QString& ventana, const AccesoEditor& acceso) {
@@ -35,10 +23,7 @@ void registrarEditor(const QString& ventana, const AccesoEditor& acceso) {
 }
 
 AccesoEditor accesoEditor(const QString& ventana) {
-    if (auto found = registrados().constFind(ventana); found != registrados().constEnd()) {
-        return found.value();
-    }
-    return suplentes().value(ventana);
+    return registrados().value(ventana);
 }
 
 QWidget* controlDe(ui::Form* ventana, const QString& nombre) {

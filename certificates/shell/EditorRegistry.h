@@ -6,8 +6,8 @@
 #include "ui/Form.h"
 
 // How the shell reaches the editor windows without depending on the code that builds them:
-// each editor window is registered under its name ("Certificados", "Certificado_ALADI", ...);
-// a name nobody registered is served by the shell's own stand-in of that window.
+// each editor window is registered under its name ("Certificados", "Certificado_ALADI", ...)
+// by the program's main before it starts.
 //
 // The shell finds what it sets on a window by object name: the title label "lblTitulo", the
 // item heading "labTitDen", the name box "Campo0" and the header boxes "Campo1", "Campo2", ...
@@ -31,7 +31,7 @@ AccesoEditor accesoDe() {
 
 // Registers (or replaces) the window of a name. Call before the program starts.
 void registrarEditor(const QString& ventana, const AccesoEditor& acceso);
-// The registered window of a name, or the shell's stand-in; an empty access for other names.
+// The registered window of a name; an empty access for a name nobody registered.
 AccesoEditor accesoEditor(const QString& ventana);
 
 // The control of a window by object name, or null.

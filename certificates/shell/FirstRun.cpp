@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <algorithm>
 
 #include "db/Connection.h"
 #include "db/DbErrors.h"
@@ -171,6 +172,42 @@ bool tieneTabla(db::Connection& connection, const QString& table) {
 
 }  // namespace
 
+namespace {
+
+// The goods tables whose item numbers are given once per certificate, each with the schema
+// version that brought its unique index.
+struct TablaDeItems {
+    const char* tabla;
+    int version;
+};
+constexpr TablaDeItems kTablasDeItems[] = {{"DETALLE_DENOMINACION", 1},
+                                           {"FORMULARIOA_DETALLE", 2},
+                                           {"FORMULARIOA_DETALLE_E", 2},
+                                           {"FORMULARIOB_DETALLE", 2}};
+
+// The unique index of a goods table's item numbers. Nothing is renumbered behind the user's
+// back: a table that already repeats a number keeps working without it (false), and the index
+// is tried again at the next start.
+bool indiceDeItems(db::Connection& connection, const QString& table) {
+    const bool repetidos =
+        connection
+            .openRecordset(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM %1 WHERE NRO_ORDEN "
+                                          "IS NOT NULL GROUP BY NRO_CERTIFICADO, NRO_ORDEN "
+                                          "HAVING COUNT(*) > 1)")
+                               .arg(table))
+            .value(0)
+            .toInt() > 0;
+    if (repetidos) {
+        return false;
+    }
+    connection.execute(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS UX_%1_ITEM ON %1 "
+                                      "(NRO_CERTIFICADO, NRO_ORDEN) WHERE NRO_ORDEN IS NOT NULL")
+                           .arg(table));
+    return true;
+}
+
+}  // namespace
+
 int ActualizarEsquema(db::Connection& connection) {
     if (versionEsquema(connection) >= kVersionEsquema) {
         return kVersionEsquema;
@@ -184,23 +221,16 @@ int ActualizarEsquema(db::Connection& connection) {
         "CREATE TABLE IF NOT EXISTS CERTIFICADOS_VERSION (NRO_CERTIFICADO TEXT NOT NULL "
         "COLLATE NOCASE PRIMARY KEY, VERSION INTEGER NOT NULL DEFAULT 0 CHECK "
         "(typeof(VERSION) = 'integer'))"));
-    const bool repetidos =
-        connection
-            .openRecordset(QStringLiteral(
-                "SELECT COUNT(*) FROM (SELECT 1 FROM DETALLE_DENOMINACION WHERE NRO_ORDEN IS "
-                "NOT NULL GROUP BY NRO_CERTIFICADO, NRO_ORDEN HAVING COUNT(*) > 1)"))
-            .value(0)
-            .toInt() > 0;
-    if (repetidos) {
-        // Nothing is renumbered behind the user's back: the version table is in place, the
-        // database stays at its old version and the index is tried again at the next start.
-        work.commit();
-        return found;
+    // The database reaches the highest version all of whose steps are done.
+    int alcanzada = kVersionEsquema;
+    for (const TablaDeItems& t : kTablasDeItems) {
+        if (!indiceDeItems(connection, QString::fromLatin1(t.tabla))) {
+            alcanzada = std::min(alcanzada, t.version - 1);
+        }
     }
-    connection.execute(QStringLiteral(
-        "CREATE UNIQUE INDEX IF NOT EXISTS UX_DETALLE_DENOMINACION_ITEM ON DETALLE_DENOMINACION "
-        "(NRO_CERTIFICADO, NRO_ORDEN) WHERE NRO_ORDEN IS NOT NULL"));
-    connection.execute(QStringLiteral("PRAGMA user_version = %1").arg(kVersionEsquema));
+    if (alcanzada > found) {
+        connection.execute(QStringLiteral("PRAGMA user_version = %1").arg(alcanzada));
+    }
     work.commit();
     return found;
 }

@@ -20,7 +20,7 @@ bool PrepararInstalacion(QString* error = nullptr);
 bool CrearBaseDeDatos(const QString& path, QString* error = nullptr);
 
 // The schema version this program writes (PRAGMA user_version of the certificates database).
-constexpr int kVersionEsquema = 1;
+constexpr int kVersionEsquema = 2;
 
 // Checks the freshly opened certificates database before anything is written to it:
 //  - an empty file, or one without the program's tables, raises vb::Error naming the file;

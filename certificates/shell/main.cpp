@@ -4,6 +4,7 @@
 #include "aladi/RegistroEditores.h"
 #include "automation/Registry.h"
 #include "mercosur/RegistroEditores.h"
+#include "sgp/RegistroEditores.h"
 #include "shell/ErrorBox.h"
 #include "shell/FirstRun.h"
 #include "shell/ModIni.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
 
     mercosur::registrarEditores();
     aladi::registrarEditores();
+    sgp::registrarEditores();
 
     QString problem;
     if (!shell::PrepararInstalacion(&problem)) {

@@ -37,6 +37,9 @@ public:
     // next load.
     void olvidar();
     bool cargada() const { return cargada_; }
+    // The table holding the certificate's header row ("CERTIFICADOS" unless told otherwise):
+    // a certificate whose row is gone from it was deleted by another program.
+    void setTablaCabecera(const QString& tabla) { tablaCabecera_ = tabla; }
 
     // Inside a write's transaction: checks that the stored version is the one loaded (when one
     // was) and raises it. Returns the new version (1 for a certificate that has no header row yet).

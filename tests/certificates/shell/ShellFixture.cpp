@@ -15,6 +15,7 @@
 #include "ini/Ini.h"
 #include "aladi/RegistroEditores.h"
 #include "mercosur/RegistroEditores.h"
+#include "sgp/RegistroEditores.h"
 #include "paths/Paths.h"
 #include "shell/FirstRun.h"
 #include "shell/MDI.h"
@@ -99,6 +100,7 @@ bool ShellFixture::start(bool prepare) {
     // The program's own editor windows, as its main registers them.
     mercosur::registrarEditores();
     aladi::registrarEditores();
+    sgp::registrarEditores();
     if (!server_.isEmpty()) {
         // The office's settings name the server before the first start.
         QDir().mkpath(programFolder());

@@ -12,8 +12,8 @@
 #include "common/NormsPanel.h"
 #include "mercosur/Certificados.h"
 #include "mercosur/CertificadosComercio.h"
+#include "sgp/Certificado_SGP_A.h"
 #include "shell/BarraEspera.h"
-#include "shell/Certificado_SGP_A.h"
 #include "shell/CertificateTypes.h"
 #include "shell/ConsultaFormularios.h"
 #include "shell/EditorRegistry.h"
@@ -56,7 +56,7 @@ private Q_SLOTS:
     void enterInTheInvoiceBoxGoesToTheCode();
     void annexTabsPlaceTheFocus();
     void refusedSaveStillEndsThePrint();
-    void standInEditorWritesNothing();
+    void formAKeepsWhatAnotherProgramStored();
     void savesLeaveTheKeyboardInTheEditor_data();
     void savesLeaveTheKeyboardInTheEditor();
 
@@ -265,39 +265,43 @@ void TestClerkSession::refusedSaveStillEndsThePrint() {
     QCOMPARE(saves(), before);
 }
 
-// Until its own editor exists, a type's window keeps what inbox import or another program
-// stored: its save writes nothing and its print says it is not there.
-void TestClerkSession::standInEditorWritesNothing() {
+// A Form A that inbox import or another program stored keeps every box through F11 and the
+// Insert key's save, and its print asks for goods instead of writing anything.
+void TestClerkSession::formAKeepsWhatAnotherProgramStored() {
     f_->exec(
         "INSERT INTO FORMULARIOA (NRO_CERTIFICADO, COD_TIPO, DESCRIPCION, FECHA, CAMPO_1, "
         "CAMPO_2, CAMPO_3, CAMPO_5, PAIS_PRODUCIDO) VALUES ('4/3', 4, 'Importado', "
         "'2026-03-05', 'uno', 'dos', 'tres', 'cinco', 'Argentina')");
     const QString stored = QStringLiteral(
-        "SELECT DESCRIPCION || CAMPO_1 || CAMPO_2 || CAMPO_3 || CAMPO_5 || PAIS_PRODUCIDO || "
-        "FECHA FROM FORMULARIOA WHERE NRO_CERTIFICADO = '4/3'");
+        "SELECT DESCRIPCION || CAMPO_1 || CAMPO_2 || CAMPO_3 || CAMPO_5 || PAIS_PRODUCIDO "
+        "FROM FORMULARIOA WHERE NRO_CERTIFICADO = '4/3'");
     const QString before = f_->scalar(stored).toString();
     QVERIFY(!before.isEmpty());
     ModIni::gTipo = 4;
+    ui::DialogScript script;
+    script.answer(ui::vbOK);  // each page set without goods says so on opening
+    script.answer(ui::vbOK);
     shell::abrirEditor(4, true, QStringLiteral("4/3"), QString());
-    Certificado_SGP_A& editor = ui::defaultInstance<Certificado_SGP_A>();
-    QTRY_VERIFY(editor.isVisible());
+    sgp::Certificado_SGP_A& editor = ui::defaultInstance<sgp::Certificado_SGP_A>();
+    QTRY_VERIFY(editor.isVisible() && editor.activada());
+    QCOMPARE(editor.campoTexto(3), QStringLiteral("tres"));
     editor.Campo(1)->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), editor.Campo(1));
-    ui::DialogScript script;
-    script.answer(ui::vbOK);
     press(Qt::Key_F11);
     press(Qt::Key_Insert);
-    QTRY_VERIFY(!ui::isLoaded<Certificado_SGP_A>() ||
-                ui::defaultInstance<Certificado_SGP_A>().campoTexto(0).isEmpty());
+    QTRY_VERIFY(!ui::isLoaded<sgp::Certificado_SGP_A>() ||
+                ui::defaultInstance<sgp::Certificado_SGP_A>().campoTexto(0).isEmpty());
     QCOMPARE(f_->scalar(stored).toString(), before);
-    Certificado_SGP_A& next = ui::defaultInstance<Certificado_SGP_A>();
+    sgp::Certificado_SGP_A& next = ui::defaultInstance<sgp::Certificado_SGP_A>();
     QTRY_VERIFY(next.isVisible());
+    const qsizetype shown = script.shown().size();
+    script.answer(ui::vbOK).answer(ui::vbOK).answer(ui::vbOK);
     next.Imprime->click();
-    QCOMPARE(script.shown().size(), 1);
-    QCOMPARE(
-        script.last().prompt,
-        QStringLiteral("La impresión de este tipo de certificado todavía no está disponible."));
-    QCOMPARE(f_->count("SELECT COUNT(*) FROM FORMULARIOA"), 1);
+    QCOMPARE(script.shown().size(), shown + 3);
+    QCOMPARE(script.shown().at(shown).prompt,
+             QStringLiteral("El certificado esta incompleto, Verifique!"));
+    QCOMPARE(script.last().prompt, QStringLiteral("Finalizó el proceso de impresión."));
+    QCOMPARE(f_->count("SELECT COUNT(*) FROM FORMULARIOA WHERE NRO_CERTIFICADO = '4/3'"), 1);
 }
 
 void TestClerkSession::savesLeaveTheKeyboardInTheEditor_data() {

@@ -15,8 +15,8 @@
 #include "ShellFixture.h"
 #include "mercosur/Certificados.h"
 #include "mercosur/CertificadosComercio.h"
+#include "sgp/Certificado_SGP_A.h"
 #include "shell/BarraEspera.h"
-#include "shell/Certificado_SGP_A.h"
 #include "shell/CertificateTypes.h"
 #include "shell/ConsultaFormularios.h"
 #include "shell/EditorRegistry.h"
@@ -331,7 +331,10 @@ void TestDialogs::headerBoxEntry() {
 void TestDialogs::formAEntryChoosesItsBox() {
     ModIni::gTipo = 4;
     ModIni::IniciarCertificado(QStringLiteral("x"));
-    Certificado_SGP_A& editor = ui::defaultInstance<Certificado_SGP_A>();
+    sgp::Certificado_SGP_A& editor = ui::defaultInstance<sgp::Certificado_SGP_A>();
+    // The English boxes are on their own page: the clerk is there.
+    QTRY_VERIFY(editor.activada());
+    editor.TabCarga->setTab(2);
     frmPeticionDatos& d = ui::defaultInstance<frmPeticionDatos>();
     d.Label1->setText(QStringLiteral("Exporter's"));
     d.Label2->setText(QStringLiteral("Bussiness name"));

@@ -8,9 +8,9 @@
 #include <QtTest/QTest>
 
 #include "ShellFixture.h"
+#include "common/EditorWindow.h"
 #include "mercosur/Certificados.h"
 #include "mercosur/CertificadosComercio.h"
-#include "shell/Certificado_SGP_A.h"
 #include "shell/CertificateTypes.h"
 #include "shell/ConsultaFormularios.h"
 #include "shell/EditorRegistry.h"
@@ -18,7 +18,6 @@
 #include "shell/MDI.h"
 #include "shell/ModIni.h"
 #include "shell/Numbering.h"
-#include "shell/SCO_Formulario_B.h"
 #include "shell/Windows.h"
 #include "ui/DialogScript.h"
 #include "ui/FlexGrid.h"
@@ -99,7 +98,7 @@ void TestKeyPoll::f11SavesOnce() {
 }
 
 void TestKeyPoll::f12SelectsTheFormBPrintTab() {
-    auto& editor = static_cast<shell::EditorBase&>(openNew(5, "Solicitud"));
+    auto& editor = static_cast<editors::EditorWindow&>(openNew(5, "Solicitud"));
     QCOMPARE(editor.TabCarga->Tab(), 0);
     press(Qt::Key_F12);
     QCOMPARE(editor.TabCarga->Tab(), 2);

@@ -15,7 +15,7 @@
 #include "aladi/Certificado_CAN.h"
 #include "mercosur/Certificados.h"
 #include "mercosur/CertificadosComercio.h"
-#include "shell/Certificado_Extrazona.h"
+#include "sgp/Certificado_Extrazona.h"
 #include "shell/CertificateTypes.h"
 #include "shell/ConsultaFormularios.h"
 #include "shell/EditorRegistry.h"
@@ -276,8 +276,8 @@ void TestMenuAndList::newCertificatesOfSeveralTypes() {
         QTRY_VERIFY(!ui::isLoaded<ConsultaFormularios>());
         switch (c.tipo) {
             case 6:
-                QCOMPARE(editorTitle(ui::defaultInstance<Certificado_Extrazona>()), c.title);
-                ui::defaultInstance<Certificado_Extrazona>().Cancela->click();
+                QCOMPARE(editorTitle(ui::defaultInstance<sgp::Certificado_Extrazona>()), c.title);
+                ui::defaultInstance<sgp::Certificado_Extrazona>().Cancela->click();
                 break;
             case 7: {
                 Certificado_ALADI& aladi = ui::defaultInstance<Certificado_ALADI>();
@@ -359,7 +359,9 @@ void TestMenuAndList::openSavedCertificate() {
     QWidget* name = shell::controlDe(editor, QStringLiteral("Campo0"));
     QTRY_COMPARE(ui::tag(name), QString());
     QCOMPARE(shell::textoDe(name), QStringLiteral("Embarque 12"));
-    QCOMPARE(shell::textoDe(shell::controlDe(editor, QStringLiteral("Campo2"))),
+    // The extra-zone window keeps its second listed column in its "Enviados por" box.
+    QCOMPARE(shell::textoDe(shell::controlDe(
+                 editor, tipo == 6 ? QStringLiteral("EnviadoPor") : QStringLiteral("Campo2"))),
              QStringLiteral("Importadora"));
     if (tipo == 12) {
         QVERIFY(!static_cast<Certificado_ALADI*>(editor)->Picture2->isHidden());

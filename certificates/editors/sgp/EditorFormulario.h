@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include "common/EditorWindow.h"
+#include "common/HeaderStore.h"
+
+// What the Form A, Form B and extra-zone windows share: one header row in a table of their own
+// (NRO_CERTIFICADO, COD_TIPO, DESCRIPCION, FECHA and one column per box), saved whole in one
+// transaction behind the progress window and loaded back into the boxes; and one save at a
+// time, however many keys, clicks and tab changes ask for one while it runs.
+namespace sgp {
+
+class EditorFormulario : public editors::EditorWindow {
+    Q_OBJECT
+public:
+    // False when nothing was saved: refused, failed, or another save of the window was running.
+    bool Ok_Click() override;
+    // Whether a save is running.
+    bool guardando() const { return guardando_; }
+
+    // Reads the header row into the boxes; nothing changes when the certificate has none.
+    void CargaCabecera();
+
+protected:
+    EditorFormulario(const QString& name, const QString& tablaCabecera);
+
+    // The header columns after DESCRIPCION and FECHA, in the order the save writes them, each
+    // with its box (a one-line or multi-line text box).
+    virtual QList<QPair<QString, QWidget*>> cajasCabecera() const = 0;
+
+    void GuardarDatos(const std::function<void(int)>& avance) override;
+
+    const QString& tablaCabecera() const { return tabla_; }
+
+private:
+    QString tabla_;
+    editors::ValoresCargados cargados_;
+    bool guardando_ = false;
+};
+
+}  // namespace sgp

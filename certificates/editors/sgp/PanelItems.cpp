@@ -1,0 +1,461 @@
+#include "sgp/PanelItems.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include "common/EditorWindow.h"
+#include "common/HeaderStore.h"
+#include "common/TextLines.h"
+#include "shell/ModIni.h"
+#include "ui/ControlEvents.h"
+#include "ui/Cursor.h"
+#include "ui/Fonts.h"
+#include "ui/ImageCombo.h"
+#include "ui/ListView.h"
+#include "ui/MsgBox.h"
+#include "ui/MultiLineBox.h"
+#include "ui/SendKeys.h"
+#include "ui/Tag.h"
+#include "ui/Twips.h"
+#include "ui/VbKeys.h"
+#include "vb/Conversions.h"
+#include "vb/DoEvents.h"
+
+namespace sgp {
+
+namespace {
+
+enum Columna {
+    ColOrden,
+    ColMarcas,
+    ColDescripcion,
+    ColCriterio,
+    ColPeso,
+    ColFactura,
+    ColIngreso,
+    ColGrupo
+};
+
+const QString kMarcas = QStringLiteral("MARCAS_NUMEROS");
+const QString kDescripcion = QStringLiteral("DESCRIPCION");
+const QString kFactura = QStringLiteral("NRO_FECHA_FAC");
+const QString kCriterio = QStringLiteral("CRITERIO_ORIGEN");
+const QString kPeso = QStringLiteral("PESO");
+const QString kUnidad = QStringLiteral("UNIDAD");
+
+QString numero(const QVariant& value) {
+    return vb::CStr(value.toDouble());
+}
+
+QString texto(const QVariant& value) {
+    return value.isValid() && !value.isNull() ? value.toString() : QString();
+}
+
+}  // namespace
+
+editors::ItemLayout layoutFormulario(const QString& table) {
+    using editors::ItemColumn;
+    editors::ItemLayout layout;
+    layout.table = table;
+    ItemColumn criterio = ItemColumn::lastRow(kCriterio, QStringLiteral(""));
+    // Rows an add inserts carry an empty criterion; rows a modification rewrites, none.
+    criterio.fillerOnRewrite = QVariant();
+    criterio.rewriteFillerDiffers = true;
+    layout.columns = {
+        ItemColumn::cut(kMarcas, 13),    ItemColumn::cut(kDescripcion, 40),
+        ItemColumn::cut(kFactura, 13),   criterio,
+        ItemColumn::lastRow(kPeso, 0.0), ItemColumn::lastRow(kUnidad, QStringLiteral(""))};
+    layout.pageSize = 25;
+    return layout;
+}
+
+PanelItems::PanelItems(editors::EditorWindow* editor, QWidget* page, const Diseno& diseno,
+                       const QList<Unidad>* unidades)
+    : QObject(editor), editor_(editor), diseno_(diseno), unidades_(unidades) {
+    crear(page);
+}
+
+void PanelItems::crear(QWidget* page) {
+    const QString& s = diseno_.sufijo;
+    const auto rotulo = [page](const QString& text, int left, int top, int width) {
+        auto* label = new QLabel(text, page);
+        ui::setGeometryTwips(label, left, top, width, 240);
+        return label;
+    };
+    const auto multiLinea = [page](const QString& name, int left, int top, int width,
+                                   int maxLength) {
+        auto* box = new ui::MultiLineBox(page);
+        box->setObjectName(name);
+        box->setFont(ui::vbFont(QStringLiteral("Courier New"), 9));
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setMaxLength(maxLength);
+        ui::setGeometryTwips(box, left, top, width, 1215);
+        return box;
+    };
+    const auto unaLinea = [page](const QString& name, int left, int top, int width) {
+        auto* box = new QLineEdit(page);
+        box->setObjectName(name);
+        box->setFont(ui::vbFont(QStringLiteral("Courier New"), 9));
+        box->setMaxLength(50);
+        ui::setGeometryTwips(box, left, top, width, 330);
+        return box;
+    };
+
+    rotulo(diseno_.rotulos.value(0), 360, 480, 2535);
+    MarcaBulto = multiLinea(QStringLiteral("MarcaBulto") + s, 360, 735, 2535, 50);
+    rotulo(diseno_.rotulos.value(1), 2985, 480, 5505);
+    Descripcion = multiLinea(QStringLiteral("Descripcion") + s, 2985, 735, 5505, 0);
+    rotulo(diseno_.rotulos.value(4), 8580, 480, 3105);
+    NroFechaFac = multiLinea(QStringLiteral("NroFechaFac") + s, 8580, 735, 3105, 50);
+
+    rotulo(diseno_.rotulos.value(2), 360, 2070, 2535);
+    CriterioOrigen = unaLinea(QStringLiteral("CriterioOrigen") + s, 360, 2325, 2535);
+    rotulo(diseno_.rotulos.value(3), 2985, 2070, 2700);
+    Peso = unaLinea(QStringLiteral("Peso") + s, 2985, 2325, 1800);
+    cmbUnidades = new ui::ImageCombo(page);
+    cmbUnidades->setObjectName(QStringLiteral("cmbUnidades") + s);
+    cmbUnidades->setEditable(true);
+    cmbUnidades->setInsertPolicy(QComboBox::NoInsert);
+    ui::setGeometryTwips(cmbUnidades, 4875, 2325, 3615, 330);
+
+    lblPag = new QLabel(QStringLiteral(" Pág.  1"), page);
+    lblPag->setObjectName(QStringLiteral("lblPag") + s);
+    lblPag->setFont(ui::vbFont(QStringLiteral("Verdana"), 8.25, true));
+    ui::setGeometryTwips(lblPag, 360, 2835, 1200, 240);
+
+    const auto boton = [page, &s](const QString& name, const QString& caption, int left) {
+        auto* button = new QPushButton(caption, page);
+        button->setObjectName(name + s);
+        ui::setGeometryTwips(button, left, 2775, 1185, 345);
+        return button;
+    };
+    btnCarga = boton(QStringLiteral("btnCarga"), QStringLiteral("&Nueva"), 10500);
+    btnModif = boton(QStringLiteral("btnModif"), QStringLiteral("&Modificar"), 6720);
+    btnEliminar = boton(QStringLiteral("btnEliminar"), QStringLiteral("&Eliminar"), 7980);
+    btnCancel = boton(QStringLiteral("btnCancel"), QStringLiteral("&Cancelar"), 9240);
+    for (QPushButton* b : {btnModif, btnEliminar, btnCancel}) {
+        b->setVisible(false);
+    }
+
+    lvDetalles = new ui::ListView(page);
+    lvDetalles->setObjectName(QStringLiteral("lvDetalles") + s);
+    lvDetalles->setFont(ui::vbFont(QStringLiteral("Courier New"), 9));
+    lvDetalles->addColumn(QStringLiteral("N° de Orden"), 1411);
+    lvDetalles->addColumn(QStringLiteral("Marcas y numeros"), 2999);
+    lvDetalles->addColumn(QStringLiteral("Descripción de las Mercancías"), 8819);
+    lvDetalles->addColumn(QStringLiteral("Criterio de origen"), 2205, Qt::AlignCenter);
+    lvDetalles->addColumn(QStringLiteral("Peso bruto o cantidad"), 2646, Qt::AlignRight);
+    lvDetalles->addColumn(QStringLiteral("Nº y fecha factura"), 2769);
+    lvDetalles->addColumn(QStringLiteral("Ingreso"), 0);
+    lvDetalles->addColumn(QStringLiteral("Grupo"), 0);
+    ui::setGeometryTwips(lvDetalles, 360, 3240, 11325, 4095);
+
+    // The window's own handlers come first, the control helpers' after them.
+    connect(ui::events(NroFechaFac), &ui::ControlEvents::KeyPress, this, [](int& keyAscii) {
+        if (keyAscii == ',') {
+            keyAscii = '.';
+        }
+    });
+    if (diseno_.enterEnDescripcionEsBlanco) {
+        connect(ui::events(Descripcion), &ui::ControlEvents::KeyPress, this, [](int& keyAscii) {
+            if (keyAscii == ui::vbKeyReturn) {
+                keyAscii = ' ';
+            }
+        });
+    }
+    if (diseno_.limpiaDescripcion) {
+        connect(ui::events(Descripcion), &ui::ControlEvents::LostFocus, this, [this] {
+            editor_->atrapar(QStringLiteral("Descripcion_LostFocus"),
+                             [this] { Descripcion_LostFocus(); });
+        });
+    }
+    connect(ui::events(cmbUnidades), &ui::ControlEvents::Validate, this, [this](bool& cancel) {
+        editor_->atrapar(QStringLiteral("cmbUnidades_Validate"),
+                         [this, &cancel] { cmbUnidades_Validate(cancel); });
+    });
+    connect(cmbUnidades, qOverload<int>(&QComboBox::activated), this, [this](int) {
+        bool ignored = false;
+        editor_->atrapar(QStringLiteral("cmbUnidades_Click"),
+                         [this, &ignored] { cmbUnidades_Validate(ignored); });
+    });
+    if (diseno_.ayudantes) {
+        for (QWidget* box : {static_cast<QWidget*>(MarcaBulto), static_cast<QWidget*>(Descripcion),
+                             static_cast<QWidget*>(CriterioOrigen), static_cast<QWidget*>(Peso),
+                             static_cast<QWidget*>(NroFechaFac)}) {
+            editor_->vincular(box);
+        }
+    }
+    connect(btnCarga, &QPushButton::clicked, this, &PanelItems::btnCarga_Click);
+    connect(btnModif, &QPushButton::clicked, this, &PanelItems::btnModif_Click);
+    connect(btnEliminar, &QPushButton::clicked, this, &PanelItems::btnEliminar_Click);
+    connect(btnCancel, &QPushButton::clicked, this, &PanelItems::btnCancel_Click);
+    connect(lvDetalles, &ui::ListView::DblClick, this, &PanelItems::lvDetalles_DblClick);
+    for (QWidget* control : ordenDeFoco()) {
+        editor_->despacharTeclas(control);
+    }
+    editor_->despacharTeclas(lvDetalles);
+}
+
+QList<QWidget*> PanelItems::ordenDeFoco() const {
+    return {MarcaBulto,  Descripcion, NroFechaFac, CriterioOrigen, Peso,
+            cmbUnidades, btnCarga,    btnModif,    btnEliminar,    btnCancel};
+}
+
+QString PanelItems::contadorItems() const {
+    return ui::tag(btnCarga);
+}
+
+bool PanelItems::enEdicion() const {
+    return !btnModif->isHidden();
+}
+
+editors::ItemRows PanelItems::items() const {
+    return editors::ItemRows(ModIni::gConexion, layoutFormulario(diseno_.tabla),
+                             ModIni::gNroCertificado, &editor_->version());
+}
+
+void PanelItems::cargarUnidades() {
+    const QIcon picture = editor_->style()->standardIcon(QStyle::SP_ArrowRight);
+    cmbUnidades->clear();
+    for (const Unidad& unidad : *unidades_) {
+        cmbUnidades->addItemWithTag(unidad.nombre, QString(), picture);
+    }
+    cmbUnidades->setCurrentIndex(-1);
+    cmbUnidades->setEditText(QString());
+    ui::setTag(cmbUnidades, QString());
+}
+
+void PanelItems::CargaGrillaDetalle() {
+    nPaginas = 0;
+    lvDetalles->clearItems();
+    vb::DoEvents();
+    const editors::ItemRows store = items();
+    const QList<editors::ItemRows::Row> rows = store.rows();
+    if (rows.isEmpty()) {
+        ui::MsgBox(QStringLiteral("No se encontraron detalles cargados para este certificado"),
+                   ui::vbOKOnly | ui::vbInformation);
+    } else {
+        nPaginas = rows.last().pagina.toInt();
+        lblPag->setText(QStringLiteral(" Pág.  ") + QString::number(nPaginas));
+        const QIcon picture = editor_->style()->standardIcon(QStyle::SP_FileIcon);
+        lvDetalles->setUpdatesEnabled(false);
+        for (const editors::ItemRows::Row& row : rows) {
+            const double peso = row.values.value(kPeso).toDouble();
+            lvDetalles->addItem(
+                texto(row.nroOrden), -1, picture,
+                {texto(row.values.value(kMarcas)), texto(row.values.value(kDescripcion)),
+                 texto(row.values.value(kCriterio)),
+                 peso != 0 ? numero(peso) + QLatin1Char(' ') + texto(row.values.value(kUnidad))
+                           : QString(),
+                 texto(row.values.value(kFactura)),
+                 row.ingreso != 0 ? QString::number(row.ingreso) : QString(), texto(row.grupo)});
+        }
+        lvDetalles->setUpdatesEnabled(true);
+    }
+    const QVariant highest = store.maxItemNumber();
+    if (highest.isValid() && !highest.isNull()) {
+        ui::setTag(btnCarga, QString::number(highest.toLongLong()));
+    }
+}
+
+void PanelItems::Repaginar() {
+    vb::DoEvents();
+    items().repaginate();
+}
+
+bool PanelItems::validarItem(editors::ItemValues& values) {
+    const auto refuse = [](const QString& message, QWidget* box) {
+        ui::MsgBox(message, ui::vbCritical);
+        box->setFocus();
+        return false;
+    };
+    if (MarcaBulto->Text().isEmpty()) {
+        return refuse(QStringLiteral("Debe ingresar Marca y Bultos."), MarcaBulto);
+    }
+    if (Descripcion->Text().isEmpty()) {
+        return refuse(QStringLiteral("Debe ingresar una Descripción."), Descripcion);
+    }
+    if (CriterioOrigen->text().isEmpty()) {
+        return refuse(QStringLiteral("Ingrese el Criterio de Origen."), CriterioOrigen);
+    }
+    // The weight is read once, with a decimal comma or point, and what is checked is what is
+    // stored: a box that a pick filled with "12,5" is stored as 12.5, never cut to 12.
+    const std::optional<double> peso = editors::numeroTipeado(Peso->text());
+    if (!peso && vb::Val(Peso->text()) != 0) {
+        return refuse(QStringLiteral("Solo se permiten valores numericos, o coloque 0 "), Peso);
+    }
+    if (!peso || *peso == 0) {
+        return refuse(QStringLiteral("El Peso o Cantidad, no puede ser cero."), Peso);
+    }
+    if (NroFechaFac->Text().isEmpty()) {
+        return refuse(QStringLiteral("Ingrese Número y Fecha de Facturas."), NroFechaFac);
+    }
+    if (ui::tag(cmbUnidades).isEmpty()) {
+        return refuse(QStringLiteral("Unidad desconocida, por favor verifique."), cmbUnidades);
+    }
+    values = {{kMarcas, MarcaBulto->Text()},
+              {kDescripcion, Descripcion->Text()},
+              {kFactura, NroFechaFac->Text()},
+              {kCriterio, CriterioOrigen->text()},
+              {kPeso, *peso},
+              {kUnidad, ui::tag(cmbUnidades)}};
+    return true;
+}
+
+void PanelItems::limpiarCajas() {
+    MarcaBulto->setText(QString());
+    Descripcion->setText(QString());
+    NroFechaFac->setText(QString());
+    CriterioOrigen->clear();
+    Peso->clear();
+    cmbUnidades->setCurrentIndex(-1);
+    cmbUnidades->setEditText(QString());
+    ui::setTag(cmbUnidades, QString());
+}
+
+void PanelItems::modoEdicion(bool edit) {
+    btnCarga->setVisible(!edit);
+    btnModif->setVisible(edit);
+    btnEliminar->setVisible(edit);
+    btnCancel->setVisible(edit);
+    lvDetalles->setEnabled(!edit);
+}
+
+void PanelItems::salirDeEdicion() {
+    limpiarCajas();
+    modoEdicion(false);
+    CargaGrillaDetalle();
+}
+
+void PanelItems::olvidarElegido() {
+    limpiarCajas();
+    modoEdicion(false);
+    elegido_ = {};
+}
+
+void PanelItems::btnCarga_Click() {
+    editor_->atrapar(QStringLiteral("btnCarga_Click"), [this] {
+        editors::ItemValues values;
+        if (!validarItem(values)) {
+            return;
+        }
+        values.insert(kCriterio, values.value(kCriterio).toString().trimmed());
+        // The number comes from the database inside the add: the highest stored one plus one,
+        // so that it goes on from the items there are (1 when there are none).
+        int number = 0;
+        nPaginas = items().add(values, &number);
+        ui::setTag(btnCarga, QString::number(number));
+        lblPag->setText(QStringLiteral(" Pág.  ") + QString::number(nPaginas));
+        CargaGrillaDetalle();
+        limpiarCajas();
+    });
+}
+
+void PanelItems::lvDetalles_DblClick() {
+    if (lvDetalles->itemCount() == 0) {
+        return;
+    }
+    editor_->atrapar(QStringLiteral("lvDetalles_DblClick"), [this] {
+        QTreeWidgetItem* selected = lvDetalles->selectedItem();
+        if (!selected) {
+            return;
+        }
+        if (ui::MsgBox(QStringLiteral("Desea eliminar/modificar este registro?"),
+                       ui::vbQuestion | ui::vbYesNo) != ui::vbYes) {
+            return;
+        }
+        limpiarCajas();
+        modoEdicion(true);
+        const editors::ItemRows::Picked picked = items().pick(selected->text(ColGrupo).toInt());
+        if (!picked.isValid()) {
+            return;
+        }
+        elegido_ = picked;
+        MarcaBulto->setText(texto(picked.item.value(kMarcas)));
+        Descripcion->setText(texto(picked.item.value(kDescripcion)));
+        NroFechaFac->setText(texto(picked.item.value(kFactura)));
+        CriterioOrigen->setText(texto(picked.item.value(kCriterio)));
+        const double peso = picked.item.value(kPeso).toDouble();
+        if (peso > 0) {
+            Peso->setText(numero(peso));
+        }
+        const QString unidad = texto(picked.item.value(kUnidad));
+        if (!unidad.isEmpty()) {
+            for (const Unidad& u : *unidades_) {
+                if (u.codigo == unidad) {
+                    cmbUnidades->setEditText(u.nombre);
+                    ui::setTag(cmbUnidades, u.codigo);
+                    break;
+                }
+            }
+        }
+    });
+}
+
+void PanelItems::btnModif_Click() {
+    editor_->atrapar(QStringLiteral("btnModif_Click"), [this] {
+        if (ui::MsgBox(QStringLiteral("Confirma la modificación de este registro?"),
+                       ui::vbQuestion | ui::vbYesNo) == ui::vbYes) {
+            editors::ItemValues values;
+            if (!validarItem(values)) {
+                return;
+            }
+            const editors::ItemLayout layout = layoutFormulario(diseno_.tabla);
+            // An item that grows gets its criterion trimmed, as an add does; one that keeps or
+            // loses rows keeps it as typed.
+            if (editors::cutItem(layout, values).size() > elegido_.keys.size()) {
+                values.insert(kCriterio, values.value(kCriterio).toString().trimmed());
+            }
+            items().modify(elegido_, values);
+        }
+        salirDeEdicion();
+    });
+}
+
+void PanelItems::btnEliminar_Click() {
+    editor_->atrapar(QStringLiteral("btnEliminar_Click"), [this] {
+        if (ui::MsgBox(QStringLiteral("Confirma la eliminación de este registro?"),
+                       ui::vbQuestion | ui::vbYesNo) == ui::vbYes) {
+            QTreeWidgetItem* selected = lvDetalles->selectedItem();
+            const int group = selected ? selected->text(ColGrupo).toInt() : elegido_.group;
+            // With no item left the next one is number 1 again.
+            if (!items().remove(group).isValid()) {
+                ui::setTag(btnCarga, QString());
+            }
+        }
+        salirDeEdicion();
+    });
+}
+
+void PanelItems::btnCancel_Click() {
+    editor_->atrapar(QStringLiteral("btnCancel_Click"), [this] {
+        limpiarCajas();
+        modoEdicion(false);
+    });
+}
+
+void PanelItems::cmbUnidades_Validate(bool& cancel) {
+    cancel = true;
+    ui::setTag(cmbUnidades, QString());
+    const QString text = cmbUnidades->currentText();
+    for (const Unidad& unidad : *unidades_) {
+        if (unidad.nombre == text) {
+            ui::setTag(cmbUnidades, unidad.codigo);
+            cancel = false;
+            return;
+        }
+    }
+    ui::MsgBox(QStringLiteral("Unidad desconocida, por favor verifique!"), ui::vbOKOnly);
+}
+
+void PanelItems::Descripcion_LostFocus() {
+    ui::setScreenMousePointer(ui::vbHourglass);
+    Descripcion->setText(editors::unaLinea(Descripcion->Text()));
+    vb::DoEvents();
+    ui::setScreenMousePointer(ui::vbDefault);
+}
+
+}  // namespace sgp

@@ -1,0 +1,205 @@
+#include "sgp/SCO_Formulario_B.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
+
+#include "impresion/ImpresionFormularios.h"
+#include "report/ReportJob.h"
+#include "sgp/Controles.h"
+#include "shell/EditorKeys.h"
+#include "shell/ModIni.h"
+#include "shell/OwnKeys.h"
+#include "ui/Fonts.h"
+#include "ui/ListView.h"
+#include "ui/MultiLineBox.h"
+#include "ui/TabStrip.h"
+#include "ui/Twips.h"
+#include "ui/VbKeys.h"
+
+namespace sgp {
+
+namespace {
+
+constexpr quint32 kColorCabecera = 0xFFE1C4;
+
+PanelItems::Diseno disenoItems() {
+    PanelItems::Diseno d;
+    d.tabla = QStringLiteral("FORMULARIOB_DETALLE");
+    d.rotulos = {QStringLiteral("Marcas y Nº de Bultos"),
+                 QStringLiteral("Descripción de las mercancías"),
+                 QStringLiteral("Criterio de origen"), QStringLiteral("Peso o Cantidad"),
+                 QStringLiteral("Nº y Fecha Facturas")};
+    d.enterEnDescripcionEsBlanco = true;
+    d.ayudantes = false;
+    return d;
+}
+
+}  // namespace
+
+SCO_Formulario_B::SCO_Formulario_B()
+    : EditorFormulario(QStringLiteral("SCO_Formulario_B"), QStringLiteral("FORMULARIOB")) {
+    const QList<QWidget*> pages =
+        crearPestanas({QStringLiteral("&1. General"), QStringLiteral("&2. Detalle de Comprobantes"),
+                       QStringLiteral("&3. Control de Impresión")},
+                      120, 960, 12045, 7575);
+    // Changing tabs saves nothing here; a double click on the tab strip does.
+    disconnect(TabCarga, &ui::TabStrip::Click, this, nullptr);
+    TabCarga->tabBar()->installEventFilter(this);
+    // F12 is the main window's: it brings the print tab forward.
+    shell::setOwnKeys(this, {ui::vbKeyEscape, ui::vbKeyF11});
+
+    items = new PanelItems(this, pages.at(0), disenoItems(), &unidades_);
+    // The printed form's column headings and declaration sit above the list.
+    ui::setGeometryTwips(items->lvDetalles, 360, 3840, 11325, 3495);
+    rotulo(pages.at(0),
+           QStringLiteral("El abajo firmante, DECLARA que las mercaderías que se describe a "
+                          "continuación se han producido en la República Argentina"),
+           360, 3180, 11325);
+    rotulo(pages.at(0), QStringLiteral(" 5. N° de   6. Marcas y nros."), 360, 3420, 3000, 200);
+    rotulo(pages.at(0), QStringLiteral("  Orden"), 360, 3620, 3000, 200);
+    crearCabecera(pages.at(1));
+    crearImpresion(pages.at(2));
+
+    QList<QWidget*> orden{Campo(0)};
+    orden << items->ordenDeFoco();
+    orden << QList<QWidget*>{Campo1,  Campo2, LugarFecha, Check1,   Check2,
+                             Imprime, Ok,     Cancela,    TabCarga, items->lvDetalles};
+    for (qsizetype i = 1; i < orden.size(); ++i) {
+        QWidget::setTabOrder(orden.at(i - 1), orden.at(i));
+    }
+}
+
+void SCO_Formulario_B::crearCabecera(QWidget* page) {
+    QLabel* expone = rotuloCuadro(
+        page,
+        QStringLiteral(" 1. EXPONE a continuación las razones por las que declara que las "
+                       "mercaderías cumplen las condiciones de origen requieridas para el        "
+                       "  Sistema Generalizado de Preferencias"),
+        360, 480, 11325);
+    expone->setWordWrap(true);
+    ui::setGeometryTwips(expone, 360, 480, 11325, 480);
+    Campo1 = cajaMultiLinea(page, QStringLiteral("Campo1"), 360, 1020, 5055, 1005, 135);
+    rotuloCuadro(page, QStringLiteral(" 2. PRESENTA los siguientes comprobantes"), 360, 2160,
+                 11325);
+    Campo2 = cajaMultiLinea(page, QStringLiteral("Campo2"), 360, 2430, 5055, 1005, 135);
+    QLabel* compromiso = rotulo(
+        page,
+        QStringLiteral("SE COMPROMETE a presentar, a petición de las autoridades competentes, "
+                       "cualquier justificativo suplementario que éstas puedan exigir para la "
+                       "expedición del certificado de origen, y a aceptar cualquier inspección "
+                       "de su contabilidad y de las circunstancias de fabricación de las "
+                       "mercaderías citadas."),
+        360, 3600, 11325, 720);
+    compromiso->setWordWrap(true);
+    rotulo(page,
+           QStringLiteral("SE SOLICITA que se expida un certificado de origen para esas "
+                          "mercaderías."),
+           360, 4440, 11325);
+    rotulo(page, QStringLiteral("Lugar y fecha"), 360, 4935, 1320);
+    LugarFecha = cajaLinea(page, QStringLiteral("LugarFecha"), 1740, 4890, 4500, 50);
+    Campo.add(1, Campo1);
+    Campo.add(2, Campo2);
+    for (QWidget* box : {static_cast<QWidget*>(Campo1), static_cast<QWidget*>(Campo2),
+                         static_cast<QWidget*>(LugarFecha)}) {
+        box->setAutoFillBackground(true);
+        ui::setBackColor(box, kColorCabecera);
+        despacharTeclas(box);
+    }
+}
+
+void SCO_Formulario_B::crearImpresion(QWidget* page) {
+    auto* band = new QLabel(QStringLiteral(" Seleccione los reportes que desea imprimir "), page);
+    band->setObjectName(QStringLiteral("Label3_38"));
+    band->setAutoFillBackground(true);
+    ui::setBackColor(band, 0x808080);
+    ui::setForeColor(band, ui::kWhite);
+    band->setFont(ui::vbFont(QStringLiteral("Tahoma"), 15.75));
+    ui::setGeometryTwips(band, 330, 1200, 11475, 480);
+    auto* picture = new QLabel(page);
+    picture->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(48, 48));
+    picture->move(ui::twipsToPx(510), ui::twipsToPx(2400));
+    Check1 = new QCheckBox(QStringLiteral("Imprimir Certificado"), page);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    ui::setGeometryTwips(Check1, 3240, 2400, 3600, 285);
+    Check2 = new QCheckBox(QStringLiteral("Imprimir SGP"), page);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    ui::setGeometryTwips(Check2, 3240, 2850, 3600, 285);
+    Check1->setChecked(true);
+    Check2->setChecked(true);
+    Imprime = new QPushButton(QStringLiteral("&Imprimir"), page);
+    Imprime->setObjectName(QStringLiteral("Imprime"));
+    ui::setGeometryTwips(Imprime, 7080, 3600, 1785, 345);
+    connect(Imprime, &QPushButton::clicked, this,
+            [this] { atrapar(QStringLiteral("Imprime_Click"), [this] { Imprime_Click(); }); });
+    for (QWidget* control : {static_cast<QWidget*>(Check1), static_cast<QWidget*>(Check2),
+                             static_cast<QWidget*>(Imprime)}) {
+        despacharTeclas(control);
+    }
+}
+
+bool SCO_Formulario_B::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TabCarga->tabBar() && event->type() == QEvent::MouseButtonDblClick) {
+        atrapar(QStringLiteral("TabCarga_DblClick"), [this] { Ok_Click(); });
+    }
+    return EditorFormulario::eventFilter(watched, event);
+}
+
+void SCO_Formulario_B::Form_Load() {
+    editors::EditorWindow::Form_Load();
+    atrapar(QStringLiteral("Form_Load"), [this] {
+        lblFecha->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        unidades_.clear();
+        db::Recordset rs = ModIni::AbrirRecordset(QStringLiteral("SELECT * FROM UNIDADES"), false);
+        for (; !rs.eof(); rs.moveNext()) {
+            unidades_ << Unidad{rs.value(1).toString(), rs.value(2).toString()};
+        }
+        items->cargarUnidades();
+    });
+}
+
+void SCO_Formulario_B::controlTeclaPresionada(int& keyCode) {
+    shell::despacharTeclaEditor(*this, TabCarga, keyCode, {[this] { Ok_Click(); }, {}});
+}
+
+QList<QPair<QString, QWidget*>> SCO_Formulario_B::cajasCabecera() const {
+    return {qMakePair(QStringLiteral("CAMPO_1"), static_cast<QWidget*>(Campo1)),
+            qMakePair(QStringLiteral("CAMPO_2"), static_cast<QWidget*>(Campo2)),
+            qMakePair(QStringLiteral("LUGAR_FECHA"), static_cast<QWidget*>(LugarFecha))};
+}
+
+void SCO_Formulario_B::CargarCertificado() {
+    version().cargar(ModIni::gConexion, ModIni::gNroCertificado);
+    CargaCabecera();
+    items->CargaGrillaDetalle();
+}
+
+void SCO_Formulario_B::AlRecargar() {
+    items->olvidarElegido();
+}
+
+void SCO_Formulario_B::ImprimirCertificado(bool guardado) {
+    if (guardado) {
+        FormularioEnPantalla datos;
+        datos.nroCertificado = ModIni::gNroCertificado;
+        datos.nombre = campoTexto(0);
+        datos.cuadros = {Campo1->Text(), Campo2->Text()};
+        if (Check1->isChecked()) {
+            report::ReportJob report;
+            ImprimeHojas(datos, planFormularioB(), report, {},
+                         Check2->isChecked() ? QStringLiteral("FORMULARIOBSCN.RPT") : QString());
+        }
+        if (Check2->isChecked()) {
+            report::ReportJob report;
+            ImprimeSGP(datos, report);
+        }
+    }
+    FinImpresion();
+}
+
+}  // namespace sgp
