@@ -28,7 +28,8 @@ private:
 class VersionCertificado {
 public:
     // The table holding the certificate's header row ("CERTIFICADOS" unless the window keeps
-    // its header elsewhere, as the CAN certificate does in "CERTIFICADOS_CAN").
+    // its header elsewhere, as the CAN certificate does in "CERTIFICADOS_CAN"): a certificate
+    // whose row is gone from it was deleted by another program.
     void setTablaCabecera(const QString& table) { tablaCabecera_ = table; }
 
     // Reads the stored version of `certificate` (none when it has no header row yet).
@@ -37,10 +38,6 @@ public:
     // next load.
     void olvidar();
     bool cargada() const { return cargada_; }
-    // The table holding the certificate's header row ("CERTIFICADOS" unless told otherwise):
-    // a certificate whose row is gone from it was deleted by another program.
-    void setTablaCabecera(const QString& tabla) { tablaCabecera_ = tabla; }
-
     // Inside a write's transaction: checks that the stored version is the one loaded (when one
     // was) and raises it. Returns the new version (1 for a certificate that has no header row yet).
     // Throws CertificadoModificado, having written nothing, when the version differs.
