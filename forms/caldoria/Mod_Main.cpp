@@ -1,5 +1,6 @@
 #include "caldoria/Mod_Main.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -45,6 +46,14 @@ void prepare(const Object& db, const QString& sql, const QVariantList& params) {
 
 ModuleState& module() {
     static ModuleState state;
+    // The objects it holds keep database connections open; they must close while the
+    // application and its SQL drivers still live, not at the end of the process, when the
+    // drivers' registry is gone and the connections would be left unclosed.
+    static const bool released = [] {
+        qAddPostRoutine([] { state = ModuleState{}; });
+        return true;
+    }();
+    Q_UNUSED(released);
     return state;
 }
 
