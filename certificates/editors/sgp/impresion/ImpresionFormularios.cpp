@@ -1,7 +1,6 @@
 #include "impresion/ImpresionFormularios.h"
 
-#include <QSqlDatabase>
-
+#include "common/PreparaInforme.h"
 #include "common/TextLines.h"
 #include "db/Recordset.h"
 #include "printing/Backend.h"
@@ -54,35 +53,7 @@ QString literal(const QString& text) {
 }
 
 QString nombreDocumento(const FormularioEnPantalla& datos, const QString& sufijo) {
-    QString numero = datos.nroCertificado.trimmed();
-    numero.replace(QLatin1Char('/'), QLatin1Char('-'));
-    const QString nombre = datos.nombre.simplified();
-    return QStringLiteral("Certificado ") + numero +
-           (nombre.isEmpty() ? QString() : QLatin1Char(' ') + nombre) + sufijo;
-}
-
-int margen(int slider) {
-    return (slider - 1) * 100;
-}
-
-// Printer, copies and margins as the print options chose them; the record source is the
-// program's own connection.
-void prepararInforme(report::ReportJob& report, const OpcionesImpresion& opciones) {
-    if (!opciones.impresora.isEmpty()) {
-        printing::SetCurrentPrinter(opciones.impresora);
-    }
-    const printing::Printer& actual = printing::CurrentPrinter();
-    report.setPrinterDriver(actual.driverName());
-    report.setPrinterName(actual.deviceName());
-    report.setPrinterPort(actual.port());
-    report.setCopiesToPrinter(opciones.copias);
-    const bool conMargenes = opciones.izquierdo > 1;
-    report.setLeftMargin(conMargenes ? margen(opciones.izquierdo) : 0);
-    report.setTopMargin(conMargenes ? margen(opciones.superior) : 0);
-    report.setRightMargin(conMargenes ? margen(opciones.derecho) : 0);
-    report.setBottomMargin(conMargenes ? margen(opciones.inferior) : 0);
-    const QString conexion = ModIni::gConexion.qtConnectionName();
-    report.setDatabase(QSqlDatabase::contains(conexion) ? conexion : ModIni::gConexion.filePath());
+    return editors::nombreDocumento(datos.nroCertificado, datos.nombre) + sufijo;
 }
 
 void correr(report::ReportJob& report, const ObservadorHoja& observador) {
@@ -187,8 +158,7 @@ QString seleccionItemsB(const QString& nroCertificado) {
 void ImprimirHojas(const FormularioEnPantalla& datos, const PlanHojas& plan,
                    const OpcionesImpresion& opciones, report::ReportJob& report,
                    const ObservadorHoja& observador, const QString& informeItems) {
-    prepararInforme(report, opciones);
-    report.setReportFileName(ModIni::gRutaBase + plan.plantilla);
+    editors::prepararInforme(report, opciones, plan.plantilla);
     printing::PrintCommand comando(nombreDocumento(datos, plan.sufijoDocumento));
     Hojas hojas(datos, plan, report, observador);
     for (int p = opciones.desde; p <= opciones.hasta; ++p) {
@@ -240,8 +210,7 @@ bool ImprimeSGP(const FormularioEnPantalla& datos, report::ReportJob& report,
             if (opciones.cancelado) {
                 return;
             }
-            prepararInforme(report, opciones);
-            report.setReportFileName(ModIni::gRutaBase + QStringLiteral("FORMULARIOBSGP.RPT"));
+            editors::prepararInforme(report, opciones, QStringLiteral("FORMULARIOBSGP.RPT"));
             report.setSelectionFormula(seleccionItemsB(datos.nroCertificado));
             printing::PrintCommand comando(nombreDocumento(datos, QStringLiteral(" SGP")));
             correr(report, observador);
@@ -251,22 +220,21 @@ bool ImprimeSGP(const FormularioEnPantalla& datos, report::ReportJob& report,
 
 bool ImprimeExtrazona(const FormularioEnPantalla& datos, report::ReportJob& report,
                       const ObservadorHoja& observador) {
-    return shell::trapped(
-        QStringLiteral("ImprimeCertificado"), shell::Place::Form,
-        QStringLiteral("Certificado_Extrazona"), [&] {
-            const OpcionesImpresion opciones = frmImpresora::Pedir(1);
-            if (opciones.cancelado) {
-                return;
-            }
-            prepararInforme(report, opciones);
-            report.setReportFileName(ModIni::gRutaBase + QStringLiteral("FORMULARIOEXTRAZONA.RPT"));
-            report.setSelectionFormula(
-                QStringLiteral("{Certificados_ExtraZona.NRO_CERTIFICADO} = ") +
-                literal(datos.nroCertificado));
-            printing::PrintCommand comando(nombreDocumento(datos, QString()));
-            correr(report, observador);
-            comando.finish();
-        });
+    return shell::trapped(QStringLiteral("ImprimeCertificado"), shell::Place::Form,
+                          QStringLiteral("Certificado_Extrazona"), [&] {
+                              const OpcionesImpresion opciones = frmImpresora::Pedir(1);
+                              if (opciones.cancelado) {
+                                  return;
+                              }
+                              editors::prepararInforme(report, opciones,
+                                                       QStringLiteral("FORMULARIOEXTRAZONA.RPT"));
+                              report.setSelectionFormula(
+                                  QStringLiteral("{Certificados_ExtraZona.NRO_CERTIFICADO} = ") +
+                                  literal(datos.nroCertificado));
+                              printing::PrintCommand comando(nombreDocumento(datos, QString()));
+                              correr(report, observador);
+                              comando.finish();
+                          });
 }
 
 void FinImpresion() {
