@@ -1,5 +1,6 @@
 #include "impresion/ImpresionFormularios.h"
 
+#include "common/HojaCertificado.h"
 #include "common/PreparaInforme.h"
 #include "common/TextLines.h"
 #include "db/Recordset.h"
@@ -21,35 +22,12 @@ namespace {
 constexpr int kUltimoSlot = 211;
 constexpr int kFilasPorHoja = 25;
 
-QString textoValor(const QVariant& value) {
-    return value.isValid() && !value.isNull() ? vb::CStr(value) : QString();
-}
-
-// A number, or nothing when it is 0 or missing.
-QString numeroNoCero(const QVariant& value) {
-    if (!value.isValid() || value.isNull()) {
-        return {};
-    }
-    bool ok = false;
-    const double v = value.toDouble(&ok);
-    if (ok && v == 0) {
-        return {};
-    }
-    return vb::CStr(ok ? QVariant(v) : value);
-}
-
 // The invoice text, or nothing when it is a number that reads as zero ("0", "0.00").
 QString factura(const QVariant& value) {
-    const QString text = textoValor(value);
+    const QString text = editors::textoValor(value);
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);
     return ok && v == 0 ? QString() : text;
-}
-
-QString literal(const QString& text) {
-    QString quoted = text;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
 QString nombreDocumento(const FormularioEnPantalla& datos, const QString& sufijo) {
@@ -72,7 +50,7 @@ public:
     void pagina(int p) {
         report_.setSelectionFormula(
             QStringLiteral("{%1.NRO_CERTIFICADO} = ").arg(plan_.tablaSeleccion) +
-            literal(datos_.nroCertificado));
+            editors::literalTexto(datos_.nroCertificado));
         for (int slot = 0; slot <= kUltimoSlot; ++slot) {
             report_.setFormula(slot, QString());
         }
@@ -104,14 +82,19 @@ private:
             false, {datos_.nroCertificado, p});
         // A page has slots for 25 rows; a 26th would land in the slot of the next column.
         for (int n = 1; !rs.eof() && n <= kFilasPorHoja; rs.moveNext(), ++n) {
-            poner(plan_.slotOrden + n, QStringLiteral("ORDEN%1").arg(n), textoValor(rs.value(0)));
-            poner(plan_.slotCod + n, QStringLiteral("COD%1").arg(n), textoValor(rs.value(1)));
-            poner(plan_.slotDen + n, QStringLiteral("DEN%1").arg(n), textoValor(rs.value(2)));
+            poner(plan_.slotOrden + n, QStringLiteral("ORDEN%1").arg(n),
+                  editors::textoValor(rs.value(0)));
+            poner(plan_.slotCod + n, QStringLiteral("COD%1").arg(n),
+                  editors::textoValor(rs.value(1)));
+            poner(plan_.slotDen + n, QStringLiteral("DEN%1").arg(n),
+                  editors::textoValor(rs.value(2)));
             if (plan_.slotCrio >= 0) {
-                poner(plan_.slotCrio + n, QStringLiteral("CRIO%1").arg(n), textoValor(rs.value(3)));
+                poner(plan_.slotCrio + n, QStringLiteral("CRIO%1").arg(n),
+                      editors::textoValor(rs.value(3)));
             }
             poner(plan_.slotPeso + n, QStringLiteral("PESO%1").arg(n),
-                  numeroNoCero(rs.value(4)) + QLatin1Char(' ') + textoValor(rs.value(5)));
+                  editors::numeroNoCero(rs.value(4)) + QLatin1Char(' ') +
+                      editors::textoValor(rs.value(5)));
             poner(plan_.slotValor + n, QStringLiteral("VALOR%1").arg(n), factura(rs.value(6)));
         }
     }
@@ -151,7 +134,8 @@ PlanHojas planFormularioB() {
 }
 
 QString seleccionItemsB(const QString& nroCertificado) {
-    return QStringLiteral("{FormularioB_Detalle.NRO_CERTIFICADO} = ") + literal(nroCertificado) +
+    return QStringLiteral("{FormularioB_Detalle.NRO_CERTIFICADO} = ") +
+           editors::literalTexto(nroCertificado) +
            QStringLiteral("  AND {FormularioB_Detalle.NRO_ORDEN} > 0");
 }
 
@@ -230,7 +214,7 @@ bool ImprimeExtrazona(const FormularioEnPantalla& datos, report::ReportJob& repo
                                                        QStringLiteral("FORMULARIOEXTRAZONA.RPT"));
                               report.setSelectionFormula(
                                   QStringLiteral("{Certificados_ExtraZona.NRO_CERTIFICADO} = ") +
-                                  literal(datos.nroCertificado));
+                                  editors::literalTexto(datos.nroCertificado));
                               printing::PrintCommand comando(nombreDocumento(datos, QString()));
                               correr(report, observador);
                               comando.finish();
