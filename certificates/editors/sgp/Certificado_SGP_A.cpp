@@ -139,7 +139,7 @@ Certificado_SGP_A::Certificado_SGP_A()
     items = new PanelItems(this, pages.at(1), disenoItems(false), &unidades_);
     crearGeneral(pages.at(2), true);
     items_e = new PanelItems(this, pages.at(3), disenoItems(true), &unidades_);
-    crearImpresion(pages.at(4));
+    crearPaginaReportes(pages.at(4), QStringLiteral("Imprimir Certificado (Ingles)"));
 
     QList<QWidget*> orden{Campo(0),         Campo(1),          Campo(2),     Campo(3),
                           PaisExpedido[0],  Campo(4),          Campo(5),     FechaOficial[0],
@@ -235,36 +235,6 @@ void Certificado_SGP_A::crearGeneral(QWidget* page, bool ingles) {
                 });
             });
     despacharTeclas(LugarFecha[i]);
-}
-
-void Certificado_SGP_A::crearImpresion(QWidget* page) {
-    auto* band = new QLabel(QStringLiteral(" Seleccione los reportes que desea imprimir "), page);
-    band->setObjectName(QStringLiteral("Label3_38"));
-    band->setAutoFillBackground(true);
-    ui::setBackColor(band, 0x808080);
-    ui::setForeColor(band, ui::kWhite);
-    band->setFont(ui::vbFont(QStringLiteral("Tahoma"), 15.75));
-    ui::setGeometryTwips(band, 330, 1200, 11475, 480);
-    auto* picture = new QLabel(page);
-    picture->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(48, 48));
-    picture->move(ui::twipsToPx(510), ui::twipsToPx(2400));
-    Check1 = new QCheckBox(QStringLiteral("Imprimir Certificado"), page);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    ui::setGeometryTwips(Check1, 3240, 2400, 3600, 285);
-    Check2 = new QCheckBox(QStringLiteral("Imprimir Certificado (Ingles)"), page);
-    Check2->setObjectName(QStringLiteral("Check2"));
-    ui::setGeometryTwips(Check2, 3240, 2850, 3600, 285);
-    Check1->setChecked(true);
-    Check2->setChecked(true);
-    Imprime = new QPushButton(QStringLiteral("&Imprimir"), page);
-    Imprime->setObjectName(QStringLiteral("Imprime"));
-    ui::setGeometryTwips(Imprime, 7080, 3600, 1785, 345);
-    connect(Imprime, &QPushButton::clicked, this,
-            [this] { atrapar(QStringLiteral("Imprime_Click"), [this] { Imprime_Click(); }); });
-    for (QWidget* control : {static_cast<QWidget*>(Check1), static_cast<QWidget*>(Check2),
-                             static_cast<QWidget*>(Imprime)}) {
-        despacharTeclas(control);
-    }
 }
 
 void Certificado_SGP_A::Form_Load() {

@@ -27,8 +27,6 @@ public:
     std::array<QLineEdit*, 2> LugarFecha{};
     PanelItems* items = nullptr;    // "&2. Detalle de las Marcancías"
     PanelItems* items_e = nullptr;  // "&4. Detalle de las Mercancías (Ingles)"
-    QCheckBox* Check1 = nullptr;
-    QCheckBox* Check2 = nullptr;
 
     // Pages of items of the list loaded last (both page sets share it).
     int nPaginas() const { return nPaginas_; }
@@ -44,7 +42,6 @@ protected:
 
 private:
     void crearGeneral(QWidget* page, bool ingles);
-    void crearImpresion(QWidget* page);
     void abrirDialogo(int index);
     void cargarLista(PanelItems* panel);
 

@@ -1,11 +1,16 @@
 #include "sgp/EditorFormulario.h"
 
+#include <QCheckBox>
 #include <QDate>
 #include <QLabel>
+#include <QPushButton>
 #include <QScopedValueRollback>
+#include <QStyle>
 
 #include "shell/EditorRegistry.h"
 #include "shell/ModIni.h"
+#include "ui/Fonts.h"
+#include "ui/Twips.h"
 #include "vb/Dates.h"
 
 namespace sgp {
@@ -76,6 +81,36 @@ void EditorFormulario::GuardarDatos(const std::function<void(int)>& avance) {
     editors::replaceRows(ModIni::gConexion, ModIni::gNroCertificado, {header}, &version());
     avance(85);
     avance(90);
+}
+
+void EditorFormulario::crearPaginaReportes(QWidget* page, const QString& segundo) {
+    auto* band = new QLabel(QStringLiteral(" Seleccione los reportes que desea imprimir "), page);
+    band->setObjectName(QStringLiteral("Label3_38"));
+    band->setAutoFillBackground(true);
+    ui::setBackColor(band, 0x808080);
+    ui::setForeColor(band, ui::kWhite);
+    band->setFont(ui::vbFont(QStringLiteral("Tahoma"), 15.75));
+    ui::setGeometryTwips(band, 330, 1200, 11475, 480);
+    auto* picture = new QLabel(page);
+    picture->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(48, 48));
+    picture->move(ui::twipsToPx(510), ui::twipsToPx(2400));
+    Check1 = new QCheckBox(QStringLiteral("Imprimir Certificado"), page);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    ui::setGeometryTwips(Check1, 3240, 2400, 3600, 285);
+    Check2 = new QCheckBox(segundo, page);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    ui::setGeometryTwips(Check2, 3240, 2850, 3600, 285);
+    Check1->setChecked(true);
+    Check2->setChecked(true);
+    Imprime = new QPushButton(QStringLiteral("&Imprimir"), page);
+    Imprime->setObjectName(QStringLiteral("Imprime"));
+    ui::setGeometryTwips(Imprime, 7080, 3600, 1785, 345);
+    connect(Imprime, &QPushButton::clicked, this,
+            [this] { atrapar(QStringLiteral("Imprime_Click"), [this] { Imprime_Click(); }); });
+    for (QWidget* control : {static_cast<QWidget*>(Check1), static_cast<QWidget*>(Check2),
+                             static_cast<QWidget*>(Imprime)}) {
+        despacharTeclas(control);
+    }
 }
 
 }  // namespace sgp

@@ -11,6 +11,8 @@
 // (NRO_CERTIFICADO, COD_TIPO, DESCRIPCION, FECHA and one column per box), saved whole in one
 // transaction behind the progress window and loaded back into the boxes; and one save at a
 // time, however many keys, clicks and tab changes ask for one while it runs.
+class QCheckBox;
+
 namespace sgp {
 
 class EditorFormulario : public editors::EditorWindow {
@@ -24,6 +26,10 @@ public:
     // Reads the header row into the boxes; nothing changes when the certificate has none.
     void CargaCabecera();
 
+    // On the print page of Form A and Form B: the certificate, and the second report.
+    QCheckBox* Check1 = nullptr;
+    QCheckBox* Check2 = nullptr;
+
 protected:
     EditorFormulario(const QString& name, const QString& tablaCabecera);
 
@@ -34,6 +40,10 @@ protected:
     void GuardarDatos(const std::function<void(int)>& avance) override;
 
     const QString& tablaCabecera() const { return tabla_; }
+
+    // The print page where the two boxes choose the reports: "Imprimir Certificado" and
+    // `segundo`, both ticked, and "&Imprimir".
+    void crearPaginaReportes(QWidget* page, const QString& segundo);
 
 private:
     QString tabla_;

@@ -64,7 +64,7 @@ SCO_Formulario_B::SCO_Formulario_B()
     rotulo(pages.at(0), QStringLiteral(" 5. N° de   6. Marcas y nros."), 360, 3420, 3000, 200);
     rotulo(pages.at(0), QStringLiteral("  Orden"), 360, 3620, 3000, 200);
     crearCabecera(pages.at(1));
-    crearImpresion(pages.at(2));
+    crearPaginaReportes(pages.at(2), QStringLiteral("Imprimir SGP"));
 
     QList<QWidget*> orden{Campo(0)};
     orden << items->ordenDeFoco();
@@ -110,36 +110,6 @@ void SCO_Formulario_B::crearCabecera(QWidget* page) {
         box->setAutoFillBackground(true);
         ui::setBackColor(box, kColorCabecera);
         despacharTeclas(box);
-    }
-}
-
-void SCO_Formulario_B::crearImpresion(QWidget* page) {
-    auto* band = new QLabel(QStringLiteral(" Seleccione los reportes que desea imprimir "), page);
-    band->setObjectName(QStringLiteral("Label3_38"));
-    band->setAutoFillBackground(true);
-    ui::setBackColor(band, 0x808080);
-    ui::setForeColor(band, ui::kWhite);
-    band->setFont(ui::vbFont(QStringLiteral("Tahoma"), 15.75));
-    ui::setGeometryTwips(band, 330, 1200, 11475, 480);
-    auto* picture = new QLabel(page);
-    picture->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(48, 48));
-    picture->move(ui::twipsToPx(510), ui::twipsToPx(2400));
-    Check1 = new QCheckBox(QStringLiteral("Imprimir Certificado"), page);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    ui::setGeometryTwips(Check1, 3240, 2400, 3600, 285);
-    Check2 = new QCheckBox(QStringLiteral("Imprimir SGP"), page);
-    Check2->setObjectName(QStringLiteral("Check2"));
-    ui::setGeometryTwips(Check2, 3240, 2850, 3600, 285);
-    Check1->setChecked(true);
-    Check2->setChecked(true);
-    Imprime = new QPushButton(QStringLiteral("&Imprimir"), page);
-    Imprime->setObjectName(QStringLiteral("Imprime"));
-    ui::setGeometryTwips(Imprime, 7080, 3600, 1785, 345);
-    connect(Imprime, &QPushButton::clicked, this,
-            [this] { atrapar(QStringLiteral("Imprime_Click"), [this] { Imprime_Click(); }); });
-    for (QWidget* control : {static_cast<QWidget*>(Check1), static_cast<QWidget*>(Check2),
-                             static_cast<QWidget*>(Imprime)}) {
-        despacharTeclas(control);
     }
 }
 

@@ -24,8 +24,6 @@ public:
     ui::MultiLineBox* Campo1 = nullptr;
     ui::MultiLineBox* Campo2 = nullptr;
     QLineEdit* LugarFecha = nullptr;
-    QCheckBox* Check1 = nullptr;
-    QCheckBox* Check2 = nullptr;
 
     // Esc, Page Up, Page Down and F11; F12 does nothing here.
     void controlTeclaPresionada(int& keyCode) override;
@@ -40,7 +38,6 @@ protected:
 
 private:
     void crearCabecera(QWidget* page);
-    void crearImpresion(QWidget* page);
 
     QList<Unidad> unidades_;
 };
