@@ -16,10 +16,6 @@ namespace vb {
 
 namespace {
 
-[[noreturn]] void raise(long number) {
-    throw Error::standard(number);
-}
-
 // Reads `digits` (ASCII) as a double without regard to the C library's locale.
 std::optional<double> readDouble(const std::string& digits, bool* overflow) {
     double value = 0;
@@ -177,7 +173,7 @@ double Val(const QString& text) {
         qsizetype consumed = 0;
         const auto value = readRadix(s, 0, &consumed, &overflow);
         if (overflow)
-            raise(kOverflow);
+            throw Error::standard(kOverflow);
         return value.value_or(0.0);
     }
     std::string digits;
@@ -219,7 +215,7 @@ double Val(const QString& text) {
     bool overflow = false;
     const auto value = readDouble(digits, &overflow);
     if (overflow)
-        raise(kOverflow);
+        throw Error::standard(kOverflow);
     return value.value_or(0.0);
 }
 
@@ -314,7 +310,7 @@ double CDbl(const QVariant& value) {
     if (isEmpty(value))
         return 0;
     if (isNull(value))
-        raise(kInvalidUseOfNull);
+        throw Error::standard(kInvalidUseOfNull);
     const int id = value.typeId();
     if (id == QMetaType::Bool)
         return value.toBool() ? -1 : 0;
@@ -326,25 +322,25 @@ double CDbl(const QVariant& value) {
         bool overflow = false;
         const auto number = parseNumber(value.toString(), &overflow);
         if (overflow)
-            raise(kOverflow);
+            throw Error::standard(kOverflow);
         if (!number)
-            raise(kTypeMismatch);
+            throw Error::standard(kTypeMismatch);
         return *number;
     }
-    raise(kTypeMismatch);
+    throw Error::standard(kTypeMismatch);
 }
 
 int CInt(const QVariant& value) {
     const double rounded = roundHalfEven(CDbl(value));
     if (!(rounded >= -32768.0 && rounded <= 32767.0))
-        raise(kOverflow);
+        throw Error::standard(kOverflow);
     return static_cast<int>(rounded);
 }
 
 qint32 CLng(const QVariant& value) {
     const double rounded = roundHalfEven(CDbl(value));
     if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0))
-        raise(kOverflow);
+        throw Error::standard(kOverflow);
     return static_cast<qint32>(rounded);
 }
 
@@ -365,7 +361,7 @@ QString CStr(const QVariant& value) {
     if (isEmpty(value))
         return QString();
     if (isNull(value))
-        raise(kInvalidUseOfNull);
+        throw Error::standard(kInvalidUseOfNull);
     const int id = value.typeId();
     if (id == QMetaType::Bool)
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
@@ -398,7 +394,7 @@ double Fix(double value) {
 
 double Round(double value, int digits) {
     if (digits < 0)
-        raise(kInvalidProcedureCall);
+        throw Error::standard(kInvalidProcedureCall);
     if (!std::isfinite(value))
         return value;
     const double scale = std::pow(10.0, digits);

@@ -13,10 +13,6 @@ namespace vb {
 
 namespace {
 
-[[noreturn]] void raise(long number) {
-    throw Error::standard(number);
-}
-
 const QDate& serialBase() {
     static const QDate base(1899, 12, 30);
     return base;
@@ -124,11 +120,11 @@ QDate DateSerial(int year, int month, int day) {
     y += m >= 0 ? m / 12 : -((11 - m) / 12);
     m = ((m % 12) + 12) % 12;
     if (y < kFirstYear - 1 || y > kLastYear + 1)
-        raise(kInvalidProcedureCall);
+        throw Error::standard(kInvalidProcedureCall);
     const QDate date = QDate(static_cast<int>(y), static_cast<int>(m) + 1, 1)
                            .addDays(static_cast<qint64>(day) - 1);
     if (!date.isValid() || date.year() < kFirstYear || date.year() > kLastYear)
-        raise(kInvalidProcedureCall);
+        throw Error::standard(kInvalidProcedureCall);
     return date;
 }
 
@@ -173,7 +169,7 @@ QDateTime CDate(const QVariant& value) {
     if (isEmpty(value))
         return QDateTime(serialBase(), QTime(0, 0));
     if (isNull(value))
-        raise(kInvalidUseOfNull);
+        throw Error::standard(kInvalidUseOfNull);
     switch (value.typeId()) {
         case QMetaType::QDateTime:
             return value.toDateTime();
@@ -184,11 +180,11 @@ QDateTime CDate(const QVariant& value) {
         case QMetaType::QString: {
             const auto date = parseDate(value.toString());
             if (!date)
-                raise(kTypeMismatch);
+                throw Error::standard(kTypeMismatch);
             return *date;
         }
         case QMetaType::Bool:
-            raise(kTypeMismatch);
+            throw Error::standard(kTypeMismatch);
         default:
             return fromSerial(CDbl(value));
     }
@@ -232,7 +228,7 @@ double toSerial(const QDateTime& value) {
 QDateTime fromSerial(double serial) {
     // 1/1/100 and 31/12/9999, the range of VB dates.
     if (!(serial > -657435.0 && serial < 2958466.0))
-        raise(kOverflow);
+        throw Error::standard(kOverflow);
     const double days = std::trunc(serial);
     // Times are kept to the second, as VB shows them.
     long long seconds = std::llround(std::fabs(serial - days) * 86400.0);

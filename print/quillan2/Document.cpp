@@ -1,18 +1,19 @@
 #include "quillan2/Document.h"
 
+#include "vb/Constants.h"
 #include "vb/VbError.h"
 
 namespace quillan2 {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
 // Where a failed store operation says it happened: the procedure, the class and the library,
 // run together as the callers have always received them.
 const QString kPlace = QStringLiteral("Cls_Main") + QStringLiteral("Quillan.dll");
 
 Status failure(const QString& function, const vb::Error& e) {
-    return Status{e.description() + kCrLf + QStringLiteral("Function ") + function + kPlace, true};
+    return Status{e.description() + vb::vbCrLf + QStringLiteral("Function ") + function + kPlace,
+                  true};
 }
 
 vb::Error subscriptOutOfRange() {
@@ -124,7 +125,7 @@ Status Document::readText(int index, TextItem& out) const {
     } catch (const vb::Error& e) {
         out = TextItem{};
         return Status{QStringLiteral("Error obteniendo info del indice ") + QString::number(index) +
-                          kCrLf + QStringLiteral("ErrDescript :") + e.description(),
+                          vb::vbCrLf + QStringLiteral("ErrDescript :") + e.description(),
                       true};
     }
     return Status{QStringLiteral("Lectura Ok"), false};
@@ -136,7 +137,7 @@ Status Document::readImage(int index, ImageItem& out) const {
     } catch (const vb::Error& e) {
         out = ImageItem{};
         return Status{QStringLiteral("Error obteniendo info del indice ") + QString::number(index) +
-                          kCrLf + QStringLiteral("ErrDescrip.:") + e.description(),
+                          vb::vbCrLf + QStringLiteral("ErrDescrip.:") + e.description(),
                       true};
     }
     return Status{QStringLiteral("Lectura Ok"), false};

@@ -8,6 +8,7 @@
 #include "quillan2/PrintLoop.h"
 #include "quillan2/Rendering.h"
 #include "ui/MsgBox.h"
+#include "vb/Constants.h"
 #include "vb/Conversions.h"
 #include "vb/VbError.h"
 
@@ -15,11 +16,9 @@ namespace quillan2 {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
 void memberFailed(const QString& member, const vb::Error& e, QString& errorName,
                   bool& errorOccurred) {
-    errorName = QStringLiteral("Error en Funcion ") + member + kCrLf + e.description();
+    errorName = QStringLiteral("Error en Funcion ") + member + vb::vbCrLf + e.description();
     errorOccurred = true;
 }
 
@@ -187,7 +186,8 @@ void MainMembers::OLDImprimir2(const QString& usoImpresora, QString& errorName,
         if (const std::optional<printing::PrinterInfo> found = printing::findPrinter(usoImpresora))
             printing::CurrentPrinter().setDevice(*found);
     } catch (const vb::Error& e) {
-        ui::MsgBox(QStringLiteral("Error: ") + e.description() + kCrLf + e.source(), ui::vbOKOnly);
+        ui::MsgBox(QStringLiteral("Error: ") + e.description() + vb::vbCrLf + e.source(),
+                   ui::vbOKOnly);
         memberFailed(QStringLiteral("OLDImprimir2"), e, errorName, errorOccurred);
         return;
     }
@@ -214,7 +214,8 @@ void MainMembers::print(bool noDialog, const QString& member, QString* errorName
         edition_ == Edition::Older ? printOlderPage(s) : CrearFormulario3_0(s, noDialog);
     if (result.outcome != RunResult::Failed || !errorName || !errorOccurred)
         return;
-    *errorName = QStringLiteral("Error en Funcion ") + member + kCrLf + result.errorDescription;
+    *errorName =
+        QStringLiteral("Error en Funcion ") + member + vb::vbCrLf + result.errorDescription;
     *errorOccurred = true;
 }
 

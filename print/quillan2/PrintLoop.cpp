@@ -8,14 +8,13 @@
 #include "quillan2/PrinterSettings.h"
 #include "quillan2/Rendering.h"
 #include "ui/MsgBox.h"
+#include "vb/Constants.h"
 #include "vb/Conversions.h"
 #include "vb/VbError.h"
 
 namespace quillan2 {
 
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
 
 RunResult failed(const vb::Error& e) {
     RunResult result;
@@ -140,9 +139,9 @@ RunResult CrearFormulario3_0(LibraryState& state, bool noDialog) {
     } catch (const vb::Error& e) {
         dropJob();
         ui::MsgBox(QStringLiteral("Error ") + QString::number(e.number()) + QStringLiteral(" (") +
-                       e.description() + QStringLiteral("),") + kCrLf +
-                       QStringLiteral("en CrearFormulario3_0,") + kCrLf +
-                       QStringLiteral("de Módulo Mod_PrnOriginal,") + kCrLf +
+                       e.description() + QStringLiteral("),") + vb::vbCrLf +
+                       QStringLiteral("en CrearFormulario3_0,") + vb::vbCrLf +
+                       QStringLiteral("de Módulo Mod_PrnOriginal,") + vb::vbCrLf +
                        QStringLiteral("Linea:") + QString::number(line),
                    ui::vbExclamation | ui::vbOKOnly);
         return failed(e);
@@ -169,8 +168,9 @@ RunResult printOlderPage(LibraryState& state) {
         return RunResult{RunResult::Printed};
     } catch (const vb::Error& e) {
         dropJob();
-        ui::MsgBox(QStringLiteral("Error: ") + e.description() + kCrLf +
-                       QStringLiteral(" Mod_PrnOriginal[CrearFormulario3_0] ") + kCrLf + e.source(),
+        ui::MsgBox(QStringLiteral("Error: ") + e.description() + vb::vbCrLf +
+                       QStringLiteral(" Mod_PrnOriginal[CrearFormulario3_0] ") + vb::vbCrLf +
+                       e.source(),
                    ui::vbOKOnly);
         return failed(e);
     }

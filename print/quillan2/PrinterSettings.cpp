@@ -8,14 +8,13 @@
 #include "quillan2/LibraryState.h"
 #include "settings/Settings.h"
 #include "ui/MsgBox.h"
+#include "vb/Constants.h"
 #include "vb/Conversions.h"
 #include "vb/VbError.h"
 
 namespace quillan2::printer_settings {
 
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
 
 QString read(LibraryState& state, const QString& section, const QString& key) {
     return state.settingsReader.call(QStringLiteral("LeerINI"), {section, key, settingsFile()})
@@ -29,9 +28,10 @@ void write(LibraryState& state, const QString& section, const QString& key, cons
 
 void invalidParameters(const QString& title, const QString& program, const QString& printer,
                        const QString& paper, const QString& function) {
-    ui::MsgBox(QStringLiteral("Parametros Invalidos.") + kCrLf + kCrLf +
-                   QStringLiteral("Programa: ") + program + kCrLf + QStringLiteral("Impresora: ") +
-                   printer + kCrLf + QStringLiteral("Tipo Papel: ") + paper + kCrLf + kCrLf +
+    ui::MsgBox(QStringLiteral("Parametros Invalidos.") + vb::vbCrLf + vb::vbCrLf +
+                   QStringLiteral("Programa: ") + program + vb::vbCrLf +
+                   QStringLiteral("Impresora: ") + printer + vb::vbCrLf +
+                   QStringLiteral("Tipo Papel: ") + paper + vb::vbCrLf + vb::vbCrLf +
                    QStringLiteral("Funcion - ") + function,
                ui::vbCritical, title);
 }
@@ -39,7 +39,7 @@ void invalidParameters(const QString& title, const QString& program, const QStri
 void trapped(const vb::Error& e, const QString& procedure, int line) {
     ui::MsgBox(QStringLiteral("Error ") + QString::number(e.number()) + QStringLiteral(" (") +
                    e.description() + QStringLiteral(") en ") + procedure +
-                   QStringLiteral(" de Módulo Mod_Main ") + kCrLf + QStringLiteral("Linea:") +
+                   QStringLiteral(" de Módulo Mod_Main ") + vb::vbCrLf + QStringLiteral("Linea:") +
                    QString::number(line),
                ui::vbOKOnly);
 }
@@ -64,7 +64,7 @@ void missingPaperEntry(const QString& device, const QString& paperType) {
         QStringLiteral("actualizar esa informacion en la utilidad de configuracion de impresion "
                        "Quillan2Cfg."),
     };
-    ui::MsgBox(lines.join(kCrLf), ui::vbExclamation,
+    ui::MsgBox(lines.join(vb::vbCrLf), ui::vbExclamation,
                QStringLiteral("Quillan2Cfg - No se encontro info de tipo de papel para la "
                               "impresora seleccionada."));
 }

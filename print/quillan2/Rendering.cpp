@@ -7,14 +7,13 @@
 #include "printing/Printer.h"
 #include "quillan2/LibraryState.h"
 #include "ui/MsgBox.h"
+#include "vb/Constants.h"
 #include "vb/Conversions.h"
 #include "vb/VbError.h"
 
 namespace quillan2 {
 
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
 
 QString projectName(Edition edition) {
     return edition == Edition::Older ? QStringLiteral("Quillan") : QStringLiteral("Quillan2");
@@ -68,7 +67,7 @@ void putImage(Edition edition, printing::Printer& printer, const LibraryState& s
         printer.paintPicture(paths::resolve(item.image), left, y, width, height);
     } catch (const vb::Error& e) {
         if (edition == Edition::Older)
-            ui::MsgBox(e.description() + kCrLf + kCrLf + sourceOf(e, edition) +
+            ui::MsgBox(e.description() + vb::vbCrLf + vb::vbCrLf + sourceOf(e, edition) +
                            QStringLiteral(" - PutImage"),
                        ui::vbCritical);
         // The current build prints the page without the picture and says nothing.
@@ -77,7 +76,7 @@ void putImage(Edition edition, printing::Printer& printer, const LibraryState& s
 
 QStringList textLines(Edition edition, const printing::Printer& printer, const TextItem& item,
                       double startX) {
-    QStringList lines = item.texto.split(kCrLf);
+    QStringList lines = item.texto.split(vb::vbCrLf);
     if (edition == Edition::Older)
         return lines;
     const double limit = leadingNumber(item.limX);
@@ -144,14 +143,15 @@ void imprText(Edition edition, printing::Printer& printer, const TextItem& item,
             step = 17;
         }
     } catch (const vb::Error& e) {
-        ui::MsgBox(e.description() + kCrLf + kCrLf + sourceOf(e, edition) +
-                       QStringLiteral(" -  ImprText") + kCrLf + QStringLiteral("Seccion Error:") +
-                       QString::number(step) + kCrLf + QStringLiteral("Loop:") +
-                       QString::number(loop) + kCrLf + QStringLiteral("Data:") + item.texto +
-                       kCrLf + QStringLiteral("X:") + QString::number(x) + kCrLf +
-                       QStringLiteral("Y:") + QString::number(y) + kCrLf + QStringLiteral("Font:") +
-                       item.fontType + kCrLf + QStringLiteral("Size:") + item.fontSize + kCrLf +
-                       QStringLiteral("Orientacion:") + item.fontOrientation + kCrLf,
+        ui::MsgBox(e.description() + vb::vbCrLf + vb::vbCrLf + sourceOf(e, edition) +
+                       QStringLiteral(" -  ImprText") + vb::vbCrLf +
+                       QStringLiteral("Seccion Error:") + QString::number(step) + vb::vbCrLf +
+                       QStringLiteral("Loop:") + QString::number(loop) + vb::vbCrLf +
+                       QStringLiteral("Data:") + item.texto + vb::vbCrLf + QStringLiteral("X:") +
+                       QString::number(x) + vb::vbCrLf + QStringLiteral("Y:") + QString::number(y) +
+                       vb::vbCrLf + QStringLiteral("Font:") + item.fontType + vb::vbCrLf +
+                       QStringLiteral("Size:") + item.fontSize + vb::vbCrLf +
+                       QStringLiteral("Orientacion:") + item.fontOrientation + vb::vbCrLf,
                    ui::vbCritical);
     }
 }
@@ -163,7 +163,7 @@ float anchoTextoInterno(printing::Printer& printer, const QString& text, float x
         return x - float(printer.textWidth(text));
     } catch (const vb::Error& e) {
         errorName =
-            QStringLiteral("Error en Funcion GET_AnchoTextoInterno") + kCrLf + e.description();
+            QStringLiteral("Error en Funcion GET_AnchoTextoInterno") + vb::vbCrLf + e.description();
         errorOccurred = true;
         return 0;
     }

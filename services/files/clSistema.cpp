@@ -16,7 +16,7 @@ namespace murrowin {
 
 namespace {
 
-const QString kComponent = QStringLiteral("MurrowinxDLL");
+const QString kSource = QStringLiteral("MurrowinxDLL");
 
 // Runs a file operation, raising its error with the member's fixed source.
 template <typename F>
@@ -57,11 +57,11 @@ QString dialogStartFolder() {
 clSistema::clSistema(QObject* parent) : QObject(parent) {}
 
 void clSistema::CopiarArchivo(const QString& Origen, const QString& Destino, bool SobreEsc) {
-    withSource(kComponent, [&] { fileops::copyFile(Origen, Destino, SobreEsc); });
+    withSource(kSource, [&] { fileops::copyFile(Origen, Destino, SobreEsc); });
 }
 
 void clSistema::CopiarCarpeta(const QString& Origen, const QString& Destino, bool SobreEsc) {
-    withSource(kComponent, [&] { fileops::copyFolder(Origen, Destino, SobreEsc); });
+    withSource(kSource, [&] { fileops::copyFolder(Origen, Destino, SobreEsc); });
 }
 
 void clSistema::CrearDirectorio(const QString& Valor) {
@@ -73,11 +73,11 @@ void clSistema::CrearDirectorio(const QString& Valor) {
 }
 
 void clSistema::EliminarArchivo(const QString& Valor, bool Forzar) {
-    withSource(kComponent, [&] { fileops::deleteFile(Valor, Forzar); });
+    withSource(kSource, [&] { fileops::deleteFile(Valor, Forzar); });
 }
 
 void clSistema::EliminarCarpeta(const QString& Valor, bool Forzar) {
-    withSource(kComponent, [&] { fileops::deleteFolder(Valor, Forzar); });
+    withSource(kSource, [&] { fileops::deleteFolder(Valor, Forzar); });
 }
 
 bool clSistema::ExisteArchivo(const QString& Valor) {
@@ -91,7 +91,7 @@ bool clSistema::ExisteCarpeta(const QString& Valor) {
 }
 
 QString clSistema::ObtenerDirectorioSitema(int Valor) {
-    return withSource(kComponent, [&] {
+    return withSource(kSource, [&] {
         switch (Valor) {
             case 0:
                 return paths::windowsFolder();
@@ -107,7 +107,7 @@ QString clSistema::ObtenerDirectorioSitema(int Valor) {
 }
 
 QString clSistema::ObtenerArchivoTEMP() {
-    return withSource(kComponent, [] {
+    return withSource(kSource, [] {
         const QString name = paths::tempFileName();
         if (name.isEmpty())
             throw vb::Error(vb::kPermissionDenied, vb::standardDescription(vb::kPermissionDenied));

@@ -4,13 +4,12 @@
 #include <QStringList>
 
 #include "report_mail/Global.h"
+#include "vb/Constants.h"
 #include "vb/Text1252.h"
 
 namespace sorvenna {
 
-namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-}
+namespace {}
 
 bool needsUtf8(const MailValues& v) {
     return !vb::fitsIn1252(v.nombreDesde + v.nombrePara + v.asunto + v.mensajeHtml);
@@ -20,13 +19,13 @@ QByteArray messageHeader(const MailValues& v) {
     if (!needsUtf8(v)) {
         QString header;
         header += QStringLiteral("Content-Type: text/html;") + QStringLiteral("Charset = ") +
-                  QStringLiteral("\"iso-8859-1\"") + kCrLf;
+                  QStringLiteral("\"iso-8859-1\"") + vb::vbCrLf;
         header += QStringLiteral("From:") + v.nombreDesde + QStringLiteral(" <") + v.mailDesde +
-                  QStringLiteral(">") + kCrLf;
+                  QStringLiteral(">") + vb::vbCrLf;
         header += QStringLiteral("To:") + v.nombrePara + QStringLiteral(" <") + v.mailPara +
-                  QStringLiteral(">") + kCrLf;
-        header += QStringLiteral("Subject:") + v.asunto + kCrLf;
-        header += kCrLf;
+                  QStringLiteral(">") + vb::vbCrLf;
+        header += QStringLiteral("Subject:") + v.asunto + vb::vbCrLf;
+        header += vb::vbCrLf;
         return vb::encode1252(header);
     }
     // Characters the code page lacks travel as UTF-8: the names and the subject as encoded
@@ -45,9 +44,9 @@ QByteArray messageHeader(const MailValues& v) {
 
 QByteArray messageBody(const MailValues& v) {
     if (!needsUtf8(v)) {
-        return vb::encode1252(dotStuffed(v.mensajeHtml) + kCrLf);
+        return vb::encode1252(dotStuffed(v.mensajeHtml) + vb::vbCrLf);
     }
-    const QByteArray encoded = (dotStuffed(v.mensajeHtml) + kCrLf).toUtf8().toBase64();
+    const QByteArray encoded = (dotStuffed(v.mensajeHtml) + vb::vbCrLf).toUtf8().toBase64();
     QByteArray body;
     for (qsizetype i = 0; i < encoded.size(); i += 76) {
         body += encoded.mid(i, 76) + "\r\n";
@@ -102,7 +101,7 @@ QString dotStuffed(const QString& html) {
         if (line.startsWith(QLatin1Char('.')))
             line.prepend(QLatin1Char('.'));
     }
-    return lines.join(kCrLf);
+    return lines.join(vb::vbCrLf);
 }
 
 bool hasLineBreak(const QString& text) {

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "report_mail/SmtpMessage.h"
+#include "vb/Constants.h"
 #include "vb/Text1252.h"
 #include "vb/VbError.h"
 
@@ -12,7 +13,6 @@ namespace sorvenna {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kSource = QStringLiteral("SorvennaxDLL");
 
 bool isAcceptedCode(const QByteArray& code) {
@@ -162,7 +162,7 @@ void SmtpSession::onReadyRead() {
 }
 
 void SmtpSession::handleReply(const QByteArray& reply) {
-    setStatus(status_ + vb::decode1252(reply) + kCrLf);
+    setStatus(status_ + vb::decode1252(reply) + vb::vbCrLf);
     const QByteArray code = reply.left(3);
     if (!isAcceptedCode(code)) {
         reply_ = vb::decode1252(replyText(reply));
@@ -174,40 +174,41 @@ void SmtpSession::handleReply(const QByteArray& reply) {
     switch (state_) {
         case Greeting: {
             const QString helo = QStringLiteral("HELO ") + heloArgument(values_.mailDesde);
-            send(vb::encode1252(helo + kCrLf));
+            send(vb::encode1252(helo + vb::vbCrLf));
             state_ = Helo;
-            setStatus(helo + kCrLf);
+            setStatus(helo + vb::vbCrLf);
             break;
         }
         case Helo:
-            send(
-                vb::encode1252(QStringLiteral("MAIL FROM:<") + from + QStringLiteral(">") + kCrLf));
+            send(vb::encode1252(QStringLiteral("MAIL FROM:<") + from + QStringLiteral(">") +
+                                vb::vbCrLf));
             state_ = MailFrom;
-            setStatus(QStringLiteral("DESDE:") + from + kCrLf);
+            setStatus(QStringLiteral("DESDE:") + from + vb::vbCrLf);
             break;
         case MailFrom:
-            send(vb::encode1252(QStringLiteral("RCPT TO:<") + to + QStringLiteral(">") + kCrLf));
+            send(vb::encode1252(QStringLiteral("RCPT TO:<") + to + QStringLiteral(">") +
+                                vb::vbCrLf));
             state_ = RcptTo;
-            setStatus(QStringLiteral("PARA:<") + to + QStringLiteral(">") + kCrLf);
+            setStatus(QStringLiteral("PARA:<") + to + QStringLiteral(">") + vb::vbCrLf);
             break;
         case RcptTo:
             send(QByteArrayLiteral("DATA\r\n"));
             state_ = Data;
-            setStatus(QStringLiteral("DATA") + kCrLf);
+            setStatus(QStringLiteral("DATA") + vb::vbCrLf);
             break;
         case Data:
             send(messageHeader(values_));
-            setStatus(QStringLiteral("ASUNTO: ") + values_.asunto + kCrLf);
+            setStatus(QStringLiteral("ASUNTO: ") + values_.asunto + vb::vbCrLf);
             send(messageBody(values_));
             send(messageEndMark());
             state_ = Message;
-            setStatus(QStringLiteral(".") + kCrLf);
+            setStatus(QStringLiteral(".") + vb::vbCrLf);
             break;
         case Message:
             accepted_ = true;
             send(QByteArrayLiteral("QUIT\r\n"));
             state_ = Quit;
-            setStatus(QStringLiteral("TERMINANDO SESSION") + kCrLf);
+            setStatus(QStringLiteral("TERMINANDO SESSION") + vb::vbCrLf);
             break;
         default:
             finish(Result::Sent);

@@ -15,12 +15,12 @@
 #include "ui/Fonts.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
+#include "vb/Constants.h"
 
 namespace sorvenna {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kSmtpErrorTitle = QStringLiteral("Error de SMTP");
 const QString kDesignStatus = QStringLiteral("Conectando con su Servidor de E-Mail");
 const QString kVersionDesign = QStringLiteral(" Brastane por VELTROSA - Versión: ");
@@ -173,13 +173,13 @@ void frmEnviar::Form_Load() {
 void frmEnviar::showStatus(const QString& status) {
     status_ = status;
     QString shown = status;
-    shown.replace(kCrLf, QStringLiteral("\n"));
+    shown.replace(vb::vbCrLf, QStringLiteral("\n"));
     txtMen_->setText(shown);
 }
 
 void frmEnviar::onFinished() {
-    const QString step =
-        kCrLf + kCrLf + QStringLiteral("Paso: ") + SmtpSession::stepName(session_->failedState());
+    const QString step = vb::vbCrLf + vb::vbCrLf + QStringLiteral("Paso: ") +
+                         SmtpSession::stepName(session_->failedState());
     cmdCancelar_->setEnabled(false);
     switch (session_->result()) {
         case SmtpSession::Result::Sent:
@@ -206,7 +206,7 @@ void frmEnviar::onFinished() {
             break;
         case SmtpSession::Result::SocketError:
             ui::MsgBox(QStringLiteral("Winsock Error número ") +
-                           QString::number(session_->socketErrorNumber()) + kCrLf +
+                           QString::number(session_->socketErrorNumber()) + vb::vbCrLf +
                            session_->socketErrorText(),
                        ui::vbExclamation, QStringLiteral("Error de Winsock"));
             break;

@@ -16,6 +16,7 @@
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
 #include "ui/VbKeys.h"
+#include "vb/Constants.h"
 #include "vb/Text1252.h"
 #include "vb/VbError.h"
 
@@ -23,7 +24,6 @@ namespace sorvenna {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kSendDisabled = QStringLiteral("La opción ENVIAR se deshabilitara.");
 constexpr int kToolbarTwips = 330;
 
@@ -75,21 +75,22 @@ void frmPreview::Form_Load() {
         values.servidor = setting(QStringLiteral("SERVER"));
         values.nombreDesde = setting(QStringLiteral("NMEML"));
         if (values.servidor.isEmpty() || values.mailDesde.isEmpty()) {
-            ui::MsgBox(QStringLiteral("Falta información sobre su cuenta de e-mail") + kCrLf +
-                           kCrLf + kSendDisabled,
+            ui::MsgBox(QStringLiteral("Falta información sobre su cuenta de e-mail") + vb::vbCrLf +
+                           vb::vbCrLf + kSendDisabled,
                        ui::vbExclamation, appTitle());
             buttons_[2]->setEnabled(false);
         }
         if (values.nombrePara.isEmpty() || values.mailPara.isEmpty()) {
-            ui::MsgBox(QStringLiteral("Falta NOMBRE y/o EMAIL de su cliente.") + kCrLf + kCrLf +
-                           kSendDisabled,
+            ui::MsgBox(QStringLiteral("Falta NOMBRE y/o EMAIL de su cliente.") + vb::vbCrLf +
+                           vb::vbCrLf + kSendDisabled,
                        ui::vbExclamation, appTitle());
             buttons_[2]->setEnabled(false);
         }
         navigate(values.archivoPreliminar);
     } catch (const vb::Error& e) {
-        ui::MsgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description() + kCrLf +
-                       kCrLf + QStringLiteral("Sección [SorvennaxDLL.frmPREVIEW.Load]"),
+        ui::MsgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description() +
+                       vb::vbCrLf + vb::vbCrLf +
+                       QStringLiteral("Sección [SorvennaxDLL.frmPREVIEW.Load]"),
                    ui::vbCritical, appTitle());
     }
 }
