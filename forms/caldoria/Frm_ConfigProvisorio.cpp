@@ -7,6 +7,7 @@
 #include "caldoria/Controls.h"
 #include "caldoria/Mod_Main.h"
 #include "caldoria/Mod_Render.h"
+#include "common/NumeroTecleado.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
 #include "ui/VbKeys.h"
@@ -69,11 +70,6 @@ Frm_ConfigProvisorio::Frm_ConfigProvisorio() {
     etiqueta(this, QStringLiteral("[ESC] Salir"), 120, 15 * kRow + 1080, 2000, 240);
 }
 
-double Frm_ConfigProvisorio::milimetros(const QString& text) {
-    // Shown with the locale's separator; typed with either.
-    return vb::Val(QString(text).trimmed().replace(u',', u'.'));
-}
-
 void Frm_ConfigProvisorio::Form_Load() {
     LeeCamposConfig(CodigoModelo());
 }
@@ -99,7 +95,7 @@ bool Frm_ConfigProvisorio::ActualizarCamposConfig(const QString& campo, const QS
                                                   const QString& y) {
     return ejecutar(module().gDbPlanillas,
                     QStringLiteral("UPDATE CeoConfig SET ValorX = ?, ValorY = ? WHERE Campo = ?"),
-                    {milimetros(x), milimetros(y), campo}) > 0;
+                    {forms::numeroTecleado(x), forms::numeroTecleado(y), campo}) > 0;
 }
 
 void Frm_ConfigProvisorio::GuardarCamposConfig(const QString& codigo) {

@@ -498,6 +498,45 @@ private Q_SLOTS:
             value(QStringLiteral("SELECT COUNT(*) FROM Articulos WHERE IdCeo = 'H-1'")).toInt(), 1);
     }
 
+    // Amounts typed with either separator are stored as typed, in a point locale as in a
+    // comma locale: "250,5" is never 2505.
+    void articleAmounts_data() {
+        QTest::addColumn<QChar>("locale");
+        QTest::addColumn<QString>("typed");
+        for (const QChar locale : {QChar(u'.'), QChar(u',')}) {
+            const QByteArray place = locale == u'.' ? "C" : "es_AR";
+            QTest::newRow(place + " comma") << locale << QStringLiteral("12,5");
+            QTest::newRow(place + " point") << locale << QStringLiteral("12.5");
+        }
+    }
+    void articleAmounts() {
+        QFETCH(QChar, locale);
+        QFETCH(QString, typed);
+        env_->setDecimalSeparator(locale);
+        certificate(QStringLiteral("M-1"), 0);
+        start();
+        onShown("Frm_CargaDatos", [&](QWidget* entry) {
+            child<QTabWidget>(entry, "SSTab1")->setCurrentIndex(1);
+            child<QTableWidget>(entry, "MsfgParteI")->setFocus();
+            onShown("frm_AMArticulos", [&](QWidget* dialog) {
+                typeInto(dialog, "txtNCM", QStringLiteral("0805.10"));
+                typeInto(dialog, "txtDenoMerc", QStringLiteral("Limones"));
+                typeInto(dialog, "txtPesoCant", typed);
+                typeInto(dialog, "txtValorFobUsd", QString(typed).prepend(u'2'));
+                key(dialog, Qt::Key_F11);
+            });
+            key(entry, Qt::Key_Insert);
+            key(entry, Qt::Key_Escape);
+        });
+        key(list(), Qt::Key_Return);
+        QCOMPARE(
+            value(QStringLiteral("SELECT PesoCant FROM Articulos WHERE IdCeo = 'M-1'")).toDouble(),
+            12.5);
+        QCOMPARE(value(QStringLiteral("SELECT ValorFobUsd FROM Articulos WHERE IdCeo = 'M-1'"))
+                     .toDouble(),
+                 212.5);
+    }
+
     // A delete that fails halfway leaves the certificate whole and says so.
     void deleteIsAllOrNothing() {
         start();
