@@ -116,11 +116,12 @@ void siguiente(const Object& rs) {
 }
 
 QString rutaPlanillas(const QString& personal) {
-    // A host path spelled "Personal.mdb" must not leave the certificates in the host's own
-    // personal database.
-    QString path = personal;
-    return path.replace(QStringLiteral("personal.mdb"), QStringLiteral("planillas.mdb"),
-                        Qt::CaseInsensitive);
+    // Whatever the host calls its personal database, the certificates go into a file of their
+    // own beside it, never into the host's file.
+    if (personal.isEmpty())
+        return QString();
+    const qsizetype slash = std::max(personal.lastIndexOf(u'\\'), personal.lastIndexOf(u'/'));
+    return personal.left(slash + 1) + QStringLiteral("planillas.mdb");
 }
 
 QString cadenaPlanillas() {

@@ -55,8 +55,8 @@ bool fin(const automation::Object& rs);
 void siguiente(const automation::Object& rs);
 
 // The connection string of each database, from the host's settings (CORVANE\BASES).
-// The certificate database lies beside the personal database: "personal.mdb" in its path,
-// written in any case, becomes "planillas.mdb".
+// The certificate database is "planillas.mdb" beside the personal database, whatever the
+// personal database's own file is called; no personal database, no path.
 QString cadenaPlanillas();
 QString cadenaInterno();
 QString cadenaPersonal();

@@ -569,14 +569,24 @@ private Q_SLOTS:
         QCOMPARE(rows(list(), "Msfg_ListadoPrl"), 2);
     }
 
-    // A personal database spelled with capitals: the certificates still go beside it, never
-    // into it.
-    void personalDatabaseSpelledOtherwise() {
+    // Whatever the host's personal database file is called, the certificates go into
+    // "planillas.mdb" beside it, never into it.
+    void personalDatabaseNamedOtherwise_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("capitals") << QStringLiteral("Personal.MDB");
+        QTest::newRow("other name") << QStringLiteral("clientes.db");
+    }
+    void personalDatabaseNamedOtherwise() {
+        QFETCH(QString, name);
         const QString setting = settings::GetSetting(
             QStringLiteral("CORVANE"), QStringLiteral("BASES"), QStringLiteral("PERSONAL"));
         QVERIFY(setting.endsWith(QStringLiteral("personal.mdb")));
         QString other = setting;
-        other.replace(QStringLiteral("personal.mdb"), QStringLiteral("Personal.MDB"));
+        other.replace(QStringLiteral("personal.mdb"), name);
+        const QString hostFile = host::databasePath(host::databases().at(1));
+        const QString renamed = QFileInfo(hostFile).absolutePath() + u'/' + name;
+        if (!QFileInfo::exists(renamed))
+            QVERIFY(QFile::copy(hostFile, renamed));
         QVERIFY(settings::SaveSetting(QStringLiteral("CORVANE"), QStringLiteral("BASES"),
                                       QStringLiteral("PERSONAL"), other));
         start();
@@ -584,7 +594,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(planillas()));
         QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM CeoConfig")).toInt(), 45);
         QSqlQuery q =
-            sql(host::databasePath(host::databases().at(1)),
+            sql(renamed,
                 QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'CeoMercosur'"));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 0);
