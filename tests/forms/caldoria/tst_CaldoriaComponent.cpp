@@ -537,6 +537,23 @@ private Q_SLOTS:
                  212.5);
     }
 
+    // Tab leaves a grid for the next control instead of walking its cells.
+    void gridTakesNoTab() {
+        certificate(QStringLiteral("K-1"), 2);
+        start();
+        QWidget* reached = nullptr;
+        onShown("Frm_CargaDatos", [&](QWidget* entry) {
+            child<QTabWidget>(entry, "SSTab1")->setCurrentIndex(1);
+            child<QTableWidget>(entry, "MsfgParteI")->setFocus();
+            key(entry, Qt::Key_Tab);
+            reached = QApplication::focusWidget();
+            key(entry, Qt::Key_Escape);
+        });
+        key(list(), Qt::Key_Return);
+        QVERIFY(reached);
+        QCOMPARE(reached->objectName(), QStringLiteral("MsfgParteII"));
+    }
+
     // A delete that fails halfway leaves the certificate whole and says so.
     void deleteIsAllOrNothing() {
         start();
