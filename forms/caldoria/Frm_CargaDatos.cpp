@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 #include "caldoria/Controls.h"
 #include "caldoria/Frm_CaldoriaLista.h"
@@ -469,8 +470,16 @@ void Frm_CargaDatos::Form_Unload(bool& cancel) {
     m.gLocalidadCliente.clear();
     m.gPaisDest.clear();
     m.gIdCeo.clear();
-    if (ui::isLoaded<Frm_CaldoriaLista>())
+    if (ui::isLoaded<Frm_CaldoriaLista>()) {
         CargarListaCertificados();
+        // The clerk goes on in the list. Once this window has gone, the window system hands
+        // the activation back to whatever this one was shown over (the host's console, when
+        // the host opened it); only then can the list take it.
+        QTimer::singleShot(0, [] {
+            if (ui::isLoaded<Frm_CaldoriaLista>())
+                ui::defaultInstance<Frm_CaldoriaLista>().activateWindow();
+        });
+    }
 }
 
 }  // namespace caldoria

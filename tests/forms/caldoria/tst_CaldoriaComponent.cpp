@@ -554,6 +554,24 @@ private Q_SLOTS:
         QCOMPARE(reached->objectName(), QStringLiteral("MsfgParteII"));
     }
 
+    // Esc on the entry window brings the list back to the front, over the host's console, to
+    // go on with.
+    void escBringsListBack() {
+        certificate(QStringLiteral("K-2"), 1);
+        QWidget console;
+        console.setObjectName(QStringLiteral("console"));
+        console.resize(300, 200);
+        start();
+        QWidget* w = list();
+        console.show();
+        QApplication::setActiveWindow(&console);
+        QTRY_COMPARE(QApplication::activeWindow(), &console);
+        onShown("Frm_CargaDatos", [](QWidget* entry) { key(entry, Qt::Key_Escape); });
+        key(w, Qt::Key_Return);
+        QTRY_VERIFY(!shownWindow("Frm_CargaDatos"));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), w, 10000);
+    }
+
     // A delete that fails halfway leaves the certificate whole and says so.
     void deleteIsAllOrNothing() {
         start();
