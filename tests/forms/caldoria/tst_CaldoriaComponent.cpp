@@ -793,6 +793,48 @@ private Q_SLOTS:
         QVERIFY(texts.contains(QStringLiteral("1234567     larga ")));
     }
 
+    // A norm longer than its box goes on under its first line, broken at blanks and never
+    // inside a character: on every model no printed line is wider than an article line and
+    // nothing runs past the right edge of the form.
+    void longNormsStayOnTheForm() {
+        certificate(QStringLiteral("N-1"), 20);
+        QString norm = QStringLiteral("Decreto");
+        for (int i = 0; i < 25; ++i)
+            norm += QStringLiteral(" palabra%1").arg(i);
+        // A word wider than the box, and one whose cut would fall inside a character.
+        norm += u' ' + QString(100, u'A') + QStringLiteral(" B");
+        for (int i = 0; i < 60; ++i)
+            norm += QString::fromUtf8("\xF0\x9D\x94\xB8");  // outside the 16-bit plane
+        sql(planillas(), QStringLiteral("UPDATE CeoNormas SET NormasOrig = ? WHERE IdCeo = 'N-1'"),
+            {norm + u' '});
+        closeSql();
+        ui::DialogScript script;
+        for (int model = 0; model < 3; ++model) {
+            printing::Recorder recorder;
+            script.answer(ui::vbOK);  // saved
+            printFromEntry(model, 1, 2);
+            QCOMPARE(recorder.documents().size(), 2);
+            for (const printing::PrintedDocument& doc : recorder.documents()) {
+                const printing::PrintedPage& page = doc.pages.first();
+                for (const printing::PrintedItem& item : page.items) {
+                    QVERIFY2(item.text.size() <= 89, qPrintable(item.text));
+                    QVERIFY2(
+                        item.rect.right() <= 190.0,
+                        qPrintable(
+                            QStringLiteral("%1 mm: %2").arg(item.rect.right()).arg(item.text)));
+                    QVERIFY2(item.text.isValidUtf16(), qPrintable(item.text));
+                }
+                const QStringList texts = printing::Recorder::texts(page);
+                qsizetype at = texts.indexOf(QRegularExpression(QStringLiteral("1 +Decreto.*")));
+                QVERIFY(at >= 0);
+                QString printed = texts.at(at).mid(11);
+                while (++at < texts.size() && texts.at(at).startsWith(QString(11, u' ')))
+                    printed += u' ' + texts.at(at).mid(11);
+                QCOMPARE(printed.remove(u' '), QString(norm).remove(u' '));
+            }
+        }
+    }
+
     // Cancelling the range prints nothing.
     void cancelledRangePrintsNothing() {
         certificate(QStringLiteral("P-4"), 2);
@@ -888,6 +930,12 @@ private Q_SLOTS:
     // Real PDFs: a two-page certificate on each model, and the scale page over the blank form.
     void printsToPdf() {
         certificate(QStringLiteral("PDF-1"), 20);
+        sql(planillas(),
+            QStringLiteral("UPDATE CeoNormas SET NormasOrig = ? WHERE IdCeo = 'PDF-1'"),
+            {QStringLiteral("Acuerdo de Complementación Económica N° 35, Capítulo IV, artículos "
+                            "14 a 18, y su Régimen de Origen con las modificaciones del Protocolo "
+                            "Adicional vigente a la fecha de emisión ")});
+        closeSql();
         ui::DialogScript script;
         for (int model = 0; model < 3; ++model) {
             script.answer(ui::vbOK);
