@@ -17,8 +17,8 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The thirteen printed columns of the certificate's row and the field each goes to, then the
-// article block and the norms in the order the form is filled.
+// The fifteen printed fields in the order the form is filled: thirteen columns of the
+// certificate's row, among them the article block and the norms, which no column holds.
 struct Texto {
     const char* campo;
     const char* columna;  // nullptr: the article page or the norms
