@@ -348,7 +348,8 @@ void Frm_CargaDatos::prepararGrillaNormas(bool deCargaNorma) {
     MsfgParteII->setRows(1);
     if (deCargaNorma) {
         MsfgParteII->setCols(3);
-        const int widths[] = {0, 500, 6000};
+        // 660 rather than 500: "Orden" needs it in the grid's font.
+        const int widths[] = {0, 660, 6000};
         const char* headings[] = {"id", "Orden", "Norma"};
         for (int c = 0; c < 3; ++c) {
             MsfgParteII->setTextMatrix(0, c, QString::fromLatin1(headings[c]));

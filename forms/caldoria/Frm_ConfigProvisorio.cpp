@@ -41,7 +41,8 @@ constexpr Campo kCampos[] = {{"1)Productor", "ProdFinExp", "Txt_XProd", "Txt_YPr
                              {"15.1)Acuerdo.", "DeclAcuerdo", "Txt_XAcuerdo", "Txt_YAcuerdo"},
                              {"16) Fecha", "Fecha", "Txt_XFecha", "Txt_YFecha"}};
 
-constexpr int kWidth = 4320;
+// Wide enough for the caption in a window manager's title bar beside its buttons.
+constexpr int kWidth = 5040;
 constexpr int kRow = 330;
 
 }  // namespace

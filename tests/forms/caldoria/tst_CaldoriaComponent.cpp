@@ -174,6 +174,22 @@ private:
         key(list(), Qt::Key_Insert);
     }
 
+    // Every shown heading of a grid's fixed row fits its column.
+    static void headingsFit(QTableWidget* grid) {
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const QTableWidgetItem* item = grid->item(0, c);
+            if (!item || grid->columnWidth(c) == 0)
+                continue;
+            const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : grid->font();
+            const int needed = QFontMetrics(font).horizontalAdvance(item->text()) + 8;
+            QVERIFY2(needed <= grid->columnWidth(c),
+                     qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                                    .arg(grid->objectName(), item->text())
+                                    .arg(needed)
+                                    .arg(grid->columnWidth(c))));
+        }
+    }
+
     static void layoutFits(QWidget* window) {
         const QStringList problems = LayoutCheck().problems(window);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
@@ -570,6 +586,19 @@ private Q_SLOTS:
         key(w, Qt::Key_Return);
         QTRY_VERIFY(!shownWindow("Frm_CargaDatos"));
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), w, 10000);
+    }
+
+    // The headings of an opened certificate's grids fit their columns.
+    void gridHeadingsFit() {
+        certificate(QStringLiteral("K-3"), 1);
+        start();
+        onShown("Frm_CargaDatos", [&](QWidget* entry) {
+            child<QTabWidget>(entry, "SSTab1")->setCurrentIndex(1);
+            headingsFit(child<QTableWidget>(entry, "MsfgParteI"));
+            headingsFit(child<QTableWidget>(entry, "MsfgParteII"));
+            key(entry, Qt::Key_Escape);
+        });
+        key(list(), Qt::Key_Return);
     }
 
     // A delete that fails halfway leaves the certificate whole and says so.
