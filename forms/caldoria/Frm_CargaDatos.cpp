@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 #include "caldoria/Controls.h"
 #include "caldoria/Frm_CaldoriaLista.h"
@@ -347,7 +348,8 @@ void Frm_CargaDatos::prepararGrillaNormas(bool deCargaNorma) {
     MsfgParteII->setRows(1);
     if (deCargaNorma) {
         MsfgParteII->setCols(3);
-        const int widths[] = {0, 500, 6000};
+        // 660 rather than 500: "Orden" needs it in the grid's font.
+        const int widths[] = {0, 660, 6000};
         const char* headings[] = {"id", "Orden", "Norma"};
         for (int c = 0; c < 3; ++c) {
             MsfgParteII->setTextMatrix(0, c, QString::fromLatin1(headings[c]));
@@ -469,8 +471,16 @@ void Frm_CargaDatos::Form_Unload(bool& cancel) {
     m.gLocalidadCliente.clear();
     m.gPaisDest.clear();
     m.gIdCeo.clear();
-    if (ui::isLoaded<Frm_CaldoriaLista>())
+    if (ui::isLoaded<Frm_CaldoriaLista>()) {
         CargarListaCertificados();
+        // The clerk goes on in the list. Once this window has gone, the window system hands
+        // the activation back to whatever this one was shown over (the host's console, when
+        // the host opened it); only then can the list take it.
+        QTimer::singleShot(0, [] {
+            if (ui::isLoaded<Frm_CaldoriaLista>())
+                ui::defaultInstance<Frm_CaldoriaLista>().activateWindow();
+        });
+    }
 }
 
 }  // namespace caldoria

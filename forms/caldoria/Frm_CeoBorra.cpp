@@ -80,8 +80,7 @@ void Frm_CeoBorra::Form_KeyDown(int& keyCode, int shift) {
     }
 }
 
-bool Frm_CeoBorra::BorrarRegistro(const QString& key) {
-    fallo_ = false;
+std::optional<qint32> Frm_CeoBorra::borrar(const QString& key) {
     try {
         qint32 rows = 0;
         enTransaccion([&] {
@@ -90,24 +89,30 @@ bool Frm_CeoBorra::BorrarRegistro(const QString& key) {
             ejecutar(db, QStringLiteral("DELETE FROM CeoNormas WHERE IdCeo = ?"), {key});
             rows = ejecutar(db, QStringLiteral("DELETE FROM CeoMercosur WHERE IdCeo = ?"), {key});
         });
-        return rows > 0;
+        return rows;
     } catch (const vb::Error& e) {
-        fallo_ = true;
         ui::MsgBox(
             QStringLiteral("No se pudo eliminar el certificado ") + key +
                 QStringLiteral("; quedó completo, con sus artículos y normas.\r\n\r\nError ") +
                 e.description() + QStringLiteral("\r\n Frm_CeoBorra [BorrarRegistro] "),
             ui::vbOKOnly | ui::vbExclamation);
-        return false;
+        return std::nullopt;
     }
+}
+
+bool Frm_CeoBorra::BorrarRegistro(const QString& key) {
+    return borrar(key).value_or(0) > 0;
 }
 
 void Frm_CeoBorra::EliminarBoleta() {
     try {
-        if (BorrarRegistro(txt_IdOperacion->text())) {
+        const std::optional<qint32> rows = borrar(txt_IdOperacion->text());
+        if (!rows)
+            return;  // said already; the certificate is whole
+        if (*rows > 0) {
             CargarListaCertificados();
             Unload();
-        } else if (!fallo_) {
+        } else {
             ui::MsgBox(QStringLiteral("vacio"), ui::vbOKOnly);
         }
     } catch (const vb::Error& e) {

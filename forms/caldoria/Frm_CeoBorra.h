@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/Form.h"
 
 class QLineEdit;
@@ -27,7 +29,8 @@ protected:
     void Form_KeyDown(int& keyCode, int shift) override;
 
 private:
-    bool fallo_ = false;  // the last BorrarRegistro failed and said so
+    // The certificate rows deleted; nullopt when the delete failed, was undone and said so.
+    std::optional<qint32> borrar(const QString& key);
 };
 
 }  // namespace caldoria

@@ -7,6 +7,7 @@
 #include "caldoria/Controls.h"
 #include "caldoria/Mod_Main.h"
 #include "caldoria/Mod_Render.h"
+#include "common/NumeroTecleado.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
 #include "ui/VbKeys.h"
@@ -40,7 +41,8 @@ constexpr Campo kCampos[] = {{"1)Productor", "ProdFinExp", "Txt_XProd", "Txt_YPr
                              {"15.1)Acuerdo.", "DeclAcuerdo", "Txt_XAcuerdo", "Txt_YAcuerdo"},
                              {"16) Fecha", "Fecha", "Txt_XFecha", "Txt_YFecha"}};
 
-constexpr int kWidth = 4320;
+// Wide enough for the caption in a window manager's title bar beside its buttons.
+constexpr int kWidth = 5040;
 constexpr int kRow = 330;
 
 }  // namespace
@@ -69,11 +71,6 @@ Frm_ConfigProvisorio::Frm_ConfigProvisorio() {
     etiqueta(this, QStringLiteral("[ESC] Salir"), 120, 15 * kRow + 1080, 2000, 240);
 }
 
-double Frm_ConfigProvisorio::milimetros(const QString& text) {
-    // Shown with the locale's separator; typed with either.
-    return vb::Val(QString(text).trimmed().replace(u',', u'.'));
-}
-
 void Frm_ConfigProvisorio::Form_Load() {
     LeeCamposConfig(CodigoModelo());
 }
@@ -99,7 +96,7 @@ bool Frm_ConfigProvisorio::ActualizarCamposConfig(const QString& campo, const QS
                                                   const QString& y) {
     return ejecutar(module().gDbPlanillas,
                     QStringLiteral("UPDATE CeoConfig SET ValorX = ?, ValorY = ? WHERE Campo = ?"),
-                    {milimetros(x), milimetros(y), campo}) > 0;
+                    {forms::numeroTecleado(x), forms::numeroTecleado(y), campo}) > 0;
 }
 
 void Frm_ConfigProvisorio::GuardarCamposConfig(const QString& codigo) {

@@ -16,10 +16,6 @@ public:
     void GuardarCamposConfig(const QString& codigo);
     bool ActualizarCamposConfig(const QString& campo, const QString& x, const QString& y);
 
-    // The millimetres a box holds: "12,5" and "12.5" alike; 0 when it does not start with a
-    // number.
-    static double milimetros(const QString& text);
-
 protected:
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, int shift) override;

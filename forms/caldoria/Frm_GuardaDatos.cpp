@@ -22,12 +22,6 @@ constexpr int kWidth = 4680 - 90;
 const QString kCreando = QStringLiteral("Creando");
 const QString kFormatoClave = QStringLiteral("yyMMdd-HHmmss");
 
-bool claveTomada(const QString& key) {
-    return !consulta(module().gDbPlanillas,
-                     QStringLiteral("SELECT IdCeo FROM CeoMercosur WHERE IdCeo = ?"), {key})
-                .isNothing();
-}
-
 // Inserts the certificate unless its key is taken; the rows inserted (0 when taken).
 qint32 insertar(const QString& description, const QString& country, const QString& key) {
     qint32 rows = 0;
@@ -41,11 +35,9 @@ qint32 insertar(const QString& description, const QString& country, const QStrin
     return rows;
 }
 
-// The first second from `from` on whose key no certificate has.
-QDateTime segundoLibre(QDateTime from) {
-    for (int i = 0; i < 3600 && claveTomada(from.toString(kFormatoClave)); ++i)
-        from = from.addSecs(1);
-    return from;
+void anunciarClave(const QString& key) {
+    ui::MsgBox(QStringLiteral("Se genero automáticamente el interno número ") + key,
+               ui::vbInformation);
 }
 
 }  // namespace
@@ -129,44 +121,36 @@ bool Frm_GuardaDatos::NuevoRegistro(QString& NomDesc) {
         if (m.gImportando)
             return nuevoImportado(NomDesc);
         const bool typed = !txtInterno->text().trimmed().isEmpty();
-        QDateTime when;
-        QString key;
-        if (typed) {
-            key = txtInterno->text();
-        } else {
-            when = segundoLibre(QDateTime::currentDateTime());
-            key = when.toString(kFormatoClave);
-            ui::MsgBox(QStringLiteral("Se genero automáticamente el interno número ") + key,
-                       ui::vbInformation);
-        }
+        const QDateTime now = QDateTime::currentDateTime();
+        QString key = typed ? txtInterno->text() : now.toString(kFormatoClave);
         m.gIdCeo = key;
         m.gPaisDest.clear();
         if (NomDesc.isEmpty()) {
+            if (!typed)
+                anunciarClave(key);
             ui::MsgBox(
                 QStringLiteral("El Campo Nombre Descriptivo debe contener alguna información"),
                 ui::vbInformation);
             return false;
         }
+        // A generated key another certificate already has (one made in the same second, here
+        // or at another station) moves on to the next second; the insert itself tells, so two
+        // stations never take the same key.
         qint32 rows = insertar(Txt_Descripcion->text(), QString(), key);
-        if (rows <= 0 && typed) {
-            if (claveTomada(key))
+        for (int s = 1; rows <= 0 && !typed && s <= 3600; ++s) {
+            key = now.addSecs(s).toString(kFormatoClave);
+            rows = insertar(Txt_Descripcion->text(), QString(), key);
+        }
+        m.gIdCeo = key;
+        if (rows <= 0) {
+            if (typed)
                 ui::MsgBox(QStringLiteral("Ya existe un certificado con el interno número ") + key +
                                QStringLiteral("; ingrese otro número."),
                            ui::vbExclamation);
             return false;
         }
-        // Another station took the announced second meanwhile: the next free one, said again.
-        for (int i = 0; rows <= 0 && !typed && i < 3600 && claveTomada(key); ++i) {
-            when = segundoLibre(when.addSecs(1));
-            key = when.toString(kFormatoClave);
-            rows = insertar(Txt_Descripcion->text(), QString(), key);
-            if (rows > 0)
-                ui::MsgBox(QStringLiteral("Se genero automáticamente el interno número ") + key,
-                           ui::vbInformation);
-        }
-        m.gIdCeo = key;
-        if (rows <= 0)
-            return false;
+        if (!typed)
+            anunciarClave(key);
         Frm_CargaDatos& entry = ui::defaultInstance<Frm_CargaDatos>();
         entry.setTexto(QStringLiteral("Descripcion"), Txt_Descripcion->text());
         entry.setTexto(QStringLiteral("Estado"), kCreando);

@@ -34,14 +34,6 @@ QString base(const QString& key) {
     return settings::GetSetting(QStringLiteral("CORVANE"), QStringLiteral("BASES"), key);
 }
 
-void prepare(const Object& db, const QString& sql, const QVariantList& params) {
-    if (db.isNothing())
-        throw vb::Error::standard(91);
-    db.let(QStringLiteral("SQL"), sql);
-    for (const QVariant& p : params)
-        db.call(QStringLiteral("AgregarParametro"), {Arg(p)});
-}
-
 }  // namespace
 
 ModuleState& module() {
@@ -55,19 +47,6 @@ ModuleState& module() {
     }();
     Q_UNUSED(released);
     return state;
-}
-
-Object consulta(const Object& db, const QString& sql, const QVariantList& params) {
-    prepare(db, sql, params);
-    QVariant rs;
-    if (!db.call(QStringLiteral("CrearRs"), {Arg::byRef(rs)}).toBool())
-        return Object();
-    return Value(rs).toObject();
-}
-
-qint32 ejecutar(const Object& db, const QString& sql, const QVariantList& params) {
-    prepare(db, sql, params);
-    return db.call(QStringLiteral("Ejecutar")).toLong();
 }
 
 void enTransaccion(const std::function<void()>& body) {
@@ -92,19 +71,12 @@ void enTransaccion(const std::function<void()>& body) {
 }
 
 QString columna(const Object& rs, const QString& name) {
-    const QVariant value = rs.call(QStringLiteral("Collect"), {name}).variant();
-    return module()
-        .gFormato.call(QStringLiteral("EsNull"), {Arg(value), Arg::missing()})
-        .toString();
+    return forms::columna(module().gFormato, rs, name);
 }
 
 double numero(const Object& rs, const QString& name) {
     const QVariant value = rs.call(QStringLiteral("Collect"), {name}).variant();
     return module().gFormato.call(QStringLiteral("EsNumero"), {Arg(value)}).toDouble();
-}
-
-qint32 filas(const Object& rs) {
-    return rs.get(QStringLiteral("RecordCount")).toLong();
 }
 
 bool fin(const Object& rs) {
@@ -116,11 +88,12 @@ void siguiente(const Object& rs) {
 }
 
 QString rutaPlanillas(const QString& personal) {
-    // A host path spelled "Personal.mdb" must not leave the certificates in the host's own
-    // personal database.
-    QString path = personal;
-    return path.replace(QStringLiteral("personal.mdb"), QStringLiteral("planillas.mdb"),
-                        Qt::CaseInsensitive);
+    // Whatever the host calls its personal database, the certificates go into a file of their
+    // own beside it, never into the host's file.
+    if (personal.isEmpty())
+        return QString();
+    const qsizetype slash = std::max(personal.lastIndexOf(u'\\'), personal.lastIndexOf(u'/'));
+    return personal.left(slash + 1) + QStringLiteral("planillas.mdb");
 }
 
 QString cadenaPlanillas() {
@@ -151,17 +124,6 @@ QString cadenaPersonal() {
 
 namespace {
 
-bool tablaExiste(const QString& table) {
-    try {
-        // Only a missing table makes this fail; it asks for no rows.
-        consulta(module().gDbPlanillas,
-                 QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE 1 = 0"));
-        return true;
-    } catch (const vb::Error&) {
-        return false;
-    }
-}
-
 // The statements of the schema that belong to a table: its CREATE TABLE, its indexes and
 // its rows.
 QStringList sentenciasDe(const QStringList& all, const QString& table) {
@@ -184,7 +146,7 @@ bool PrepararTablas() {
     QStringList all;
     for (const char* table : {"CeoMercosur", "Articulos", "CeoNormas", "CeoConfig"}) {
         const QString name = QString::fromLatin1(table);
-        if (tablaExiste(name))
+        if (forms::tablaExiste(db, name))
             continue;
         try {
             if (all.isEmpty()) {
@@ -199,7 +161,7 @@ bool PrepararTablas() {
             enTransaccion([&] {
                 // Another copy of the component may have created it meanwhile: the write
                 // lock of the transaction makes this look final.
-                if (tablaExiste(name))
+                if (forms::tablaExiste(db, name))
                     return;
                 for (const QString& sql : sentenciasDe(all, name))
                     ejecutar(db, sql);

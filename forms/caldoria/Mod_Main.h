@@ -4,6 +4,7 @@
 #include <QVariantList>
 
 #include "automation/Object.h"
+#include "common/Consultas.h"
 #include "common/Controls.h"
 
 namespace caldoria {
@@ -36,27 +37,24 @@ struct ModuleState {
 };
 ModuleState& module();
 
-// A statement on a database access object; values travel as parameters, never as text.
-// consulta answers the recordset, Nothing when it has no rows (or the object is Nothing:
-// vb::Error 91, as calling a member of Nothing does).
-automation::Object consulta(const automation::Object& db, const QString& sql,
-                            const QVariantList& params = {});
-qint32 ejecutar(const automation::Object& db, const QString& sql, const QVariantList& params = {});
+// Statements on a database access object: consulta answers the recordset (Nothing when it has
+// no rows), ejecutar the rows affected; a Nothing object raises 91.
+using forms::consulta;
+using forms::ejecutar;
+using forms::filas;
 // Runs `body` in one transaction of the certificate database: committed when it returns,
 // rolled back when it throws (and the error goes on).
 void enTransaccion(const std::function<void()>& body);
 
-// A column of the current row through EsNull (Null gives ""), EsNumero (0 when not numeric),
-// and the number of rows a recordset counts.
+// A column of the current row through EsNull (Null gives "") or EsNumero (0 when not numeric).
 QString columna(const automation::Object& rs, const QString& name);
 double numero(const automation::Object& rs, const QString& name);
-qint32 filas(const automation::Object& rs);
 bool fin(const automation::Object& rs);
 void siguiente(const automation::Object& rs);
 
 // The connection string of each database, from the host's settings (CORVANE\BASES).
-// The certificate database lies beside the personal database: "personal.mdb" in its path,
-// written in any case, becomes "planillas.mdb".
+// The certificate database is "planillas.mdb" beside the personal database, whatever the
+// personal database's own file is called; no personal database, no path.
 QString cadenaPlanillas();
 QString cadenaInterno();
 QString cadenaPersonal();

@@ -1,6 +1,8 @@
 #include "caldoria/Mod_Render.h"
 
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
+#include <algorithm>
 #include <cmath>
 
 #include "caldoria/Frm_Preview.h"
@@ -167,6 +169,36 @@ QStringList DividirLinea(const QString& linea, qint32 ancho) {
     for (qsizetype i = 0; i < count; ++i)
         pieces << linea.mid(i * ancho, ancho);
     return pieces;
+}
+
+QStringList partirEnPalabras(const QString& texto, int ancho) {
+    ancho = std::max(ancho, 1);
+    QStringList lines;
+    QString rest = texto;
+    while (rest.size() > ancho) {
+        // The last blank that leaves the line within the width; the blank itself goes.
+        const qsizetype blank = rest.lastIndexOf(u' ', ancho);
+        if (blank > 0) {
+            lines << rest.left(blank);
+            rest = rest.mid(blank + 1);
+            continue;
+        }
+        // A word wider than the line: cut at the last character boundary that fits, or after
+        // its first character when even that one is wider.
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, rest);
+        finder.setPosition(ancho);
+        if (!finder.isAtBoundary())
+            finder.toPreviousBoundary();
+        qsizetype cut = finder.position();
+        if (cut <= 0) {
+            finder.toStart();
+            cut = finder.toNextBoundary();
+        }
+        lines << rest.left(cut);
+        rest = rest.mid(cut);
+    }
+    lines << rest;
+    return lines;
 }
 
 QStringList DividirTexto(const QString& texto, qint32 ancho) {

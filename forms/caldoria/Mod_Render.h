@@ -51,6 +51,9 @@ QString ArmarLineaArticulo(QString orden, QString ncm, QString descripcion, QStr
 // `ancho` characters. An empty description is one empty line.
 QStringList DividirTexto(const QString& texto, qint32 ancho);
 QStringList DividirLinea(const QString& linea, qint32 ancho);
+// A line of text broken into lines of at most `ancho` characters at its blanks (the blank at
+// a break goes); a word wider than that is cut, never inside a character.
+QStringList partirEnPalabras(const QString& texto, int ancho);
 // A number as text in a column: decimals dropped (rounded) until it fits.
 QString numeroEnColumna(const QString& texto, int ancho);
 // Reads the articles of the open certificate and rebuilds PaginasArticulos.

@@ -17,8 +17,8 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The thirteen printed columns of the certificate's row and the field each goes to, then the
-// article block and the norms in the order the form is filled.
+// The fifteen printed fields in the order the form is filled: thirteen columns of the
+// certificate's row, among them the article block and the norms, which no column holds.
 struct Texto {
     const char* campo;
     const char* columna;  // nullptr: the article page or the norms
@@ -102,9 +102,15 @@ QString textoNormas(const QString& idCeo) {
                                               "NroOrden"),
                                {idCeo});
     while (!rs.isNothing() && !fin(rs)) {
-        // An order longer than its six places is printed whole.
-        text += RellenarTexto(columna(rs, QStringLiteral("NroOrden")), 6, 1) +
-                QStringLiteral("     ") + columna(rs, QStringLiteral("normasorig")) + kCrLf;
+        // An order longer than its six places is printed whole. A long norm goes on under its
+        // first line. The norms box starts a millimetre right of the article block, so its
+        // lines are one character shorter than an article line: none runs off the form.
+        const QString order =
+            RellenarTexto(columna(rs, QStringLiteral("NroOrden")), 6, 1) + QStringLiteral("     ");
+        const QStringList lines = partirEnPalabras(columna(rs, QStringLiteral("normasorig")),
+                                                   kAnchoLinea - 1 - int(order.size()));
+        for (int i = 0; i < lines.size(); ++i)
+            text += (i == 0 ? order : QString(order.size(), u' ')) + lines.at(i) + kCrLf;
         siguiente(rs);
     }
     return text;

@@ -13,17 +13,8 @@
 namespace caldoria {
 
 namespace {
-
 constexpr int kWidth = 4530 - 90;
-
-bool ordenTomado(const QString& order) {
-    return !consulta(module().gDbPlanillas,
-                     QStringLiteral("SELECT Id FROM CeoNormas WHERE IdCeo = ? AND NroOrden = ?"),
-                     {module().gIdCeo, order})
-                .isNothing();
 }
-
-}  // namespace
 
 frmNuevaNorma::frmNuevaNorma() {
     setObjectName(QStringLiteral("frmNuevaNorma"));
@@ -58,11 +49,9 @@ void frmNuevaNorma::Grabar() {
             ui::MsgBox(QStringLiteral("el campo nombre no puede estar vacio"), ui::vbExclamation);
             return;
         }
+        // The order is looked up and the norm written in one statement, so a norm another
+        // station gave the same order meanwhile is refused like one that was there before.
         const QString order = txtOrden->text();
-        if (ordenTomado(order)) {
-            ui::MsgBox(QStringLiteral("El numero de orden ya existe"), ui::vbExclamation);
-            return;
-        }
         qint32 rows = 0;
         enTransaccion([&] {
             rows =
@@ -72,12 +61,12 @@ void frmNuevaNorma::Grabar() {
                                         "CeoNormas WHERE IdCeo = ? AND NroOrden = ?)"),
                          {module().gIdCeo, order, txtNorma->text() + u' ', module().gIdCeo, order});
         });
-        if (rows > 0) {
-            module().gGrabado = true;
-            Unload();
-        } else if (ordenTomado(order)) {
+        if (rows <= 0) {
             ui::MsgBox(QStringLiteral("El numero de orden ya existe"), ui::vbExclamation);
+            return;
         }
+        module().gGrabado = true;
+        Unload();
     } catch (const vb::Error& e) {
         module().gGrabado = false;
         ui::MsgBox(e.description() + QStringLiteral("\r\n\r\n") + QString::number(e.number()),

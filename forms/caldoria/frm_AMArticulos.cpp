@@ -6,6 +6,7 @@
 #include "caldoria/Controls.h"
 #include "caldoria/Mod_Main.h"
 #include "common/ClCntrl.h"
+#include "common/NumeroTecleado.h"
 #include "ui/ControlEvents.h"
 #include "ui/Fonts.h"
 #include "ui/MsgBox.h"
@@ -120,8 +121,8 @@ bool frm_AMArticulos::GuardarArticulo() {
             Txt_Unidad->setText(QStringLiteral(" "));
         txtNCM->setText(txtNCM->text().trimmed().replace(u',', u'.'));
         txtDenoMerc->setText(txtDenoMerc->text().trimmed());
-        const double peso = vb::CDbl(txtPesoCant->text());
-        const double fob = vb::CDbl(txtValorFobUsd->text());
+        const double peso = forms::numeroTecleado(txtPesoCant->text());
+        const double fob = forms::numeroTecleado(txtValorFobUsd->text());
         qint32 rows = 0;
         enTransaccion([&] {
             if (modificar_) {

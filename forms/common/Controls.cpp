@@ -63,6 +63,15 @@ void bandaTitulo(QWidget* window, int width, const QString& title, const QString
     ui::setForeColor(part, sectionColor);
 }
 
+QLabel* lineaTeclas(QWidget* window, const QString& keys, int left, int top, int width,
+                    quint32 color, int height, const char* name) {
+    QLabel* legend = etiqueta(window, keys, left, top, width, height, name);
+    legend->setFont(ui::vbFont(QStringLiteral("Tahoma"), 8.25, true));
+    legend->setAlignment(Qt::AlignCenter);
+    ui::setForeColor(legend, color);
+    return legend;
+}
+
 bool siguienteSolapa(ui::TabStrip* tabs) {
     if (tabs->Tab() + 1 >= tabs->Tabs())
         return false;

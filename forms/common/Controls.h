@@ -31,6 +31,9 @@ void fuenteVentana(QWidget* window);
 // window's section.
 void bandaTitulo(QWidget* window, int width, const QString& title, const QString& section,
                  quint32 sectionColor = 0x000000);
+// The bold key line at the foot of a window, centred, dark blue unless told.
+QLabel* lineaTeclas(QWidget* window, const QString& keys, int left, int top, int width,
+                    quint32 color = 0x800000, int height = 270, const char* name = "Lbl_Opciones");
 // Moves a data-entry window's tab control to its next tab and the focus to the first box of
 // that page (the Tab that went before left it on the page left behind); false on the last tab.
 bool siguienteSolapa(ui::TabStrip* tabs);

@@ -8,6 +8,7 @@ using forms::caja;
 using forms::casilla;
 using forms::etiqueta;
 using forms::fuenteVentana;
+using forms::lineaTeclas;
 
 // The white band across the top of the note's windows: "Pirelda" and the window's section.
 inline void bandaTitulo(QWidget* window, int width, const QString& section,

@@ -194,12 +194,8 @@ Frm_CargaDatos::Frm_CargaDatos() {
             ui::sendKeys(QStringLiteral("{TAB}"));
     });
 
-    QLabel* legend =
-        etiqueta(this, QStringLiteral("[F11]  Guardar  -  [F12]  Imprimir  -  [ESC]  Salir"), 120,
-                 7890, kWidth - 240, 300, "Lbl_Teclas");
-    legend->setFont(ui::vbFont(QStringLiteral("Tahoma"), 8.25, true));
-    legend->setAlignment(Qt::AlignCenter);
-    ui::setForeColor(legend, 0x800000);
+    lineaTeclas(this, QStringLiteral("[F11]  Guardar  -  [F12]  Imprimir  -  [ESC]  Salir"), 120,
+                7890, kWidth - 240, 0x800000, 300, "Lbl_Teclas");
 }
 
 void Frm_CargaDatos::Form_Load() {

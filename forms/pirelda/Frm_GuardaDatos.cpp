@@ -52,11 +52,8 @@ Frm_GuardaDatos::Frm_GuardaDatos() {
         box->setEnabled(false);
         ui::setBackColor(box, 0xE0E0E0);
     }
-    QLabel* legend = etiqueta(this, QStringLiteral("[Enter]  Aceptar/Guardar  -  [ESC]  Salir"),
-                              240, 3870, 6120, 270, "Lbl_Teclas");
-    legend->setFont(ui::vbFont(QStringLiteral("Tahoma"), 8.25, true));
-    legend->setAlignment(Qt::AlignCenter);
-    ui::setForeColor(legend, 0x800000);
+    lineaTeclas(this, QStringLiteral("[Enter]  Aceptar/Guardar  -  [ESC]  Salir"), 240, 3870, 6120,
+                0x800000, 270, "Lbl_Teclas");
 }
 
 void Frm_GuardaDatos::Form_KeyDown(int& keyCode, int shift) {

@@ -45,12 +45,8 @@ Frm_PireldaBorra::Frm_PireldaBorra() {
     }
     txt_IdOperacion->setAlignment(Qt::AlignCenter);
     txt_Estado->setAlignment(Qt::AlignCenter);
-    QLabel* legend =
-        etiqueta(this, QStringLiteral("[ESC]  Salir / Cancelar  -  [ENTER]   ELIMINAR"), 240, 2880,
-                 5520, 300, "Lbl_Teclas");
-    legend->setFont(ui::vbFont(QStringLiteral("Tahoma"), 8.25, true));
-    legend->setAlignment(Qt::AlignCenter);
-    ui::setForeColor(legend, kRed);
+    lineaTeclas(this, QStringLiteral("[ESC]  Salir / Cancelar  -  [ENTER]   ELIMINAR"), 240, 2880,
+                5520, kRed, 300, "Lbl_Teclas");
 }
 
 void Frm_PireldaBorra::Form_Activate() {

@@ -40,15 +40,10 @@ Frm_PireldaLista::Frm_PireldaLista() {
     Msfg_ListadoPrl->setObjectName(QStringLiteral("Msfg_ListadoPrl"));
     Msfg_ListadoPrl->setSelectionByRow(true);
     ui::setGeometryTwips(Msfg_ListadoPrl, 120, 825, kWidth - 240, 3935);
-    QLabel* legend = etiqueta(
-        this,
-        QStringLiteral(
-            "[INS]  Nuevo  -  [DEL]  Borrar  -  [ENTER]  Ingresar  -  [F12]  Imprimir Lista  -  "
-            "[ESC]  Salir"),
-        120, 4900, kWidth - 240, 300, "Lbl_Teclas");
-    legend->setFont(ui::vbFont(QStringLiteral("Tahoma"), 8.25, true));
-    legend->setAlignment(Qt::AlignCenter);
-    ui::setForeColor(legend, 0x800000);
+    lineaTeclas(this,
+                QStringLiteral("[INS]  Nuevo  -  [DEL]  Borrar  -  [ENTER]  Ingresar  -  [F12]  "
+                               "Imprimir Lista  -  [ESC]  Salir"),
+                120, 4900, kWidth - 240, 0x800000, 300, "Lbl_Teclas");
 }
 
 QString Frm_PireldaLista::claveActual() const {

@@ -17,9 +17,7 @@
 
 namespace pirelda {
 
-using automation::Arg;
 using automation::Object;
-using automation::Value;
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -35,43 +33,21 @@ QVector<PaginaTexto>& Paginas() {
     return pages;
 }
 
-namespace {
-
-void prepare(const QString& sql, const QVariantList& params) {
-    const Object& db = module().db;
-    // The object is shared with every borrower of the entity: the statement is written right
-    // before each run.
-    db.let(QStringLiteral("SQL"), sql);
-    for (const QVariant& p : params)
-        db.call(QStringLiteral("AgregarParametro"), {Arg(p)});
-}
-
-}  // namespace
-
 Object consulta(const QString& sql, const QVariantList& params) {
+    // Without a lent database every query answers no rows.
     if (module().db.isNothing())
         return Object();
-    prepare(sql, params);
-    QVariant rs;
-    if (!module().db.call(QStringLiteral("CrearRs"), {Arg::byRef(rs)}).toBool())
-        return Object();
-    return Value(rs).toObject();
+    return forms::consulta(module().db, sql, params);
 }
 
 qint32 ejecutar(const QString& sql, const QVariantList& params) {
     if (module().db.isNothing())
         return 0;
-    prepare(sql, params);
-    return module().db.call(QStringLiteral("Ejecutar")).toLong();
+    return forms::ejecutar(module().db, sql, params);
 }
 
 QString columna(const Object& rs, const QString& name) {
-    const QVariant value = rs.call(QStringLiteral("Collect"), {name}).variant();
-    return module().fmt.call(QStringLiteral("EsNull"), {Arg(value), Arg::missing()}).toString();
-}
-
-qint32 filas(const Object& rs) {
-    return rs.get(QStringLiteral("RecordCount")).toLong();
+    return forms::columna(module().fmt, rs, name);
 }
 
 const QStringList& columnasNota() {
@@ -288,16 +264,6 @@ qint16 CargarPaginas(QString& key) {
 
 namespace {
 
-bool tableExists(const QString& table) {
-    try {
-        // Only the lack of the table makes this fail; it asks for no rows.
-        consulta(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE 1 = 0"));
-        return true;
-    } catch (const vb::Error&) {
-        return false;
-    }
-}
-
 void runScript(const QString& name) {
     QFile file(paths::join(paths::join(paths::defaultsFolder(), QStringLiteral("pirelda")), name));
     if (!file.open(QIODevice::ReadOnly))
@@ -315,13 +281,13 @@ bool PrepararTablas() {
         return true;  // nothing to prepare: every query answers no rows
     for (const char* table : {"Pirelda", "FormConfig"}) {
         const QString name = QString::fromLatin1(table);
-        if (tableExists(name))
+        if (forms::tablaExiste(db, name))
             continue;
         try {
             runScript(name + QStringLiteral(".sql"));
         } catch (const vb::Error& e) {
             // Another copy of the program may have created it meanwhile.
-            if (!tableExists(name)) {
+            if (!forms::tablaExiste(db, name)) {
                 mostrarError(e.description(), QStringLiteral(" Mod_Main [PrepararTablas] "));
                 return false;
             }

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "automation/Object.h"
+#include "common/Consultas.h"
 #include "common/Controls.h"
 
 class QCheckBox;
@@ -39,8 +40,7 @@ automation::Object consulta(const QString& sql, const QVariantList& params = {})
 qint32 ejecutar(const QString& sql, const QVariantList& params = {});
 // A column of the current row through the formatting object's EsNull: Null gives "".
 QString columna(const automation::Object& rs, const QString& name);
-// The rows a recordset counts (a forward-only one counts none).
-qint32 filas(const automation::Object& rs);
+using forms::filas;
 
 // The columns of table Pirelda that the entry window edits, in table order.
 const QStringList& columnasNota();

@@ -74,8 +74,8 @@ void mkFolder(const QString& path, QStringList& problems) {
     }
 }
 
-}  // namespace
-
+// The files of the components the host starts that its first run places in its folder: each
+// file of data/caldoria and the host's subfolder it goes to.
 const QList<std::pair<QString, QString>>& componentDefaults() {
     static const QList<std::pair<QString, QString>> files = {
         {QStringLiteral("CeoFrm.ini"), QStringLiteral("Cfg")},
@@ -85,6 +85,8 @@ const QList<std::pair<QString, QString>>& componentDefaults() {
     return files;
 }
 
+// Copies `source` to `target` unless the target exists, beside it first and renamed, so a
+// failure leaves nothing half-made; true when the target is in place.
 bool copyAside(const QString& source, const QString& target) {
     if (QFileInfo::exists(target))
         return true;
@@ -99,6 +101,8 @@ bool copyAside(const QString& source, const QString& target) {
         QFile(target).setPermissions(QFile(target).permissions() | QFileDevice::WriteOwner);
     return copied;
 }
+
+}  // namespace
 
 const QList<Database>& databases() {
     static const QList<Database> list = {

@@ -25,13 +25,6 @@ struct Setting {
     QString value;
 };
 
-// The files of the components the host starts that its first run places in its folder: each
-// file of data/caldoria and the host's subfolder it goes to.
-const QList<std::pair<QString, QString>>& componentDefaults();
-// Copies `source` to `target` unless the target exists, beside it first and renamed, so a
-// failure leaves nothing half-made; true when the target is in place.
-bool copyAside(const QString& source, const QString& target);
-
 // The host folder as the settings name it, Windows-style with its trailing "\"
 // ("C:\Corvane\" when the setting is missing).
 QString folderSetting();

@@ -24,6 +24,9 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setWordWrap(false);
+    // A grid takes no Tab: Tab and Shift+Tab leave it for the next control, as the arrows
+    // move between its cells.
+    setTabKeyNavigation(false);
     setRowCount(2);
     setColumnCount(2);
     restyle();

@@ -174,6 +174,22 @@ private:
         key(list(), Qt::Key_Insert);
     }
 
+    // Every shown heading of a grid's fixed row fits its column.
+    static void headingsFit(QTableWidget* grid) {
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const QTableWidgetItem* item = grid->item(0, c);
+            if (!item || grid->columnWidth(c) == 0)
+                continue;
+            const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : grid->font();
+            const int needed = QFontMetrics(font).horizontalAdvance(item->text()) + 8;
+            QVERIFY2(needed <= grid->columnWidth(c),
+                     qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                                    .arg(grid->objectName(), item->text())
+                                    .arg(needed)
+                                    .arg(grid->columnWidth(c))));
+        }
+    }
+
     static void layoutFits(QWidget* window) {
         const QStringList problems = LayoutCheck().problems(window);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
@@ -498,6 +514,93 @@ private Q_SLOTS:
             value(QStringLiteral("SELECT COUNT(*) FROM Articulos WHERE IdCeo = 'H-1'")).toInt(), 1);
     }
 
+    // Amounts typed with either separator are stored as typed, in a point locale as in a
+    // comma locale: "250,5" is never 2505.
+    void articleAmounts_data() {
+        QTest::addColumn<QChar>("locale");
+        QTest::addColumn<QString>("typed");
+        for (const QChar locale : {QChar(u'.'), QChar(u',')}) {
+            const QByteArray place = locale == u'.' ? "C" : "es_AR";
+            QTest::newRow(place + " comma") << locale << QStringLiteral("12,5");
+            QTest::newRow(place + " point") << locale << QStringLiteral("12.5");
+        }
+    }
+    void articleAmounts() {
+        QFETCH(QChar, locale);
+        QFETCH(QString, typed);
+        env_->setDecimalSeparator(locale);
+        certificate(QStringLiteral("M-1"), 0);
+        start();
+        onShown("Frm_CargaDatos", [&](QWidget* entry) {
+            child<QTabWidget>(entry, "SSTab1")->setCurrentIndex(1);
+            child<QTableWidget>(entry, "MsfgParteI")->setFocus();
+            onShown("frm_AMArticulos", [&](QWidget* dialog) {
+                typeInto(dialog, "txtNCM", QStringLiteral("0805.10"));
+                typeInto(dialog, "txtDenoMerc", QStringLiteral("Limones"));
+                typeInto(dialog, "txtPesoCant", typed);
+                typeInto(dialog, "txtValorFobUsd", QString(typed).prepend(u'2'));
+                key(dialog, Qt::Key_F11);
+            });
+            key(entry, Qt::Key_Insert);
+            key(entry, Qt::Key_Escape);
+        });
+        key(list(), Qt::Key_Return);
+        QCOMPARE(
+            value(QStringLiteral("SELECT PesoCant FROM Articulos WHERE IdCeo = 'M-1'")).toDouble(),
+            12.5);
+        QCOMPARE(value(QStringLiteral("SELECT ValorFobUsd FROM Articulos WHERE IdCeo = 'M-1'"))
+                     .toDouble(),
+                 212.5);
+    }
+
+    // Tab leaves a grid for the next control instead of walking its cells.
+    void gridTakesNoTab() {
+        certificate(QStringLiteral("K-1"), 2);
+        start();
+        QWidget* reached = nullptr;
+        onShown("Frm_CargaDatos", [&](QWidget* entry) {
+            child<QTabWidget>(entry, "SSTab1")->setCurrentIndex(1);
+            child<QTableWidget>(entry, "MsfgParteI")->setFocus();
+            key(entry, Qt::Key_Tab);
+            reached = QApplication::focusWidget();
+            key(entry, Qt::Key_Escape);
+        });
+        key(list(), Qt::Key_Return);
+        QVERIFY(reached);
+        QCOMPARE(reached->objectName(), QStringLiteral("MsfgParteII"));
+    }
+
+    // Esc on the entry window brings the list back to the front, over the host's console, to
+    // go on with.
+    void escBringsListBack() {
+        certificate(QStringLiteral("K-2"), 1);
+        QWidget console;
+        console.setObjectName(QStringLiteral("console"));
+        console.resize(300, 200);
+        start();
+        QWidget* w = list();
+        console.show();
+        QApplication::setActiveWindow(&console);
+        QTRY_COMPARE(QApplication::activeWindow(), &console);
+        onShown("Frm_CargaDatos", [](QWidget* entry) { key(entry, Qt::Key_Escape); });
+        key(w, Qt::Key_Return);
+        QTRY_VERIFY(!shownWindow("Frm_CargaDatos"));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), w, 10000);
+    }
+
+    // The headings of an opened certificate's grids fit their columns.
+    void gridHeadingsFit() {
+        certificate(QStringLiteral("K-3"), 1);
+        start();
+        onShown("Frm_CargaDatos", [&](QWidget* entry) {
+            child<QTabWidget>(entry, "SSTab1")->setCurrentIndex(1);
+            headingsFit(child<QTableWidget>(entry, "MsfgParteI"));
+            headingsFit(child<QTableWidget>(entry, "MsfgParteII"));
+            key(entry, Qt::Key_Escape);
+        });
+        key(list(), Qt::Key_Return);
+    }
+
     // A delete that fails halfway leaves the certificate whole and says so.
     void deleteIsAllOrNothing() {
         start();
@@ -530,14 +633,24 @@ private Q_SLOTS:
         QCOMPARE(rows(list(), "Msfg_ListadoPrl"), 2);
     }
 
-    // A personal database spelled with capitals: the certificates still go beside it, never
-    // into it.
-    void personalDatabaseSpelledOtherwise() {
+    // Whatever the host's personal database file is called, the certificates go into
+    // "planillas.mdb" beside it, never into it.
+    void personalDatabaseNamedOtherwise_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("capitals") << QStringLiteral("Personal.MDB");
+        QTest::newRow("other name") << QStringLiteral("clientes.db");
+    }
+    void personalDatabaseNamedOtherwise() {
+        QFETCH(QString, name);
         const QString setting = settings::GetSetting(
             QStringLiteral("CORVANE"), QStringLiteral("BASES"), QStringLiteral("PERSONAL"));
         QVERIFY(setting.endsWith(QStringLiteral("personal.mdb")));
         QString other = setting;
-        other.replace(QStringLiteral("personal.mdb"), QStringLiteral("Personal.MDB"));
+        other.replace(QStringLiteral("personal.mdb"), name);
+        const QString hostFile = host::databasePath(host::databases().at(1));
+        const QString renamed = QFileInfo(hostFile).absolutePath() + u'/' + name;
+        if (!QFileInfo::exists(renamed))
+            QVERIFY(QFile::copy(hostFile, renamed));
         QVERIFY(settings::SaveSetting(QStringLiteral("CORVANE"), QStringLiteral("BASES"),
                                       QStringLiteral("PERSONAL"), other));
         start();
@@ -545,7 +658,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(planillas()));
         QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM CeoConfig")).toInt(), 45);
         QSqlQuery q =
-            sql(host::databasePath(host::databases().at(1)),
+            sql(renamed,
                 QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'CeoMercosur'"));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 0);
@@ -709,6 +822,48 @@ private Q_SLOTS:
         QVERIFY(texts.contains(QStringLiteral("1234567     larga ")));
     }
 
+    // A norm longer than its box goes on under its first line, broken at blanks and never
+    // inside a character: on every model no printed line is wider than an article line and
+    // nothing runs past the right edge of the form.
+    void longNormsStayOnTheForm() {
+        certificate(QStringLiteral("N-1"), 20);
+        QString norm = QStringLiteral("Decreto");
+        for (int i = 0; i < 25; ++i)
+            norm += QStringLiteral(" palabra%1").arg(i);
+        // A word wider than the box, and one whose cut would fall inside a character.
+        norm += u' ' + QString(100, u'A') + QStringLiteral(" B");
+        for (int i = 0; i < 60; ++i)
+            norm += QString::fromUtf8("\xF0\x9D\x94\xB8");  // outside the 16-bit plane
+        sql(planillas(), QStringLiteral("UPDATE CeoNormas SET NormasOrig = ? WHERE IdCeo = 'N-1'"),
+            {norm + u' '});
+        closeSql();
+        ui::DialogScript script;
+        for (int model = 0; model < 3; ++model) {
+            printing::Recorder recorder;
+            script.answer(ui::vbOK);  // saved
+            printFromEntry(model, 1, 2);
+            QCOMPARE(recorder.documents().size(), 2);
+            for (const printing::PrintedDocument& doc : recorder.documents()) {
+                const printing::PrintedPage& page = doc.pages.first();
+                for (const printing::PrintedItem& item : page.items) {
+                    QVERIFY2(item.text.size() <= 89, qPrintable(item.text));
+                    QVERIFY2(
+                        item.rect.right() <= 190.0,
+                        qPrintable(
+                            QStringLiteral("%1 mm: %2").arg(item.rect.right()).arg(item.text)));
+                    QVERIFY2(item.text.isValidUtf16(), qPrintable(item.text));
+                }
+                const QStringList texts = printing::Recorder::texts(page);
+                qsizetype at = texts.indexOf(QRegularExpression(QStringLiteral("1 +Decreto.*")));
+                QVERIFY(at >= 0);
+                QString printed = texts.at(at).mid(11);
+                while (++at < texts.size() && texts.at(at).startsWith(QString(11, u' ')))
+                    printed += u' ' + texts.at(at).mid(11);
+                QCOMPARE(printed.remove(u' '), QString(norm).remove(u' '));
+            }
+        }
+    }
+
     // Cancelling the range prints nothing.
     void cancelledRangePrintsNothing() {
         certificate(QStringLiteral("P-4"), 2);
@@ -804,6 +959,12 @@ private Q_SLOTS:
     // Real PDFs: a two-page certificate on each model, and the scale page over the blank form.
     void printsToPdf() {
         certificate(QStringLiteral("PDF-1"), 20);
+        sql(planillas(),
+            QStringLiteral("UPDATE CeoNormas SET NormasOrig = ? WHERE IdCeo = 'PDF-1'"),
+            {QStringLiteral("Acuerdo de Complementación Económica N° 35, Capítulo IV, artículos "
+                            "14 a 18, y su Régimen de Origen con las modificaciones del Protocolo "
+                            "Adicional vigente a la fecha de emisión ")});
+        closeSql();
         ui::DialogScript script;
         for (int model = 0; model < 3; ++model) {
             script.answer(ui::vbOK);

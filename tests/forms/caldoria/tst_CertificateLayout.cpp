@@ -272,22 +272,6 @@ private Q_SLOTS:
         QCOMPARE(fobEx(fob, rate), expected);
     }
 
-    // A position is read back as the window shows it, with either separator.
-    void positionsReadBack_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("mm");
-        QTest::newRow("comma") << "12,5" << 12.5;
-        QTest::newRow("point") << "12.5" << 12.5;
-        QTest::newRow("whole") << " 7 " << 7.0;
-        QTest::newRow("empty") << "" << 0.0;
-        QTest::newRow("letters") << "abc" << 0.0;
-    }
-    void positionsReadBack() {
-        QFETCH(QString, text);
-        QFETCH(double, mm);
-        QCOMPARE(Frm_ConfigProvisorio::milimetros(text), mm);
-    }
-
     void scaleMarks() {
         QCOMPARE(Frm_CalibraCeo::MarcaEscala(QStringLiteral("5"), 1),
                  QStringLiteral("5\r\n|\r\n|"));
