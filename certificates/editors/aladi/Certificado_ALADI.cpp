@@ -19,11 +19,11 @@
 
 namespace {
 
-const QString kTabla = QStringLiteral("CERTIFICADOS");
-
 aladi::EditorItemsNormas::Diseno diseno() {
     aladi::EditorItemsNormas::Diseno d;
     d.nombre = QStringLiteral("Certificado_ALADI");
+    d.tabla = QStringLiteral("CERTIFICADOS");
+    d.campos = 5;
     // The window opens on the items: its first activation turns to the header, a change of
     // tab, and so saves at once.
     d.paginaInicial = 1;
@@ -157,51 +157,21 @@ void Certificado_ALADI::Fecha_Validate(bool& cancel) {
     }
 }
 
-void Certificado_ALADI::CargaCabecera() {
-    const QVariantList row = editors::readRow(
-        ModIni::gConexion, kTabla,
-        {QStringLiteral("DESCRIPCION"), QStringLiteral("CAMPO_1"), QStringLiteral("CAMPO_2"),
-         QStringLiteral("CAMPO_3"), QStringLiteral("CAMPO_4"), QStringLiteral("CAMPO_5"),
-         QStringLiteral("OBSERVACIONES"), QStringLiteral("FECHA"),
-         QStringLiteral("FECHA_DECLARACION")},
-        ModIni::gNroCertificado);
-    cargados_.limpiar();
-    if (row.isEmpty()) {
-        return;
-    }
-    setCampoTexto(0, row.at(0).toString().trimmed());
-    cargados_.anotar(kTabla, QStringLiteral("DESCRIPCION"), row.at(0), campoTexto(0));
-    for (int i = 1; i <= 5; ++i) {
-        setCampoTexto(i, row.at(i).toString());
-        cargados_.anotar(kTabla, QStringLiteral("CAMPO_%1").arg(i), row.at(i), campoTexto(i));
-    }
-    Obs->setText(row.at(6).toString());
-    cargados_.anotar(kTabla, QStringLiteral("OBSERVACIONES"), row.at(6), Obs->Text());
-    lblFecha->setText(row.at(7).isValid() ? vb::dateText(row.at(7).toDateTime()).trimmed()
-                                          : QString());
-    Fecha->setText(row.at(8).toString());
-    cargados_.anotar(kTabla, QStringLiteral("FECHA_DECLARACION"), row.at(8), Fecha->text());
+QStringList Certificado_ALADI::columnasPropias() const {
+    return {QStringLiteral("FECHA"), QStringLiteral("FECHA_DECLARACION")};
 }
 
-editors::StoredRow Certificado_ALADI::filaCabecera() const {
-    editors::StoredRow header;
-    header.table = kTabla;
-    // What the user did not change is written back as it was stored.
-    const auto valor = [this](const QString& column, const QString& shown) {
-        return cargados_.valor(kTabla, column, shown);
-    };
-    header.columns = {QStringLiteral("NRO_CERTIFICADO"), QStringLiteral("COD_TIPO"),
-                      QStringLiteral("DESCRIPCION"), QStringLiteral("FECHA")};
-    header.values = {ModIni::gNroCertificado, ModIni::gTipo,
-                     valor(QStringLiteral("DESCRIPCION"), campoTexto(0)), QDate::currentDate()};
-    for (int i = 1; i <= 5; ++i) {
-        header.columns << QStringLiteral("CAMPO_%1").arg(i);
-        header.values << valor(header.columns.last(), campoTexto(i));
-    }
-    header.columns << QStringLiteral("OBSERVACIONES") << QStringLiteral("FECHA_DECLARACION");
-    header.values << valor(QStringLiteral("OBSERVACIONES"), Obs->Text())
-                  << valor(QStringLiteral("FECHA_DECLARACION"), Fecha->text());
-    return header;
+void Certificado_ALADI::cargarPropias(const QVariantList& valores) {
+    lblFecha->setText(valores.at(0).isValid() ? vb::dateText(valores.at(0).toDateTime()).trimmed()
+                                              : QString());
+    Fecha->setText(valores.at(1).toString());
+    cargados_.anotar(tablaCabecera(), QStringLiteral("FECHA_DECLARACION"), valores.at(1),
+                     Fecha->text());
+}
+
+void Certificado_ALADI::guardarPropias(editors::StoredRow& fila) const {
+    fila.columns << QStringLiteral("FECHA_DECLARACION");
+    fila.values << valorCargado(QStringLiteral("FECHA_DECLARACION"), Fecha->text());
 }
 
 aladi::Formato Certificado_ALADI::formato() const {

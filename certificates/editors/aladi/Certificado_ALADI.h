@@ -22,9 +22,9 @@ public:
     void Fecha_Validate(bool& cancel);
 
 protected:
-    void CargaCabecera() override;
-    editors::StoredRow filaCabecera() const override;
-    QString tablaCabecera() const override { return QStringLiteral("CERTIFICADOS"); }
+    QStringList columnasPropias() const override;
+    void cargarPropias(const QVariantList& valores) override;
+    void guardarPropias(editors::StoredRow& fila) const override;
     aladi::Formato formato() const override;
     void Form_Load() override;
 };

@@ -17,12 +17,13 @@
 
 namespace {
 
-const QString kTabla = QStringLiteral("CERTIFICADOS_CAN");
 constexpr int kCampos = 11;
 
 aladi::EditorItemsNormas::Diseno diseno() {
     aladi::EditorItemsNormas::Diseno d;
     d.nombre = QStringLiteral("Certificado_CAN");
+    d.tabla = QStringLiteral("CERTIFICADOS_CAN");
+    d.campos = kCampos;
     d.paginaInicial = 0;
     d.pesoValor = true;
     d.ancho = 40;
@@ -39,7 +40,6 @@ aladi::EditorItemsNormas::Diseno diseno() {
 }  // namespace
 
 Certificado_CAN::Certificado_CAN() : aladi::EditorItemsNormas(diseno()) {
-    version().setTablaCabecera(kTabla);
     QWidget* page = pagina(0);
     const QFont titular = ui::vbFont(QStringLiteral("Arial"), 9.75, true);
     rotulo(QStringLiteral("APENDICE 1 AL ANEXO IV"), 240, 450, 11640, Qt::AlignHCenter);
@@ -132,48 +132,6 @@ void Certificado_CAN::Campo_Validate(int index, bool& cancel) {
         ui::MsgBox(QStringLiteral("Ingrese una fecha valida!"), ui::vbCritical);
         cancel = true;
     }
-}
-
-void Certificado_CAN::CargaCabecera() {
-    QStringList columns{QStringLiteral("DESCRIPCION")};
-    for (int i = 1; i <= kCampos; ++i) {
-        columns << QStringLiteral("CAMPO_%1").arg(i);
-    }
-    columns << QStringLiteral("OBSERVACIONES");
-    const QVariantList row =
-        editors::readRow(ModIni::gConexion, kTabla, columns, ModIni::gNroCertificado);
-    cargados_.limpiar();
-    if (row.isEmpty()) {
-        return;
-    }
-    setCampoTexto(0, row.at(0).toString().trimmed());
-    cargados_.anotar(kTabla, columns.at(0), row.at(0), campoTexto(0));
-    for (int i = 1; i <= kCampos; ++i) {
-        setCampoTexto(i, row.at(i).toString());
-        cargados_.anotar(kTabla, columns.at(i), row.at(i), campoTexto(i));
-    }
-    Obs->setText(row.at(kCampos + 1).toString());
-    cargados_.anotar(kTabla, columns.at(kCampos + 1), row.at(kCampos + 1), Obs->Text());
-}
-
-editors::StoredRow Certificado_CAN::filaCabecera() const {
-    editors::StoredRow header;
-    header.table = kTabla;
-    // What the user did not change is written back as it was stored.
-    const auto valor = [this](const QString& column, const QString& shown) {
-        return cargados_.valor(kTabla, column, shown);
-    };
-    header.columns = {QStringLiteral("NRO_CERTIFICADO"), QStringLiteral("COD_TIPO"),
-                      QStringLiteral("DESCRIPCION"), QStringLiteral("FECHA")};
-    header.values = {ModIni::gNroCertificado, ModIni::gTipo,
-                     valor(QStringLiteral("DESCRIPCION"), campoTexto(0)), QDate::currentDate()};
-    for (int i = 1; i <= kCampos; ++i) {
-        header.columns << QStringLiteral("CAMPO_%1").arg(i);
-        header.values << valor(header.columns.last(), campoTexto(i));
-    }
-    header.columns << QStringLiteral("OBSERVACIONES");
-    header.values << valor(QStringLiteral("OBSERVACIONES"), Obs->Text());
-    return header;
 }
 
 aladi::Formato Certificado_CAN::formato() const {

@@ -13,9 +13,6 @@ public:
     void Campo_Validate(int index, bool& cancel);
 
 protected:
-    void CargaCabecera() override;
-    editors::StoredRow filaCabecera() const override;
-    QString tablaCabecera() const override { return QStringLiteral("CERTIFICADOS_CAN"); }
     aladi::Formato formato() const override;
     void Form_Load() override;
 };

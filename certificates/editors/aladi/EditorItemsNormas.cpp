@@ -2,12 +2,10 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStyle>
 #include <QTimer>
 
 #include "common/TextLines.h"
@@ -33,13 +31,83 @@ namespace {
 
 const QString kNoNumerico = QStringLiteral("Solo se permiten valores numericos, o coloque 0 ");
 
-QString numero(const QVariant& value) {
-    return vb::CStr(value.toDouble());
-}
-
 QFont courier() {
     return ui::vbFont(QStringLiteral("Courier New"), 9);
 }
+
+// The ALADI goods are a code and a description; the CAN goods also carry a weight, a unit and
+// a value, read as the clerk types them. The unit box keeps the focus only when a weight and
+// a value are both typed.
+class ItemsAladi final : public editors::ItemsDenominacion {
+public:
+    ItemsAladi(EditorItemsNormas* window, int ancho, bool pesoValor)
+        : editors::ItemsDenominacion(window, diseno()), ancho_(ancho), pesoValor_(pesoValor) {}
+
+protected:
+    editors::ItemLayout layout() const override { return layoutItems(ancho_, pesoValor_); }
+
+    bool validarItem(editors::ItemValues& values, bool alta) override {
+        const Cajas& c = cajas();
+        const auto refuse = [](const QString& message, QWidget* box) {
+            ui::MsgBox(message, ui::vbCritical);
+            box->setFocus();
+            return false;
+        };
+        if (c.NCM->text().isEmpty()) {
+            return refuse(alta && !pesoValor_ ? QStringLiteral("Debe ingresar un código NALADISA.")
+                                              : QStringLiteral("Debe ingresar un código NCM."),
+                          c.NCM);
+        }
+        if (c.Denominacion->Text().isEmpty()) {
+            return refuse(QStringLiteral("Debe ingresar una Denominación."), c.Denominacion);
+        }
+        values = {{QStringLiteral("CODIGOS"), c.NCM->text().trimmed()},
+                  {QStringLiteral("DENOMINACION"), c.Denominacion->Text()}};
+        if (!pesoValor_) {
+            return true;
+        }
+        // The number checked is the number stored: one reading for both.
+        const std::optional<double> peso = numeroEscrito(c.Peso->text());
+        if (!peso) {
+            return refuse(kNoNumerico, c.Peso);
+        }
+        if (*peso == 0) {
+            return refuse(QStringLiteral("El Peso o Cantidad, no puede ser cero."), c.Peso);
+        }
+        const std::optional<double> valor = numeroEscrito(c.Valor->text());
+        if (!valor) {
+            return refuse(kNoNumerico, c.Valor);
+        }
+        if (*valor == 0) {
+            return refuse(QStringLiteral("El Valor FOB, no puede ser cero."), c.Valor);
+        }
+        if (codigoUnidad().isEmpty()) {
+            return refuse(QStringLiteral("Unidad desconocida, por favor verifique."), cmbUnidades);
+        }
+        values.insert(QStringLiteral("PESO"), *peso);
+        values.insert(QStringLiteral("VALOR"), *valor);
+        values.insert(QStringLiteral("UNIDAD"), codigoUnidad());
+        return true;
+    }
+
+    void unidadDesconocida(bool& cancel) override {
+        if (!cajas().Peso->text().trimmed().isEmpty() &&
+            !cajas().Valor->text().trimmed().isEmpty()) {
+            cancel = true;
+        }
+    }
+
+private:
+    static Diseno diseno() {
+        Diseno d;
+        d.sinItems =
+            QStringLiteral("No se encontraron denominaciones cargadas para este certificado");
+        return d;
+    }
+
+    int ancho_;
+    bool pesoValor_;
+};
 
 }  // namespace
 
@@ -84,10 +152,15 @@ editors::ItemLayout layoutItems(int ancho, bool pesoValor) {
 }
 
 EditorItemsNormas::EditorItemsNormas(const Diseno& diseno)
-    : editors::EditorWindow(diseno.nombre), pesoValor_(diseno.pesoValor), ancho_(diseno.ancho) {
+    : editors::EditorWindow(diseno.nombre),
+      items_(new ItemsAladi(this, diseno.ancho, diseno.pesoValor)),
+      nPaginas(items_->nPaginas),
+      pesoValor_(diseno.pesoValor),
+      tabla_(diseno.tabla),
+      campos_(diseno.campos) {
+    version().setTablaCabecera(tabla_);
     // The title stands inside the window, right-aligned over the date.
     ui::setGeometryTwips(lblTitulo, 2000, 0, 10135, 375);
-    pintarFondo();
     paginas_ = crearPestanas(
         {QStringLiteral("&1. Encabezado"), QStringLiteral("&2. Detalle de las Denominaciones"),
          QStringLiteral("&3. Nomras de Origen")},
@@ -102,27 +175,6 @@ EditorItemsNormas::EditorItemsNormas(const Diseno& diseno)
     Obs->setMaxLength(diseno.largoObs);
     Obs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     crearObservaciones();
-}
-
-void EditorItemsNormas::pintarFondo() {
-    // The banner behind the title, the date and the name box is painted as a background (a
-    // light area crossed by a dark band) rather than held as a picture, so that it lies under
-    // those controls and follows the window's width instead of covering them.
-    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (label->pos() != QPoint(0, 0) || label->pixmap().isNull()) {
-            continue;
-        }
-        const QRect area = label->geometry();
-        label->setPixmap(QPixmap());
-        label->setAutoFillBackground(true);
-        ui::setBackColor(label, 0xE1F0F5);
-        auto* banda = new QFrame(this);
-        banda->setAutoFillBackground(true);
-        ui::setBackColor(banda, 0x404040);
-        banda->setGeometry(0, 26, area.width(), 22);
-        banda->lower();
-        label->lower();
-    }
 }
 
 void EditorItemsNormas::crearPie() {
@@ -285,20 +337,6 @@ void EditorItemsNormas::crearItems(QWidget* page, const QString& encabezado) {
         atrapar(QStringLiteral("Denominacion_LostFocus"), [this] { Denominacion_LostFocus(); });
     });
     if (pesoValor_) {
-        connect(ui::events(cmbUnidades), &ui::ControlEvents::Validate, this, [this](bool& cancel) {
-            atrapar(QStringLiteral("cmbUnidades_Validate"),
-                    [this, &cancel] { cmbUnidades_Validate(cancel); });
-        });
-        connect(cmbUnidades, qOverload<int>(&QComboBox::activated), this, [this](int) {
-            bool ignored = false;
-            atrapar(QStringLiteral("cmbUnidades_Click"),
-                    [this, &ignored] { cmbUnidades_Validate(ignored); });
-        });
-        connect(ui::events(cmbUnidades), &ui::ControlEvents::KeyDown, this, [](int& keyCode, int) {
-            if (keyCode == ui::vbKeyReturn) {
-                ui::sendKeys(QStringLiteral("{TAB}"));
-            }
-        });
         // Enter in the value goes on to the norms, through a change of tab (which saves).
         connect(ui::events(Valor), &ui::ControlEvents::KeyDown, this, [this](int& keyCode, int) {
             if (keyCode == ui::vbKeyReturn) {
@@ -308,58 +346,30 @@ void EditorItemsNormas::crearItems(QWidget* page, const QString& encabezado) {
         ui::setTag(Peso, QString());
         ui::setTag(Valor, QString());
     }
+    entrada.removeOne(cmbUnidades);
     for (QWidget* box : entrada) {
-        if (box != cmbUnidades) {
-            vincular(box);
-        }
+        vincular(box);
     }
-    connect(btnCarga, &QPushButton::clicked, this, &EditorItemsNormas::btnCarga_Click);
-    connect(btnModif, &QPushButton::clicked, this, &EditorItemsNormas::btnModif_Click);
-    connect(btnEliminar, &QPushButton::clicked, this, &EditorItemsNormas::btnEliminar_Click);
-    connect(btnCancel, &QPushButton::clicked, this, &EditorItemsNormas::btnCancel_Click);
-    connect(lvDetalles, &ui::ListView::DblClick, this, &EditorItemsNormas::lvDetalles_DblClick);
-    for (QWidget* control : entrada) {
-        despacharTeclas(control);
+    for (QWidget* box : entrada) {
+        despacharTeclas(box);
     }
-    for (QWidget* control : {static_cast<QWidget*>(lvDetalles), static_cast<QWidget*>(btnCarga),
-                             static_cast<QWidget*>(btnModif), static_cast<QWidget*>(btnEliminar),
-                             static_cast<QWidget*>(btnCancel)}) {
-        despacharTeclas(control);
-    }
+    items_->lblPag = lblPag;
+    items_->btnCarga = btnCarga;
+    items_->btnModif = btnModif;
+    items_->btnEliminar = btnEliminar;
+    items_->btnCancel = btnCancel;
+    items_->lvDetalles = lvDetalles;
+    items_->cmbUnidades = cmbUnidades;
+    items_->setCajas({NCM, Denominacion, Peso, Valor, QString()});
+    items_->conectar();
 }
 
 void EditorItemsNormas::Form_Load() {
     editors::EditorWindow::Form_Load();
     if (pesoValor_) {
-        atrapar(QStringLiteral("Form_Load"), [this] { cargarUnidades(); });
+        atrapar(QStringLiteral("Form_Load"),
+                [this] { items_->mostrarUnidades(editors::leerUnidades()); });
     }
-}
-
-void EditorItemsNormas::cargarUnidades() {
-    db::Recordset rs = ModIni::AbrirRecordset(QStringLiteral("SELECT * FROM UNIDADES"), false);
-    const QIcon picture = style()->standardIcon(QStyle::SP_ArrowRight);
-    unidades_.clear();
-    for (; !rs.eof(); rs.moveNext()) {
-        const Unidad unidad{rs.value(1).toString(), rs.value(2).toString()};
-        unidades_ << unidad;
-        cmbUnidades->addItemWithTag(unidad.nombre, QString(), picture);
-    }
-    cmbUnidades->setCurrentIndex(-1);
-    cmbUnidades->setEditText(QString());
-    ui::setTag(cmbUnidades, QString());
-}
-
-QString EditorItemsNormas::contadorItems() const {
-    return ui::tag(btnCarga);
-}
-
-QString EditorItemsNormas::codigoUnidad() const {
-    return cmbUnidades ? ui::tag(cmbUnidades) : QString();
-}
-
-editors::ItemRows EditorItemsNormas::items() {
-    return editors::ItemRows(ModIni::gConexion, layoutItems(ancho_, pesoValor_),
-                             ModIni::gNroCertificado, &version());
 }
 
 // --- Loading, saving, printing -------------------------------------------------------------
@@ -373,9 +383,53 @@ void EditorItemsNormas::CargarCertificado() {
     normas->CargaGrillaNormas();
 }
 
+void EditorItemsNormas::CargaCabecera() {
+    QStringList columns{QStringLiteral("DESCRIPCION")};
+    for (int i = 1; i <= campos_; ++i) {
+        columns << QStringLiteral("CAMPO_%1").arg(i);
+    }
+    columns << QStringLiteral("OBSERVACIONES");
+    const qsizetype comunes = columns.size();
+    columns << columnasPropias();
+    const QVariantList row =
+        editors::readRow(ModIni::gConexion, tabla_, columns, ModIni::gNroCertificado);
+    cargados_.limpiar();
+    if (row.isEmpty()) {
+        return;
+    }
+    setCampoTexto(0, row.at(0).toString().trimmed());
+    cargados_.anotar(tabla_, columns.at(0), row.at(0), campoTexto(0));
+    for (int i = 1; i <= campos_; ++i) {
+        setCampoTexto(i, row.at(i).toString());
+        cargados_.anotar(tabla_, columns.at(i), row.at(i), campoTexto(i));
+    }
+    Obs->setText(row.at(campos_ + 1).toString());
+    cargados_.anotar(tabla_, columns.at(campos_ + 1), row.at(campos_ + 1), Obs->Text());
+    cargarPropias(row.mid(comunes));
+}
+
+editors::StoredRow EditorItemsNormas::filaCabecera() const {
+    editors::StoredRow header;
+    header.table = tabla_;
+    // What the user did not change is written back as it was stored.
+    header.columns = {QStringLiteral("NRO_CERTIFICADO"), QStringLiteral("COD_TIPO"),
+                      QStringLiteral("DESCRIPCION"), QStringLiteral("FECHA")};
+    header.values = {ModIni::gNroCertificado, ModIni::gTipo,
+                     valorCargado(QStringLiteral("DESCRIPCION"), campoTexto(0)),
+                     QDate::currentDate()};
+    for (int i = 1; i <= campos_; ++i) {
+        header.columns << QStringLiteral("CAMPO_%1").arg(i);
+        header.values << valorCargado(header.columns.last(), campoTexto(i));
+    }
+    header.columns << QStringLiteral("OBSERVACIONES");
+    header.values << valorCargado(QStringLiteral("OBSERVACIONES"), Obs->Text());
+    guardarPropias(header);
+    return header;
+}
+
 void EditorItemsNormas::GuardarDatos(const std::function<void(int)>& avance) {
     const bool existia =
-        !editors::readRow(ModIni::gConexion, tablaCabecera(), {QStringLiteral("NRO_CERTIFICADO")},
+        !editors::readRow(ModIni::gConexion, tabla_, {QStringLiteral("NRO_CERTIFICADO")},
                           ModIni::gNroCertificado)
              .isEmpty();
     const editors::StoredRow row = filaCabecera();
@@ -417,9 +471,7 @@ void EditorItemsNormas::enfocarPagina(int index) {
 }
 
 void EditorItemsNormas::AlRecargar() {
-    limpiarCajas();
-    modoEdicion(false);
-    elegido_ = {};
+    items_->olvidarElegido();
 }
 
 void EditorItemsNormas::ImprimirCertificado(bool guardado) {
@@ -450,232 +502,7 @@ void EditorItemsNormas::NCM_Validate(bool& cancel) {
 }
 
 void EditorItemsNormas::Denominacion_LostFocus() {
-    ui::setScreenMousePointer(ui::vbHourglass);
-    Denominacion->setText(editors::unaLinea(Denominacion->Text()));
-    vb::DoEvents();
-    ui::setScreenMousePointer(ui::vbDefault);
-}
-
-void EditorItemsNormas::cmbUnidades_Validate(bool& cancel) {
-    ui::setTag(cmbUnidades, QString());
-    const QString text = cmbUnidades->currentText();
-    for (const Unidad& unidad : unidades_) {
-        if (unidad.nombre == text) {
-            ui::setTag(cmbUnidades, unidad.codigo);
-            return;
-        }
-    }
-    if (!Peso->text().trimmed().isEmpty() && !Valor->text().trimmed().isEmpty()) {
-        cancel = true;
-    }
-}
-
-// --- Items ---------------------------------------------------------------------------------
-
-void EditorItemsNormas::CargaGrillaDetalle() {
-    nPaginas = 0;
-    lvDetalles->clearItems();
-    vb::DoEvents();
-    editors::ItemRows store = items();
-    const QList<editors::ItemRows::Row> rows = store.rows();
-    if (rows.isEmpty()) {
-        ui::MsgBox(
-            QStringLiteral("No se encontraron denominaciones cargadas para este certificado"),
-            ui::vbOKOnly | ui::vbInformation);
-    } else {
-        nPaginas = rows.last().pagina.toInt();
-        lblPag->setText(QStringLiteral(" Pág.  ") + QString::number(nPaginas));
-        const QIcon picture = style()->standardIcon(QStyle::SP_FileIcon);
-        lvDetalles->setUpdatesEnabled(false);
-        for (const editors::ItemRows::Row& row : rows) {
-            QStringList columns{row.values.value(QStringLiteral("CODIGOS")).toString(),
-                                row.values.value(QStringLiteral("DENOMINACION")).toString()};
-            if (pesoValor_) {
-                const double peso = row.values.value(QStringLiteral("PESO")).toDouble();
-                const double valor = row.values.value(QStringLiteral("VALOR")).toDouble();
-                columns << (peso != 0 ? numero(peso) + QLatin1Char(' ') +
-                                            row.values.value(QStringLiteral("UNIDAD")).toString()
-                                      : QString())
-                        << (valor != 0 ? numero(valor) : QString());
-            }
-            columns << QString::number(row.ingreso)
-                    << (row.grupo.isValid() ? row.grupo.toString() : QString());
-            lvDetalles->addItem(row.nroOrden.isValid() ? row.nroOrden.toString() : QString(), -1,
-                                picture, columns);
-        }
-        lvDetalles->setUpdatesEnabled(true);
-    }
-    // After the last item is deleted numbering starts again from 1.
-    const QVariant highest = store.maxItemNumber();
-    ui::setTag(btnCarga, highest.isValid() ? highest.toString() : QString());
-}
-
-bool EditorItemsNormas::validarItem(editors::ItemValues& values, bool alta) {
-    const auto refuse = [](const QString& message, QWidget* box) {
-        ui::MsgBox(message, ui::vbCritical);
-        box->setFocus();
-        return false;
-    };
-    if (NCM->text().isEmpty()) {
-        return refuse(alta && !pesoValor_ ? QStringLiteral("Debe ingresar un código NALADISA.")
-                                          : QStringLiteral("Debe ingresar un código NCM."),
-                      NCM);
-    }
-    if (Denominacion->Text().isEmpty()) {
-        return refuse(QStringLiteral("Debe ingresar una Denominación."), Denominacion);
-    }
-    values = {{QStringLiteral("CODIGOS"), NCM->text().trimmed()},
-              {QStringLiteral("DENOMINACION"), Denominacion->Text()}};
-    if (!pesoValor_) {
-        return true;
-    }
-    // The number checked is the number stored: one reading for both.
-    const std::optional<double> peso = numeroEscrito(Peso->text());
-    if (!peso) {
-        return refuse(kNoNumerico, Peso);
-    }
-    if (*peso == 0) {
-        return refuse(QStringLiteral("El Peso o Cantidad, no puede ser cero."), Peso);
-    }
-    const std::optional<double> valor = numeroEscrito(Valor->text());
-    if (!valor) {
-        return refuse(kNoNumerico, Valor);
-    }
-    if (*valor == 0) {
-        return refuse(QStringLiteral("El Valor FOB, no puede ser cero."), Valor);
-    }
-    if (codigoUnidad().isEmpty()) {
-        return refuse(QStringLiteral("Unidad desconocida, por favor verifique."), cmbUnidades);
-    }
-    values.insert(QStringLiteral("PESO"), *peso);
-    values.insert(QStringLiteral("VALOR"), *valor);
-    values.insert(QStringLiteral("UNIDAD"), codigoUnidad());
-    return true;
-}
-
-void EditorItemsNormas::limpiarCajas() {
-    NCM->clear();
-    Denominacion->setText(QString());
-    if (pesoValor_) {
-        Peso->clear();
-        Valor->clear();
-        // The unit's code goes with its name: a unit no longer shown is never stored.
-        cmbUnidades->setCurrentIndex(-1);
-        cmbUnidades->setEditText(QString());
-        ui::setTag(cmbUnidades, QString());
-    }
-}
-
-void EditorItemsNormas::modoEdicion(bool edit) {
-    btnCarga->setVisible(!edit);
-    btnModif->setVisible(edit);
-    btnEliminar->setVisible(edit);
-    btnCancel->setVisible(edit);
-    lvDetalles->setEnabled(!edit);
-    NCM->setReadOnly(edit);
-}
-
-void EditorItemsNormas::salirDeEdicion() {
-    limpiarCajas();
-    modoEdicion(false);
-    CargaGrillaDetalle();
-}
-
-void EditorItemsNormas::btnCarga_Click() {
-    atrapar(QStringLiteral("btnCarga_Click"), [this] {
-        editors::ItemValues values;
-        if (!validarItem(values, true)) {
-            return;
-        }
-        // The item's rows and its norm row in one transaction, numbered inside it.
-        int number = 0;
-        nPaginas = items().add(values, &number);
-        ui::setTag(btnCarga, QString::number(number));
-        lblPag->setText(QStringLiteral(" Pág.  ") + QString::number(nPaginas));
-        CargaGrillaDetalle();
-        limpiarCajas();
-    });
-}
-
-void EditorItemsNormas::lvDetalles_DblClick() {
-    if (lvDetalles->itemCount() == 0) {
-        return;
-    }
-    atrapar(QStringLiteral("lvDetalles_DblClick"), [this] {
-        QTreeWidgetItem* selected = lvDetalles->selectedItem();
-        if (!selected) {
-            return;
-        }
-        if (ui::MsgBox(QStringLiteral("Desea eliminar/modificar este registro?"),
-                       ui::vbQuestion | ui::vbYesNo) != ui::vbYes) {
-            return;
-        }
-        limpiarCajas();
-        modoEdicion(true);
-        const int grupo = selected->text(lvDetalles->columnCount() - 1).toInt();
-        elegido_ = items().pick(grupo);
-        if (!elegido_.isValid()) {
-            return;
-        }
-        NCM->setText(elegido_.item.value(QStringLiteral("CODIGOS")).toString());
-        Denominacion->setText(elegido_.item.value(QStringLiteral("DENOMINACION")).toString());
-        if (!pesoValor_) {
-            return;
-        }
-        const double peso = elegido_.item.value(QStringLiteral("PESO")).toDouble();
-        if (peso > 0) {
-            Peso->setText(numero(peso));
-        }
-        const double valor = elegido_.item.value(QStringLiteral("VALOR")).toDouble();
-        if (valor > 0) {
-            Valor->setText(numero(valor));
-        }
-        const QString unidad = elegido_.item.value(QStringLiteral("UNIDAD")).toString();
-        for (const Unidad& u : unidades_) {
-            if (!unidad.isEmpty() && u.codigo == unidad) {
-                cmbUnidades->setEditText(u.nombre);
-                ui::setTag(cmbUnidades, u.codigo);
-                break;
-            }
-        }
-    });
-}
-
-void EditorItemsNormas::btnModif_Click() {
-    bool salir = true;
-    atrapar(QStringLiteral("btnModif_Click"), [this, &salir] {
-        if (ui::MsgBox(QStringLiteral("Confirma la modificación de este registro?"),
-                       ui::vbQuestion | ui::vbYesNo) != ui::vbYes) {
-            return;
-        }
-        editors::ItemValues values;
-        if (!validarItem(values, false)) {
-            salir = false;  // the item stays picked for the clerk to complete
-            return;
-        }
-        items().modify(elegido_, values);
-    });
-    // Also after a failed write: the list shows what is stored, which the failure left as it was.
-    if (salir) {
-        atrapar(QStringLiteral("btnModif_Click"), [this] { salirDeEdicion(); });
-    }
-}
-
-void EditorItemsNormas::btnEliminar_Click() {
-    atrapar(QStringLiteral("btnEliminar_Click"), [this] {
-        if (ui::MsgBox(QStringLiteral("Confirma la eliminación de este registro?"),
-                       ui::vbQuestion | ui::vbYesNo) == ui::vbYes) {
-            items().remove(elegido_.group);
-        }
-    });
-    atrapar(QStringLiteral("btnEliminar_Click"), [this] { salirDeEdicion(); });
-}
-
-void EditorItemsNormas::btnCancel_Click() {
-    atrapar(QStringLiteral("btnCancel_Click"), [this] {
-        limpiarCajas();
-        modoEdicion(false);
-    });
+    editors::ItemsPanel::limpiarDescripcion(Denominacion);
 }
 
 }  // namespace aladi

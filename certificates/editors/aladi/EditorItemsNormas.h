@@ -7,7 +7,7 @@
 #include "common/EditorWindow.h"
 #include "common/HeaderStore.h"
 #include "common/ItemLayout.h"
-#include "common/ItemRows.h"
+#include "common/ItemsDenominacion.h"
 #include "common/NormsPanel.h"
 #include "impresion/ImpresionAladiCan.h"
 
@@ -34,9 +34,14 @@ std::optional<double> numeroEscrito(const QString& text);
 
 class EditorItemsNormas : public editors::EditorWindow {
     Q_OBJECT
+    // The items tab's add, pick, modify, delete and unit list (made before nPaginas).
+    editors::ItemsDenominacion* items_;
+
 public:
     struct Diseno {
         QString nombre;
+        QString tabla;           // the table of the header row
+        int campos = 0;          // header boxes, CAMPO_1 to CAMPO_n of the header row
         int paginaInicial = 0;   // the tab shown when the window is created
         bool pesoValor = false;  // the goods carry weight, unit and value
         int ancho = 60;          // characters of a print row of the description
@@ -61,21 +66,21 @@ public:
     ui::MultiLineBox* Obs = nullptr;
 
     // Pages of items, as the item list last found them.
-    int nPaginas = 0;
+    int& nPaginas;
     // The item counter (btnCarga's Tag): the highest item number, "" for none.
-    QString contadorItems() const;
+    QString contadorItems() const { return items_->contadorItems(); }
     // The unit code of the unit box (its Tag), "" when none is chosen.
-    QString codigoUnidad() const;
+    QString codigoUnidad() const { return items_->codigoUnidad(); }
 
-    void CargaGrillaDetalle();
-    void btnCarga_Click();
-    void lvDetalles_DblClick();
-    void btnModif_Click();
-    void btnEliminar_Click();
-    void btnCancel_Click();
+    void CargaGrillaDetalle() { items_->CargaGrillaDetalle(); }
+    void btnCarga_Click() { items_->btnCarga_Click(); }
+    void lvDetalles_DblClick() { items_->lvDetalles_DblClick(); }
+    void btnModif_Click() { items_->btnModif_Click(); }
+    void btnEliminar_Click() { items_->btnEliminar_Click(); }
+    void btnCancel_Click() { items_->btnCancel_Click(); }
     void NCM_Validate(bool& cancel);
     void Denominacion_LostFocus();
-    void cmbUnidades_Validate(bool& cancel);
+    void cmbUnidades_Validate(bool& cancel) { items_->cmbUnidades_Validate(cancel); }
     void Obs_LostFocus();
 
 protected:
@@ -92,10 +97,21 @@ protected:
     // What the last load put in the boxes (see editors::ValoresCargados).
     editors::ValoresCargados cargados_;
 
-    // The header row: read into the boxes, and the row a save writes.
-    virtual void CargaCabecera() = 0;
-    virtual editors::StoredRow filaCabecera() const = 0;
-    virtual QString tablaCabecera() const = 0;
+    // The header row: DESCRIPCION in the name box, CAMPO_1 to CAMPO_n in the header boxes,
+    // OBSERVACIONES, and the window's own columns; read into the boxes, and the row a save
+    // writes.
+    void CargaCabecera();
+    editors::StoredRow filaCabecera() const;
+    // The window's own columns of the header row, their values as read, and what the save
+    // adds to the row.
+    virtual QStringList columnasPropias() const { return {}; }
+    virtual void cargarPropias(const QVariantList& valores) { Q_UNUSED(valores); }
+    virtual void guardarPropias(editors::StoredRow& fila) const { Q_UNUSED(fila); }
+    // What to write for a column of the header row whose box shows `shown`.
+    db::Param valorCargado(const QString& column, const QString& shown) const {
+        return cargados_.valor(tabla_, column, shown);
+    }
+    const QString& tablaCabecera() const { return tabla_; }
     virtual Formato formato() const = 0;
 
     void CargarCertificado() override;
@@ -106,29 +122,15 @@ protected:
     void Form_Load() override;
 
 private:
-    void pintarFondo();
     void enfocarPagina(int index);
     void crearPie();
     void crearItems(QWidget* page, const QString& encabezado);
     void crearObservaciones();
-    void modoEdicion(bool edit);
-    void limpiarCajas();
-    void salirDeEdicion();
-    // The checks of an item before an add (`alta`) or a modification; fills the values to
-    // write. False after the message of the first check that fails, with the focus on its box.
-    bool validarItem(editors::ItemValues& values, bool alta);
-    editors::ItemRows items();
-    void cargarUnidades();
 
     bool pesoValor_;
-    int ancho_;
+    QString tabla_;
+    int campos_;
     QList<QWidget*> paginas_;
-    struct Unidad {
-        QString nombre;
-        QString codigo;
-    };
-    QList<Unidad> unidades_;
-    editors::ItemRows::Picked elegido_;
 };
 
 // The goods table of these certificates: the code on an item's first row, the description cut

@@ -41,16 +41,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-enum ColumnaDetalle {
-    ColOrden,
-    ColCodigo,
-    ColDenominacion,
-    ColPeso,
-    ColValor,
-    ColIngreso,
-    ColGrupo
-};
-
 QLabel* rotulo(QWidget* page, const QString& text, int left, int top) {
     auto* label = new QLabel(text, page);
     label->setFont(ui::vbFont(QStringLiteral("Verdana"), 8.25));
@@ -88,9 +78,79 @@ QPixmap membrete(bool comercio) {
     return picture;
 }
 
-QString numero(const QVariant& value) {
-    return vb::CStr(value.toDouble());
-}
+// Every Mercosur item carries a weight, a unit and a value; the unit box starts with a prompt,
+// and leaving it with a weight or a value typed asks for a listed unit.
+class ItemsMercosur final : public editors::ItemsDenominacion {
+public:
+    explicit ItemsMercosur(EditorMercosur* window)
+        : editors::ItemsDenominacion(window, diseno()), window_(window) {}
+
+protected:
+    editors::ItemLayout layout() const override {
+        return layoutDenominaciones(window_->filasPorPagina());
+    }
+
+    bool validarItem(editors::ItemValues& values, bool alta) override {
+        Q_UNUSED(alta);
+        const Cajas& c = cajas();
+        const auto refuse = [](const QString& message, QWidget* box) {
+            ui::MsgBox(message, ui::vbCritical);
+            box->setFocus();
+            return false;
+        };
+        if (c.NCM->text().isEmpty()) {
+            return refuse(QStringLiteral("Debe ingresar un código NCM."), c.NCM);
+        }
+        if (c.Denominacion->Text().isEmpty()) {
+            return refuse(QStringLiteral("Debe ingresar una Denominación."), c.Denominacion);
+        }
+        if (vb::Val(ModIni::NumeroSQL(c.Peso->text()).toString()) == 0) {
+            return refuse(QStringLiteral("El Peso o Cantidad, no puede ser cero."), c.Peso);
+        }
+        // A weight or value that reads as a number only up to some letters or a thousands
+        // point would be stored cut; it is refused with the message of the numeric boxes.
+        const std::optional<double> peso = editors::numeroTipeado(c.Peso->text());
+        if (!peso) {
+            return refuse(QStringLiteral("Solo se permiten valores numericos, o coloque 0 "),
+                          c.Peso);
+        }
+        const std::optional<double> valor = editors::numeroTipeado(c.Valor->text());
+        if (valor && *valor == 0) {
+            return refuse(QStringLiteral("El Valor FOB, no puede ser cero."), c.Valor);
+        }
+        if (!valor) {
+            return refuse(QStringLiteral("Solo se permiten valores numericos, o coloque 0 "),
+                          c.Valor);
+        }
+        if (codigoUnidad().isEmpty()) {
+            return refuse(QStringLiteral("Unidad desconocida, por favor verifique."), cmbUnidades);
+        }
+        values = {{QStringLiteral("CODIGOS"), c.NCM->text().trimmed()},
+                  {QStringLiteral("DENOMINACION"), c.Denominacion->Text()},
+                  {QStringLiteral("PESO"), *peso},
+                  {QStringLiteral("VALOR"), *valor},
+                  {QStringLiteral("UNIDAD"), codigoUnidad()}};
+        return true;
+    }
+
+    void unidadDesconocida(bool& cancel) override {
+        if (!cajas().Peso->text().trimmed().isEmpty() ||
+            !cajas().Valor->text().trimmed().isEmpty()) {
+            cancel = true;
+        }
+    }
+
+private:
+    static Diseno diseno() {
+        Diseno d;
+        d.sinItems =
+            QStringLiteral("No se encontraron denominaciones cargadas para este certificado");
+        d.unidadInicial = QStringLiteral("Seleccione una unidad");
+        return d;
+    }
+
+    EditorMercosur* window_;
+};
 
 }  // namespace
 
@@ -109,7 +169,10 @@ editors::ItemLayout layoutDenominaciones(int pageSize) {
 }
 
 EditorMercosur::EditorMercosur(const Diseno& diseno)
-    : editors::EditorWindow(diseno.nombre), comercio_(diseno.comercio) {
+    : editors::EditorWindow(diseno.nombre),
+      items_(new ItemsMercosur(this)),
+      nPaginas(items_->nPaginas),
+      comercio_(diseno.comercio) {
     paginas_ = crearPestanas(diseno.pestanas, diseno.tabLeft, diseno.tabTop, diseno.tabWidth,
                              diseno.tabHeight, diseno.paginaInicial);
     ubicarBotones(diseno.okLeft, diseno.cancelaLeft);
@@ -295,20 +358,6 @@ void EditorMercosur::crearItems(QWidget* page) {
     connect(ui::events(Denominacion), &ui::ControlEvents::LostFocus, this, [this] {
         atrapar(QStringLiteral("Denominacion_LostFocus"), [this] { Denominacion_LostFocus(); });
     });
-    connect(ui::events(cmbUnidades), &ui::ControlEvents::Validate, this, [this](bool& cancel) {
-        atrapar(QStringLiteral("cmbUnidades_Validate"),
-                [this, &cancel] { cmbUnidades_Validate(cancel); });
-    });
-    connect(cmbUnidades, qOverload<int>(&QComboBox::activated), this, [this](int) {
-        bool ignored = false;
-        atrapar(QStringLiteral("cmbUnidades_Click"),
-                [this, &ignored] { cmbUnidades_Validate(ignored); });
-    });
-    connect(ui::events(cmbUnidades), &ui::ControlEvents::KeyDown, this, [](int& keyCode, int) {
-        if (keyCode == ui::vbKeyReturn) {
-            ui::sendKeys(QStringLiteral("{TAB}"));
-        }
-    });
     if (comercio_) {
         connect(ui::events(Valor), &ui::ControlEvents::KeyDown, this, [this](int& keyCode, int) {
             if (keyCode == ui::vbKeyReturn) {
@@ -316,23 +365,23 @@ void EditorMercosur::crearItems(QWidget* page) {
             }
         });
     }
-    for (QWidget* box : {static_cast<QWidget*>(NCM), static_cast<QWidget*>(Denominacion),
-                         static_cast<QWidget*>(Peso), static_cast<QWidget*>(Valor)}) {
+    const QList<QWidget*> entrada{NCM, Denominacion, Peso, Valor};
+    for (QWidget* box : entrada) {
         vincular(box);
     }
-    connect(btnCarga, &QPushButton::clicked, this, &EditorMercosur::btnCarga_Click);
-    connect(btnModif, &QPushButton::clicked, this, &EditorMercosur::btnModif_Click);
-    connect(btnEliminar, &QPushButton::clicked, this, &EditorMercosur::btnEliminar_Click);
-    connect(btnCancel, &QPushButton::clicked, this, &EditorMercosur::btnCancel_Click);
-    connect(lvDetalles, &ui::ListView::DblClick, this, &EditorMercosur::lvDetalles_DblClick);
-    for (QWidget* control :
-         {static_cast<QWidget*>(NCM), static_cast<QWidget*>(Denominacion),
-          static_cast<QWidget*>(Peso), static_cast<QWidget*>(Valor),
-          static_cast<QWidget*>(cmbUnidades), static_cast<QWidget*>(lvDetalles),
-          static_cast<QWidget*>(btnCarga), static_cast<QWidget*>(btnModif),
-          static_cast<QWidget*>(btnEliminar), static_cast<QWidget*>(btnCancel)}) {
-        despacharTeclas(control);
+    for (QWidget* box : entrada) {
+        despacharTeclas(box);
     }
+    items_->lblPag = lblPag;
+    items_->btnCarga = btnCarga;
+    items_->btnModif = btnModif;
+    items_->btnEliminar = btnEliminar;
+    items_->btnCancel = btnCancel;
+    items_->lvDetalles = lvDetalles;
+    items_->cmbUnidades = cmbUnidades;
+    items_->setCajas(
+        {NCM, Denominacion, Peso, Valor, comercio_ ? QStringLiteral("0.00") : QString()});
+    items_->conectar();
 }
 
 void EditorMercosur::crearObservaciones(QWidget* page) {
@@ -424,35 +473,8 @@ void EditorMercosur::Form_Load() {
     atrapar(QStringLiteral("Form_Load"), [this] {
         lblFecha->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         Fecha->setText(vb::Format(QDate::currentDate(), QStringLiteral("dd-mmm-yyyy")).toUpper());
-        cargarUnidades();
+        items_->mostrarUnidades(editors::leerUnidades());
     });
-}
-
-void EditorMercosur::cargarUnidades() {
-    db::Recordset rs = ModIni::AbrirRecordset(QStringLiteral("SELECT * FROM UNIDADES"), false);
-    const QIcon picture = style()->standardIcon(QStyle::SP_ArrowRight);
-    unidades_.clear();
-    for (; !rs.eof(); rs.moveNext()) {
-        const Unidad unidad{rs.value(1).toString(), rs.value(2).toString()};
-        unidades_ << unidad;
-        cmbUnidades->addItemWithTag(unidad.nombre, QString(), picture);
-    }
-    cmbUnidades->setCurrentIndex(-1);
-    cmbUnidades->setEditText(QStringLiteral("Seleccione una unidad"));
-    ui::setTag(cmbUnidades, QString());
-}
-
-QString EditorMercosur::codigoUnidad() const {
-    return ui::tag(cmbUnidades);
-}
-
-QString EditorMercosur::contadorItems() const {
-    return ui::tag(btnCarga);
-}
-
-editors::ItemRows EditorMercosur::items() {
-    return editors::ItemRows(ModIni::gConexion, layoutDenominaciones(filasPorPagina()),
-                             ModIni::gNroCertificado, &version());
 }
 
 // --- Activation, loading, saving -------------------------------------------------------------
@@ -467,9 +489,7 @@ void EditorMercosur::CargarCertificado() {
 }
 
 void EditorMercosur::AlRecargar() {
-    limpiarCajas();
-    modoEdicion(false);
-    elegido_ = {};
+    items_->olvidarElegido();
 }
 
 void EditorMercosur::AlActivar() {
@@ -650,225 +670,7 @@ void EditorMercosur::NCM_Validate(bool& cancel) {
 }
 
 void EditorMercosur::Denominacion_LostFocus() {
-    ui::setScreenMousePointer(ui::vbHourglass);
-    Denominacion->setText(editors::unaLinea(Denominacion->Text()));
-    vb::DoEvents();
-    ui::setScreenMousePointer(ui::vbDefault);
-}
-
-void EditorMercosur::cmbUnidades_Validate(bool& cancel) {
-    ui::setTag(cmbUnidades, QString());
-    const QString text = cmbUnidades->currentText();
-    for (const Unidad& unidad : unidades_) {
-        if (unidad.nombre == text) {
-            ui::setTag(cmbUnidades, unidad.codigo);
-            return;
-        }
-    }
-    if (!Peso->text().trimmed().isEmpty() || !Valor->text().trimmed().isEmpty()) {
-        cancel = true;
-    }
-}
-
-// --- Items -------------------------------------------------------------------------------------
-
-void EditorMercosur::CargaGrillaDetalle() {
-    nPaginas = 0;
-    lvDetalles->clearItems();
-    vb::DoEvents();
-    editors::ItemRows store = items();
-    const QList<editors::ItemRows::Row> rows = store.rows();
-    if (rows.isEmpty()) {
-        ui::MsgBox(
-            QStringLiteral("No se encontraron denominaciones cargadas para este certificado"),
-            ui::vbOKOnly | ui::vbInformation);
-    } else {
-        nPaginas = rows.last().pagina.toInt();
-        lblPag->setText(QStringLiteral(" Pág.  ") + QString::number(nPaginas));
-        const QIcon picture = style()->standardIcon(QStyle::SP_FileIcon);
-        lvDetalles->setUpdatesEnabled(false);
-        for (const editors::ItemRows::Row& row : rows) {
-            const double peso = row.values.value(QStringLiteral("PESO")).toDouble();
-            const double valor = row.values.value(QStringLiteral("VALOR")).toDouble();
-            QString valorTexto;
-            if (valor != 0) {
-                valorTexto =
-                    esComercio() ? vb::Format(valor, QStringLiteral("0.00")) : numero(valor);
-            }
-            lvDetalles->addItem(
-                row.nroOrden.isValid() ? row.nroOrden.toString() : QString(), -1, picture,
-                {row.values.value(QStringLiteral("CODIGOS")).toString(),
-                 row.values.value(QStringLiteral("DENOMINACION")).toString(),
-                 peso != 0 ? numero(peso) + QLatin1Char(' ') +
-                                 row.values.value(QStringLiteral("UNIDAD")).toString()
-                           : QString(),
-                 valorTexto, row.ingreso != 0 ? QString::number(row.ingreso) : QString(),
-                 row.grupo.isValid() ? row.grupo.toString() : QString()});
-        }
-        lvDetalles->setUpdatesEnabled(true);
-    }
-    const QVariant highest = store.maxItemNumber();
-    if (highest.isValid()) {
-        ui::setTag(btnCarga, highest.toString());
-    }
-}
-
-bool EditorMercosur::validarItem(editors::ItemValues& values) {
-    const auto refuse = [](const QString& message, QWidget* box) {
-        ui::MsgBox(message, ui::vbCritical);
-        box->setFocus();
-        return false;
-    };
-    if (NCM->text().isEmpty()) {
-        return refuse(QStringLiteral("Debe ingresar un código NCM."), NCM);
-    }
-    if (Denominacion->Text().isEmpty()) {
-        return refuse(QStringLiteral("Debe ingresar una Denominación."), Denominacion);
-    }
-    if (vb::Val(ModIni::NumeroSQL(Peso->text()).toString()) == 0) {
-        return refuse(QStringLiteral("El Peso o Cantidad, no puede ser cero."), Peso);
-    }
-    // A weight or value that reads as a number only up to some letters or a thousands point
-    // would be stored cut; it is refused with the message of the numeric boxes.
-    const std::optional<double> peso = editors::numeroTipeado(Peso->text());
-    if (!peso) {
-        return refuse(QStringLiteral("Solo se permiten valores numericos, o coloque 0 "), Peso);
-    }
-    const std::optional<double> valor = editors::numeroTipeado(Valor->text());
-    if (valor && *valor == 0) {
-        return refuse(QStringLiteral("El Valor FOB, no puede ser cero."), Valor);
-    }
-    if (!valor) {
-        return refuse(QStringLiteral("Solo se permiten valores numericos, o coloque 0 "), Valor);
-    }
-    if (codigoUnidad().isEmpty()) {
-        return refuse(QStringLiteral("Unidad desconocida, por favor verifique."), cmbUnidades);
-    }
-    values = {{QStringLiteral("CODIGOS"), NCM->text().trimmed()},
-              {QStringLiteral("DENOMINACION"), Denominacion->Text()},
-              {QStringLiteral("PESO"), *peso},
-              {QStringLiteral("VALOR"), *valor},
-              {QStringLiteral("UNIDAD"), codigoUnidad()}};
-    return true;
-}
-
-void EditorMercosur::limpiarCajas() {
-    NCM->clear();
-    Denominacion->setText(QString());
-    Peso->clear();
-    Valor->clear();
-    cmbUnidades->setCurrentIndex(-1);
-    cmbUnidades->setEditText(QString());
-    ui::setTag(cmbUnidades, QString());
-}
-
-void EditorMercosur::modoEdicion(bool edit) {
-    btnCarga->setVisible(!edit);
-    btnModif->setVisible(edit);
-    btnEliminar->setVisible(edit);
-    btnCancel->setVisible(edit);
-    lvDetalles->setEnabled(!edit);
-    NCM->setReadOnly(edit);
-}
-
-void EditorMercosur::salirDeEdicion() {
-    limpiarCajas();
-    modoEdicion(false);
-    CargaGrillaDetalle();
-}
-
-void EditorMercosur::btnCarga_Click() {
-    atrapar(QStringLiteral("btnCarga_Click"), [this] {
-        editors::ItemValues values;
-        if (!validarItem(values)) {
-            return;
-        }
-        // The item's number comes from the database inside the add, so that two programs
-        // adding to one certificate never share one; a failed add keeps the counter.
-        int number = 0;
-        nPaginas = items().add(values, &number);
-        ui::setTag(btnCarga, QString::number(number));
-        lblPag->setText(QStringLiteral(" Pág.  ") + QString::number(nPaginas));
-        CargaGrillaDetalle();
-        limpiarCajas();
-    });
-}
-
-void EditorMercosur::lvDetalles_DblClick() {
-    if (lvDetalles->itemCount() == 0) {
-        return;
-    }
-    atrapar(QStringLiteral("lvDetalles_DblClick"), [this] {
-        QTreeWidgetItem* selected = lvDetalles->selectedItem();
-        if (!selected) {
-            return;
-        }
-        if (ui::MsgBox(QStringLiteral("Desea eliminar/modificar este registro?"),
-                       ui::vbQuestion | ui::vbYesNo) != ui::vbYes) {
-            return;
-        }
-        limpiarCajas();
-        modoEdicion(true);
-        elegido_ = items().pick(selected->text(ColGrupo).toInt());
-        if (!elegido_.isValid()) {
-            return;
-        }
-        NCM->setText(elegido_.item.value(QStringLiteral("CODIGOS")).toString());
-        Denominacion->setText(elegido_.item.value(QStringLiteral("DENOMINACION")).toString());
-        const double peso = elegido_.item.value(QStringLiteral("PESO")).toDouble();
-        if (peso > 0) {
-            Peso->setText(numero(peso));
-        }
-        const double valor = elegido_.item.value(QStringLiteral("VALOR")).toDouble();
-        if (valor > 0) {
-            Valor->setText(numero(valor));
-        }
-        const QString unidad = elegido_.item.value(QStringLiteral("UNIDAD")).toString();
-        if (!unidad.isEmpty()) {
-            for (const Unidad& u : unidades_) {
-                if (u.codigo == unidad) {
-                    cmbUnidades->setEditText(u.nombre);
-                    ui::setTag(cmbUnidades, u.codigo);
-                    break;
-                }
-            }
-        }
-    });
-}
-
-void EditorMercosur::btnModif_Click() {
-    atrapar(QStringLiteral("btnModif_Click"), [this] {
-        if (ui::MsgBox(QStringLiteral("Confirma la modificación de este registro?"),
-                       ui::vbQuestion | ui::vbYesNo) == ui::vbYes) {
-            editors::ItemValues values;
-            if (!validarItem(values)) {
-                return;
-            }
-            items().modify(elegido_, values);
-        }
-        salirDeEdicion();
-    });
-}
-
-void EditorMercosur::btnEliminar_Click() {
-    atrapar(QStringLiteral("btnEliminar_Click"), [this] {
-        if (ui::MsgBox(QStringLiteral("Confirma la eliminación de este registro?"),
-                       ui::vbQuestion | ui::vbYesNo) == ui::vbYes) {
-            QTreeWidgetItem* selected = lvDetalles->selectedItem();
-            const int group = selected ? selected->text(ColGrupo).toInt() : elegido_.group;
-            if (!items().remove(group).isValid()) {
-                ui::setTag(btnCarga, QString());
-            }
-        }
-        salirDeEdicion();
-    });
-}
-
-void EditorMercosur::btnCancel_Click() {
-    atrapar(QStringLiteral("btnCancel_Click"), [this] {
-        limpiarCajas();
-        modoEdicion(false);
-    });
+    editors::ItemsPanel::limpiarDescripcion(Denominacion);
 }
 
 void EditorMercosur::ImprimirCertificado(bool guardado) {

@@ -6,7 +6,7 @@
 #include "common/EditorWindow.h"
 #include "common/HeaderStore.h"
 #include "common/ItemLayout.h"
-#include "common/ItemRows.h"
+#include "common/ItemsDenominacion.h"
 
 class QCheckBox;
 class QLabel;
@@ -33,6 +33,9 @@ editors::ItemLayout layoutDenominaciones(int pageSize);
 
 class EditorMercosur : public editors::EditorWindow {
     Q_OBJECT
+    // The items tab's add, pick, modify, delete and unit list (made before nPaginas).
+    editors::ItemsDenominacion* items_;
+
 public:
     QLabel* labTitDen = nullptr;
     QLabel* lblPag = nullptr;
@@ -59,24 +62,24 @@ public:
     QCheckBox* Check1 = nullptr;
 
     // Pages of items, as the item grid last found them.
-    int nPaginas = 0;
+    int& nPaginas;
     // The item counter (btnCarga's Tag): the highest item number, "" for none.
-    QString contadorItems() const;
+    QString contadorItems() const { return items_->contadorItems(); }
 
     // Rows of a printed page of items.
     virtual int filasPorPagina() const = 0;
 
     // Item grid and items.
-    void CargaGrillaDetalle();
-    void btnCarga_Click();
-    void lvDetalles_DblClick();
-    void btnModif_Click();
-    void btnEliminar_Click();
-    void btnCancel_Click();
+    void CargaGrillaDetalle() { items_->CargaGrillaDetalle(); }
+    void btnCarga_Click() { items_->btnCarga_Click(); }
+    void lvDetalles_DblClick() { items_->lvDetalles_DblClick(); }
+    void btnModif_Click() { items_->btnModif_Click(); }
+    void btnEliminar_Click() { items_->btnEliminar_Click(); }
+    void btnCancel_Click() { items_->btnCancel_Click(); }
     // Entry boxes.
     void NCM_Validate(bool& cancel);
     void Denominacion_LostFocus();
-    void cmbUnidades_Validate(bool& cancel);
+    void cmbUnidades_Validate(bool& cancel) { items_->cmbUnidades_Validate(cancel); }
     // Header boxes.
     void CargaCabecera();
     void Campo_KeyPress(int index, int& keyAscii);
@@ -93,7 +96,7 @@ public:
     };
 
     // The unit code of the unit box (its Tag), "" when no unit is chosen.
-    QString codigoUnidad() const;
+    QString codigoUnidad() const { return items_->codigoUnidad(); }
 
 protected:
     explicit EditorMercosur(const Diseno& diseno);
@@ -125,23 +128,9 @@ private:
     void crearEncabezado(QWidget* page);
     void crearItems(QWidget* page);
     void crearObservaciones(QWidget* page);
-    void modoEdicion(bool edit);
-    void limpiarCajas();
-    void salirDeEdicion();
-    // Checks of an item; fills the values to write. False after the message of the first
-    // check that fails, with the focus on its box.
-    bool validarItem(editors::ItemValues& values);
-    editors::ItemRows items();
-    void cargarUnidades();
 
     bool comercio_ = false;
     QList<QWidget*> paginas_;
-    struct Unidad {
-        QString nombre;
-        QString codigo;
-    };
-    QList<Unidad> unidades_;
-    editors::ItemRows::Picked elegido_;
 };
 
 }  // namespace mercosur

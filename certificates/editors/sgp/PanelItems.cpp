@@ -27,17 +27,6 @@ namespace sgp {
 
 namespace {
 
-enum Columna {
-    ColOrden,
-    ColMarcas,
-    ColDescripcion,
-    ColCriterio,
-    ColPeso,
-    ColFactura,
-    ColIngreso,
-    ColGrupo
-};
-
 const QString kMarcas = QStringLiteral("MARCAS_NUMEROS");
 const QString kDescripcion = QStringLiteral("DESCRIPCION");
 const QString kFactura = QStringLiteral("NRO_FECHA_FAC");
@@ -45,12 +34,11 @@ const QString kCriterio = QStringLiteral("CRITERIO_ORIGEN");
 const QString kPeso = QStringLiteral("PESO");
 const QString kUnidad = QStringLiteral("UNIDAD");
 
-QString numero(const QVariant& value) {
-    return vb::CStr(value.toDouble());
-}
-
-QString texto(const QVariant& value) {
-    return value.isValid() && !value.isNull() ? value.toString() : QString();
+editors::ItemsPanel::Diseno disenoComun() {
+    editors::ItemsPanel::Diseno d;
+    d.sinItems = QStringLiteral("No se encontraron detalles cargados para este certificado");
+    d.enterEnUnidadEsTab = false;
+    return d;
 }
 
 }  // namespace
@@ -73,7 +61,7 @@ editors::ItemLayout layoutFormulario(const QString& table) {
 
 PanelItems::PanelItems(editors::EditorWindow* editor, QWidget* page, const Diseno& diseno,
                        const QList<Unidad>* unidades)
-    : QObject(editor), editor_(editor), diseno_(diseno), unidades_(unidades) {
+    : editors::ItemsPanel(editor, disenoComun()), diseno_(diseno), unidades_(unidades) {
     crear(page);
 }
 
@@ -168,35 +156,22 @@ void PanelItems::crear(QWidget* page) {
     }
     if (diseno_.limpiaDescripcion) {
         connect(ui::events(Descripcion), &ui::ControlEvents::LostFocus, this, [this] {
-            editor_->atrapar(QStringLiteral("Descripcion_LostFocus"),
-                             [this] { Descripcion_LostFocus(); });
+            editor()->atrapar(QStringLiteral("Descripcion_LostFocus"),
+                              [this] { Descripcion_LostFocus(); });
         });
     }
-    connect(ui::events(cmbUnidades), &ui::ControlEvents::Validate, this, [this](bool& cancel) {
-        editor_->atrapar(QStringLiteral("cmbUnidades_Validate"),
-                         [this, &cancel] { cmbUnidades_Validate(cancel); });
-    });
-    connect(cmbUnidades, qOverload<int>(&QComboBox::activated), this, [this](int) {
-        bool ignored = false;
-        editor_->atrapar(QStringLiteral("cmbUnidades_Click"),
-                         [this, &ignored] { cmbUnidades_Validate(ignored); });
-    });
+    const QList<QWidget*> cajas{MarcaBulto, Descripcion, CriterioOrigen, Peso, NroFechaFac};
     if (diseno_.ayudantes) {
-        for (QWidget* box : {static_cast<QWidget*>(MarcaBulto), static_cast<QWidget*>(Descripcion),
-                             static_cast<QWidget*>(CriterioOrigen), static_cast<QWidget*>(Peso),
-                             static_cast<QWidget*>(NroFechaFac)}) {
-            editor_->vincular(box);
+        for (QWidget* box : cajas) {
+            editor()->vincular(box);
         }
     }
-    connect(btnCarga, &QPushButton::clicked, this, &PanelItems::btnCarga_Click);
-    connect(btnModif, &QPushButton::clicked, this, &PanelItems::btnModif_Click);
-    connect(btnEliminar, &QPushButton::clicked, this, &PanelItems::btnEliminar_Click);
-    connect(btnCancel, &QPushButton::clicked, this, &PanelItems::btnCancel_Click);
-    connect(lvDetalles, &ui::ListView::DblClick, this, &PanelItems::lvDetalles_DblClick);
-    for (QWidget* control : ordenDeFoco()) {
-        editor_->despacharTeclas(control);
+    for (QWidget* box : {static_cast<QWidget*>(MarcaBulto), static_cast<QWidget*>(Descripcion),
+                         static_cast<QWidget*>(NroFechaFac), static_cast<QWidget*>(CriterioOrigen),
+                         static_cast<QWidget*>(Peso)}) {
+        editor()->despacharTeclas(box);
     }
-    editor_->despacharTeclas(lvDetalles);
+    conectar();
 }
 
 QList<QWidget*> PanelItems::ordenDeFoco() const {
@@ -204,61 +179,21 @@ QList<QWidget*> PanelItems::ordenDeFoco() const {
             cmbUnidades, btnCarga,    btnModif,    btnEliminar,    btnCancel};
 }
 
-QString PanelItems::contadorItems() const {
-    return ui::tag(btnCarga);
-}
-
-bool PanelItems::enEdicion() const {
-    return !btnModif->isHidden();
-}
-
-editors::ItemRows PanelItems::items() const {
-    return editors::ItemRows(ModIni::gConexion, layoutFormulario(diseno_.tabla),
-                             ModIni::gNroCertificado, &editor_->version());
+editors::ItemLayout PanelItems::layout() const {
+    return layoutFormulario(diseno_.tabla);
 }
 
 void PanelItems::cargarUnidades() {
-    const QIcon picture = editor_->style()->standardIcon(QStyle::SP_ArrowRight);
-    cmbUnidades->clear();
-    for (const Unidad& unidad : *unidades_) {
-        cmbUnidades->addItemWithTag(unidad.nombre, QString(), picture);
-    }
-    cmbUnidades->setCurrentIndex(-1);
-    cmbUnidades->setEditText(QString());
-    ui::setTag(cmbUnidades, QString());
+    mostrarUnidades(*unidades_);
 }
 
-void PanelItems::CargaGrillaDetalle() {
-    nPaginas = 0;
-    lvDetalles->clearItems();
-    vb::DoEvents();
-    const editors::ItemRows store = items();
-    const QList<editors::ItemRows::Row> rows = store.rows();
-    if (rows.isEmpty()) {
-        ui::MsgBox(QStringLiteral("No se encontraron detalles cargados para este certificado"),
-                   ui::vbOKOnly | ui::vbInformation);
-    } else {
-        nPaginas = rows.last().pagina.toInt();
-        lblPag->setText(QStringLiteral(" Pág.  ") + QString::number(nPaginas));
-        const QIcon picture = editor_->style()->standardIcon(QStyle::SP_FileIcon);
-        lvDetalles->setUpdatesEnabled(false);
-        for (const editors::ItemRows::Row& row : rows) {
-            const double peso = row.values.value(kPeso).toDouble();
-            lvDetalles->addItem(
-                texto(row.nroOrden), -1, picture,
-                {texto(row.values.value(kMarcas)), texto(row.values.value(kDescripcion)),
-                 texto(row.values.value(kCriterio)),
-                 peso != 0 ? numero(peso) + QLatin1Char(' ') + texto(row.values.value(kUnidad))
-                           : QString(),
-                 texto(row.values.value(kFactura)),
-                 row.ingreso != 0 ? QString::number(row.ingreso) : QString(), texto(row.grupo)});
-        }
-        lvDetalles->setUpdatesEnabled(true);
-    }
-    const QVariant highest = store.maxItemNumber();
-    if (highest.isValid() && !highest.isNull()) {
-        ui::setTag(btnCarga, QString::number(highest.toLongLong()));
-    }
+QStringList PanelItems::columnas(const editors::ItemRows::Row& row) const {
+    const double peso = row.values.value(kPeso).toDouble();
+    return {
+        texto(row.values.value(kMarcas)), texto(row.values.value(kDescripcion)),
+        texto(row.values.value(kCriterio)),
+        peso != 0 ? numero(peso) + QLatin1Char(' ') + texto(row.values.value(kUnidad)) : QString(),
+        texto(row.values.value(kFactura))};
 }
 
 void PanelItems::Repaginar() {
@@ -266,7 +201,8 @@ void PanelItems::Repaginar() {
     items().repaginate();
 }
 
-bool PanelItems::validarItem(editors::ItemValues& values) {
+bool PanelItems::validarItem(editors::ItemValues& values, bool alta) {
+    Q_UNUSED(alta);
     const auto refuse = [](const QString& message, QWidget* box) {
         ui::MsgBox(message, ui::vbCritical);
         box->setFocus();
@@ -305,157 +241,42 @@ bool PanelItems::validarItem(editors::ItemValues& values) {
     return true;
 }
 
-void PanelItems::limpiarCajas() {
+void PanelItems::limpiarEntrada() {
     MarcaBulto->setText(QString());
     Descripcion->setText(QString());
     NroFechaFac->setText(QString());
     CriterioOrigen->clear();
     Peso->clear();
-    cmbUnidades->setCurrentIndex(-1);
-    cmbUnidades->setEditText(QString());
-    ui::setTag(cmbUnidades, QString());
 }
 
-void PanelItems::modoEdicion(bool edit) {
-    btnCarga->setVisible(!edit);
-    btnModif->setVisible(edit);
-    btnEliminar->setVisible(edit);
-    btnCancel->setVisible(edit);
-    lvDetalles->setEnabled(!edit);
+void PanelItems::mostrarItem(const editors::ItemValues& item) {
+    MarcaBulto->setText(texto(item.value(kMarcas)));
+    Descripcion->setText(texto(item.value(kDescripcion)));
+    NroFechaFac->setText(texto(item.value(kFactura)));
+    CriterioOrigen->setText(texto(item.value(kCriterio)));
+    mostrarNumero(Peso, item.value(kPeso));
 }
 
-void PanelItems::salirDeEdicion() {
-    limpiarCajas();
-    modoEdicion(false);
-    CargaGrillaDetalle();
+void PanelItems::antesDeAgregar(editors::ItemValues& values) {
+    values.insert(kCriterio, values.value(kCriterio).toString().trimmed());
 }
 
-void PanelItems::olvidarElegido() {
-    limpiarCajas();
-    modoEdicion(false);
-    elegido_ = {};
-}
-
-void PanelItems::btnCarga_Click() {
-    editor_->atrapar(QStringLiteral("btnCarga_Click"), [this] {
-        editors::ItemValues values;
-        if (!validarItem(values)) {
-            return;
-        }
-        values.insert(kCriterio, values.value(kCriterio).toString().trimmed());
-        // The number comes from the database inside the add: the highest stored one plus one,
-        // so that it goes on from the items there are (1 when there are none).
-        int number = 0;
-        nPaginas = items().add(values, &number);
-        ui::setTag(btnCarga, QString::number(number));
-        lblPag->setText(QStringLiteral(" Pág.  ") + QString::number(nPaginas));
-        CargaGrillaDetalle();
-        limpiarCajas();
-    });
-}
-
-void PanelItems::lvDetalles_DblClick() {
-    if (lvDetalles->itemCount() == 0) {
-        return;
+void PanelItems::antesDeModificar(editors::ItemValues& values,
+                                  const editors::ItemRows::Picked& elegido) {
+    // An item that grows gets its criterion trimmed, as an add does; one that keeps or loses
+    // rows keeps it as typed.
+    if (editors::cutItem(layout(), values).size() > elegido.keys.size()) {
+        antesDeAgregar(values);
     }
-    editor_->atrapar(QStringLiteral("lvDetalles_DblClick"), [this] {
-        QTreeWidgetItem* selected = lvDetalles->selectedItem();
-        if (!selected) {
-            return;
-        }
-        if (ui::MsgBox(QStringLiteral("Desea eliminar/modificar este registro?"),
-                       ui::vbQuestion | ui::vbYesNo) != ui::vbYes) {
-            return;
-        }
-        limpiarCajas();
-        modoEdicion(true);
-        const editors::ItemRows::Picked picked = items().pick(selected->text(ColGrupo).toInt());
-        if (!picked.isValid()) {
-            return;
-        }
-        elegido_ = picked;
-        MarcaBulto->setText(texto(picked.item.value(kMarcas)));
-        Descripcion->setText(texto(picked.item.value(kDescripcion)));
-        NroFechaFac->setText(texto(picked.item.value(kFactura)));
-        CriterioOrigen->setText(texto(picked.item.value(kCriterio)));
-        const double peso = picked.item.value(kPeso).toDouble();
-        if (peso > 0) {
-            Peso->setText(numero(peso));
-        }
-        const QString unidad = texto(picked.item.value(kUnidad));
-        if (!unidad.isEmpty()) {
-            for (const Unidad& u : *unidades_) {
-                if (u.codigo == unidad) {
-                    cmbUnidades->setEditText(u.nombre);
-                    ui::setTag(cmbUnidades, u.codigo);
-                    break;
-                }
-            }
-        }
-    });
 }
 
-void PanelItems::btnModif_Click() {
-    editor_->atrapar(QStringLiteral("btnModif_Click"), [this] {
-        if (ui::MsgBox(QStringLiteral("Confirma la modificación de este registro?"),
-                       ui::vbQuestion | ui::vbYesNo) == ui::vbYes) {
-            editors::ItemValues values;
-            if (!validarItem(values)) {
-                return;
-            }
-            const editors::ItemLayout layout = layoutFormulario(diseno_.tabla);
-            // An item that grows gets its criterion trimmed, as an add does; one that keeps or
-            // loses rows keeps it as typed.
-            if (editors::cutItem(layout, values).size() > elegido_.keys.size()) {
-                values.insert(kCriterio, values.value(kCriterio).toString().trimmed());
-            }
-            items().modify(elegido_, values);
-        }
-        salirDeEdicion();
-    });
-}
-
-void PanelItems::btnEliminar_Click() {
-    editor_->atrapar(QStringLiteral("btnEliminar_Click"), [this] {
-        if (ui::MsgBox(QStringLiteral("Confirma la eliminación de este registro?"),
-                       ui::vbQuestion | ui::vbYesNo) == ui::vbYes) {
-            QTreeWidgetItem* selected = lvDetalles->selectedItem();
-            const int group = selected ? selected->text(ColGrupo).toInt() : elegido_.group;
-            // With no item left the next one is number 1 again.
-            if (!items().remove(group).isValid()) {
-                ui::setTag(btnCarga, QString());
-            }
-        }
-        salirDeEdicion();
-    });
-}
-
-void PanelItems::btnCancel_Click() {
-    editor_->atrapar(QStringLiteral("btnCancel_Click"), [this] {
-        limpiarCajas();
-        modoEdicion(false);
-    });
-}
-
-void PanelItems::cmbUnidades_Validate(bool& cancel) {
+void PanelItems::unidadDesconocida(bool& cancel) {
     cancel = true;
-    ui::setTag(cmbUnidades, QString());
-    const QString text = cmbUnidades->currentText();
-    for (const Unidad& unidad : *unidades_) {
-        if (unidad.nombre == text) {
-            ui::setTag(cmbUnidades, unidad.codigo);
-            cancel = false;
-            return;
-        }
-    }
     ui::MsgBox(QStringLiteral("Unidad desconocida, por favor verifique!"), ui::vbOKOnly);
 }
 
 void PanelItems::Descripcion_LostFocus() {
-    ui::setScreenMousePointer(ui::vbHourglass);
-    Descripcion->setText(editors::unaLinea(Descripcion->Text()));
-    vb::DoEvents();
-    ui::setScreenMousePointer(ui::vbDefault);
+    limpiarDescripcion(Descripcion);
 }
 
 }  // namespace sgp

@@ -6,20 +6,7 @@
 #include <QStringList>
 
 #include "common/ItemLayout.h"
-#include "common/ItemRows.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QWidget;
-namespace ui {
-class ImageCombo;
-class ListView;
-class MultiLineBox;
-}  // namespace ui
-namespace editors {
-class EditorWindow;
-}
+#include "common/ItemsPanel.h"
 
 // The goods items of a Form A page set or of a Form B: the entry boxes of boxes 6 to 10 (marks,
 // description, origin criterion, weight with its unit, invoices), the buttons that add, modify,
@@ -31,13 +18,9 @@ namespace sgp {
 // "FORMULARIOB_DETALLE"): 25 rows a printed page.
 editors::ItemLayout layoutFormulario(const QString& table);
 
-// A unit of UNIDADES: its name (shown) and its code (stored).
-struct Unidad {
-    QString nombre;
-    QString codigo;
-};
+using Unidad = editors::Unidad;
 
-class PanelItems : public QObject {
+class PanelItems : public editors::ItemsPanel {
     Q_OBJECT
 public:
     struct Diseno {
@@ -56,25 +39,11 @@ public:
     PanelItems(editors::EditorWindow* editor, QWidget* page, const Diseno& diseno,
                const QList<Unidad>* unidades);
 
-    QLabel* lblPag = nullptr;
     ui::MultiLineBox* MarcaBulto = nullptr;
     ui::MultiLineBox* Descripcion = nullptr;
     ui::MultiLineBox* NroFechaFac = nullptr;
     QLineEdit* CriterioOrigen = nullptr;
     QLineEdit* Peso = nullptr;
-    ui::ImageCombo* cmbUnidades = nullptr;
-    QPushButton* btnCarga = nullptr;
-    QPushButton* btnModif = nullptr;
-    QPushButton* btnEliminar = nullptr;
-    QPushButton* btnCancel = nullptr;
-    ui::ListView* lvDetalles = nullptr;
-
-    // Page of the last row, as the list was last loaded (0 when empty).
-    int nPaginas = 0;
-    // The item counter (btnCarga's Tag): the highest item number, "" for none.
-    QString contadorItems() const;
-    // Whether an item is picked (the modify, delete and cancel buttons are shown).
-    bool enEdicion() const;
 
     // The controls in their focus order, first to last.
     QList<QWidget*> ordenDeFoco() const;
@@ -82,32 +51,25 @@ public:
     // Fills the unit list from the window's units.
     void cargarUnidades();
 
-    void CargaGrillaDetalle();
     void Repaginar();
-    void btnCarga_Click();
-    void lvDetalles_DblClick();
-    void btnModif_Click();
-    void btnEliminar_Click();
-    void btnCancel_Click();
-    void cmbUnidades_Validate(bool& cancel);
     void Descripcion_LostFocus();
 
-    // Drops the picked item and empties the boxes (the certificate was loaded again).
-    void olvidarElegido();
-
-    editors::ItemRows items() const;
+protected:
+    editors::ItemLayout layout() const override;
+    QStringList columnas(const editors::ItemRows::Row& row) const override;
+    bool validarItem(editors::ItemValues& values, bool alta) override;
+    void limpiarEntrada() override;
+    void mostrarItem(const editors::ItemValues& item) override;
+    void antesDeAgregar(editors::ItemValues& values) override;
+    void antesDeModificar(editors::ItemValues& values,
+                          const editors::ItemRows::Picked& elegido) override;
+    void unidadDesconocida(bool& cancel) override;
 
 private:
     void crear(QWidget* page);
-    void modoEdicion(bool edit);
-    void limpiarCajas();
-    void salirDeEdicion();
-    bool validarItem(editors::ItemValues& values);
 
-    editors::EditorWindow* editor_;
     Diseno diseno_;
     const QList<Unidad>* unidades_;
-    editors::ItemRows::Picked elegido_;
 };
 
 }  // namespace sgp

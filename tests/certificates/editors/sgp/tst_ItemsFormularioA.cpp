@@ -57,6 +57,7 @@ private Q_SLOTS:
     void descriptionCleanUp();
     void modify_data();
     void modify();
+    void anItemGoneElsewhereIsNotPickedNorTheOneBefore();
     void deleteRenumbersAndTheCounterStartsAgain();
     void paging_data();
     void paging();
@@ -244,6 +245,27 @@ void TestItemsFormularioA::modify() {
     QCOMPARE(f_->filas(tabla(false), ModIni::gNroCertificado), rows);
     QCOMPARE(p.lvDetalles->itemCount(), rows.size());
     QCOMPARE(p.lvDetalles->listItem(rows.size())->text(0), QStringLiteral("2"));
+}
+
+// A row whose item another program deleted picks nothing: a modification then writes nothing,
+// and never over the item picked before it.
+void TestItemsFormularioA::anItemGoneElsewhereIsNotPickedNorTheOneBefore() {
+    sgp::PanelItems& p = panel(false);
+    SgpFixture::agregar(p, "M1", "first");
+    SgpFixture::agregar(p, "M2", "second");
+    ui::DialogScript script;
+    SgpFixture::elegir(p, script, 1);
+    p.btnCancel->click();
+    f_->shell().exec(QStringLiteral("DELETE FROM FORMULARIOA_DETALLE WHERE GRUPO_ORDEN = 2"));
+    const QStringList stored = f_->filas(tabla(false), ModIni::gNroCertificado);
+    SgpFixture::elegir(p, script, 2);
+    QVERIFY(p.enEdicion());
+    QVERIFY(p.Descripcion->Text().isEmpty());
+    SgpFixture::tipear(p, "X", "typed", "F", "P", "5");
+    script.answer(ui::vbYes);
+    p.btnModif->click();
+    QVERIFY(!p.enEdicion());
+    QCOMPARE(f_->filas(tabla(false), ModIni::gNroCertificado), stored);
 }
 
 // Deleting item 2 of 4 renumbers 3 and 4; deleting every item lets the next one be number 1.
