@@ -13,6 +13,7 @@
 #include "db/DbErrors.h"
 #include "ini/Ini.h"
 #include "paths/Paths.h"
+#include "shell/DatabaseSession.h"
 #include "shell/Startup.h"
 #include "ui/MsgBox.h"
 #include "vb/VbError.h"
@@ -295,24 +296,11 @@ void PrepararBaseEnServidor(db::Connection& connection) {
     work.commit();
 }
 
-void VerificarBaseDeDatos(db::Connection& connection) {
-    if (connection.dialect() == db::SqlDialect::PostgreSql) {
-        PrepararBaseEnServidor(connection);
-        return;
-    }
-    if (connection.backend() != db::Connection::Backend::Sqlite) {
-        return;
-    }
-    const QString file = QDir::toNativeSeparators(connection.filePath());
-    const auto vacia = [&file] {
-        return vb::Error(db::kProviderError,
-                         QStringLiteral("La base de datos \"%1\" está vacía o dañada: no tiene "
-                                        "las tablas del programa.")
-                             .arg(file));
-    };
-    if (QFileInfo(connection.filePath()).size() == 0) {
-        throw vacia();
-    }
+namespace {
+
+// Reads every page of the file: damage is told to the user before anything is written.
+void verificarIntegridad(db::Connection& connection, const QString& file,
+                         DatabaseSession* session) {
     QString problema;
     try {
         db::Recordset check = connection.openRecordset(QStringLiteral("PRAGMA quick_check"));
@@ -331,6 +319,33 @@ void VerificarBaseDeDatos(db::Connection& connection) {
                                   "archivo y repárelo antes de seguir cargando datos.")
                        .arg(file, problema),
                    ui::vbCritical);
+    } else if (session) {
+        session->checkPassed();
+    }
+}
+
+}  // namespace
+
+void VerificarBaseDeDatos(db::Connection& connection, DatabaseSession* session) {
+    if (connection.dialect() == db::SqlDialect::PostgreSql) {
+        PrepararBaseEnServidor(connection);
+        return;
+    }
+    if (connection.backend() != db::Connection::Backend::Sqlite) {
+        return;
+    }
+    const QString file = QDir::toNativeSeparators(connection.filePath());
+    const auto vacia = [&file] {
+        return vb::Error(db::kProviderError,
+                         QStringLiteral("La base de datos \"%1\" está vacía o dañada: no tiene "
+                                        "las tablas del programa.")
+                             .arg(file));
+    };
+    if (QFileInfo(connection.filePath()).size() == 0) {
+        throw vacia();
+    }
+    if (!session || session->needsCheck()) {
+        verificarIntegridad(connection, file, session);
     }
     if (!tieneTabla(connection, QStringLiteral("CERTIFICADOS")) ||
         !tieneTabla(connection, QStringLiteral("MENU"))) {

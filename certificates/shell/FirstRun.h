@@ -6,6 +6,10 @@ namespace db {
 class Connection;
 }
 
+namespace shell {
+class DatabaseSession;
+}
+
 // Prepares a new installation before the program reads its settings: the data tree, the
 // program's Config.ini from the defaults, and the certificates database from schema.sql and
 // seed.sql when its file does not exist. Nothing that exists is overwritten.
@@ -24,11 +28,13 @@ constexpr int kVersionEsquema = 2;
 
 // Checks the freshly opened certificates database before anything is written to it:
 //  - an empty file, or one without the program's tables, raises vb::Error naming the file;
-//  - damaged pages (a quick integrity check) are reported to the user before going on;
+//  - damaged pages (a quick integrity check of every page) are reported to the user before
+//    going on. The check runs when `session` says an earlier program ended without closing
+//    the file, or could not tell (see DatabaseSession); without a session it always runs;
 //  - a database of an older schema is brought up to date (the versions of the certificates,
 //    the unique item numbers), numbering nothing anew; one written by a newer
 //    program raises vb::Error.
-void VerificarBaseDeDatos(db::Connection& connection);
+void VerificarBaseDeDatos(db::Connection& connection, DatabaseSession* session = nullptr);
 
 // The certificates database on a server (PostgreSQL): when it holds none of the program's
 // tables yet, creates them from schema.postgresql.sql and fills them from seed.sql, all in one

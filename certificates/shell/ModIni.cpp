@@ -1,7 +1,11 @@
 #include "shell/ModIni.h"
 
+#include "shell/DatabaseSession.h"
+
 namespace ModIni {
 
+// Before the connection, so that at the end the connection closes before the mark goes.
+std::unique_ptr<shell::DatabaseSession> gSesion;
 db::Connection gConexion;
 QString gDSN;
 QString gRutaBase;
@@ -55,6 +59,7 @@ void AlRecibirFoco(QObject* control) {
 void Reiniciar() {
     gMenu = db::Recordset();
     gConexion.close();
+    gSesion.reset();
     gDSN.clear();
     gRutaBase.clear();
     gBase.clear();

@@ -2,14 +2,21 @@
 
 #include <QString>
 #include <QVariant>
+#include <memory>
 
 #include "db/Connection.h"
 #include "db/Recordset.h"
+
+namespace shell {
+class DatabaseSession;
+}
 
 // The program-wide state of the certificates program and the small data helpers every window
 // uses. One instance for the whole process, alive until the program ends.
 namespace ModIni {
 
+// The program's mark on its database file while it has it open (none for a server database).
+extern std::unique_ptr<shell::DatabaseSession> gSesion;
 // The one connection to the certificates database, opened at start-up.
 extern db::Connection gConexion;
 // Values of Config.ini, section Opciones: ODBC, RUTA_BASE (with its trailing separator, made

@@ -7,6 +7,7 @@
 #include "db/OdbcInstaller.h"
 #include "ini/Ini.h"
 #include "paths/Paths.h"
+#include "shell/DatabaseSession.h"
 #include "shell/ErrorBox.h"
 #include "shell/FirstRun.h"
 #include "shell/MDI.h"
@@ -97,14 +98,16 @@ QString conexionServidor() {
 
 void AbrirConexion() {
     const QString servidor = conexionServidor();
+    gSesion.reset();
     if (!servidor.isEmpty()) {
         gConexion.open(servidor);
     } else {
         gConexion.open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") +
                        paths::concat(gRutaBase, gBase) +
                        QStringLiteral(";User ID=admin;Password="));
+        gSesion = std::make_unique<shell::DatabaseSession>(gConexion.filePath());
     }
-    shell::VerificarBaseDeDatos(gConexion);
+    shell::VerificarBaseDeDatos(gConexion, gSesion.get());
 }
 
 bool Main() {

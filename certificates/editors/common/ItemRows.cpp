@@ -93,10 +93,13 @@ QList<ItemRows::Row> ItemRows::rows() const {
         row.nroOrden = rs.value(1);
         row.grupo = rs.value(2);
         row.pagina = rs.value(3);
+        QVariantList values;
+        values.reserve(names.size());
         for (int i = 0; i < names.size(); ++i) {
-            row.values.insert(names.at(i), rs.value(4 + i));
+            values.append(rs.value(4 + i));
         }
-        result.append(row);
+        row.values = RowValues(names, std::move(values));
+        result.append(std::move(row));
     }
     return result;
 }

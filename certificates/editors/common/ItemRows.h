@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include "common/ItemLayout.h"
@@ -36,13 +37,32 @@ public:
     ItemRows(db::Connection& connection, const ItemLayout& layout, const QString& certificate,
              VersionCertificado* version = nullptr);
 
+    // The layout's columns of one stored row, by name. A certificate's rows are read by the
+    // hundred into a grid: each keeps a list of its values beside the column names all of them
+    // share, rather than a table of its own per row.
+    class RowValues {
+    public:
+        RowValues() = default;
+        RowValues(QStringList names, QVariantList values)
+            : names_(std::move(names)), values_(std::move(values)) {}
+        // The column's value; invalid when the layout has no such column.
+        QVariant value(const QString& name) const {
+            const qsizetype i = names_.indexOf(name);
+            return i < 0 ? QVariant() : values_.value(i);
+        }
+
+    private:
+        QStringList names_;
+        QVariantList values_;
+    };
+
     // One stored row.
     struct Row {
         qint64 ingreso = 0;
         QVariant nroOrden;  // the item number on an item's first row, Null on the others
         QVariant grupo;     // GRUPO_ORDEN
         QVariant pagina;
-        ItemValues values;  // every column of the layout
+        RowValues values;  // every column of the layout
     };
     // The certificate's rows in print order: item number, then order of entry.
     QList<Row> rows() const;

@@ -11,6 +11,9 @@
 //                                                  bursts, until the stop file exists
 //   puesto inbox <db> <count>                      writes inbox certificates, one at a time
 //   puesto hold <db>                               locks the database until stdin closes
+//   puesto session <db>                            has the database open as the program has it
+//                                                  (its mark beside the file) until stdin
+//                                                  closes, then ends normally
 //   puesto copy <source> <destination>             CopiarArchivo over the destination
 //   puesto number <db> <type> <count>              takes certificate numbers (prints each)
 // <db> is the database file, or "-" for the connection string in COMEX_PUESTO_CONEXION (a
@@ -31,6 +34,7 @@
 #include "db/Connection.h"
 #include "files/FileOperations.h"
 #include "mercosur/EditorMercosur.h"
+#include "shell/DatabaseSession.h"
 #include "shell/Numbering.h"
 #include "vb/VbError.h"
 
@@ -79,6 +83,15 @@ int run(const QStringList& a) {
     }
     db::Connection c;
     c.open(jet(a.value(1)));
+    if (command == QLatin1String("session")) {
+        shell::DatabaseSession session(c.filePath());
+        say(QStringLiteral("open"));
+        std::string line;
+        while (std::getline(std::cin, line)) {
+        }
+        c.close();
+        return 0;
+    }
     if (command == QLatin1String("number")) {
         try {
             for (int i = 0; i < a.value(3).toInt(); ++i)

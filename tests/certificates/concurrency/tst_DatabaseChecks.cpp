@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QtTest/QTest>
+#include <memory>
 
 #include "EditorDatabase.h"
 #include "OtherProgram.h"
@@ -11,6 +12,7 @@
 #include "common/ItemRows.h"
 #include "db/Connection.h"
 #include "mercosur/EditorMercosur.h"
+#include "shell/DatabaseSession.h"
 #include "shell/FirstRun.h"
 #include "shell/TextSlices.h"
 #include "ui/DialogScript.h"
@@ -37,6 +39,38 @@ QStringList stored(EditorDatabase& db) {
            db.rows(QStringLiteral("SELECT * FROM DETALLE_DENOMINACION ORDER BY INGRESO"));
 }
 
+// Pages past the first (the schema) filled with rubbish.
+bool damage(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadWrite) || f.size() <= 8 * 4096) {
+        return false;
+    }
+    f.seek(4 * 4096);
+    return f.write(QByteArray(3 * 4096, '\xA5')) == 3 * 4096;
+}
+
+// The marks of the programs that have the file open, or left it without closing it.
+QStringList sessionMarks(const QString& file) {
+    const QFileInfo info(file);
+    return info.absoluteDir()
+        .entryList(QDir::Files | QDir::Hidden)
+        .filter(QLatin1Char('.') + info.fileName() + QStringLiteral(".sesion-"));
+}
+
+// One start of the program on `file` with `session`: the messages it showed.
+int startMessages(const QString& file, shell::DatabaseSession& session) {
+    db::Connection c;
+    c.open(jet(file));
+    ui::DialogScript script;
+    script.answerWith([](const ui::ShownDialog&) { return QVariant(ui::vbOK); });
+    try {
+        shell::VerificarBaseDeDatos(c, &session);
+    } catch (const vb::Error&) {
+        // Damage that hides the program's tables also ends the start-up.
+    }
+    return int(script.shown().size());
+}
+
 bool hasItemIndex(EditorDatabase& db) {
     return db.count(
                "SELECT COUNT(*) FROM sqlite_master WHERE name = "
@@ -52,6 +86,9 @@ private Q_SLOTS:
     void upgradeRenumbersNothing();
     void emptyFileIsNamed();
     void damagedPagesAreReportedFirst();
+    void checkedWhenAProgramEndedWithoutClosing_data();
+    void checkedWhenAProgramEndedWithoutClosing();
+    void soundFileIsCheckedOnceAfterACrash();
     void rowsAreCutBetweenCharacters_data();
     void rowsAreCutBetweenCharacters();
     void copyOnAFullDiskKeepsTheOldFile();
@@ -116,14 +153,7 @@ void TestDatabaseChecks::damagedPagesAreReportedFirst() {
     TestEnv env;
     const QString file = env.path(QStringLiteral("danada.db"));
     QVERIFY(shell::CrearBaseDeDatos(file));
-    {
-        // Pages past the first (the schema) filled with rubbish.
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.size() > 8 * 4096);
-        f.seek(4 * 4096);
-        f.write(QByteArray(3 * 4096, '\xA5'));
-    }
+    QVERIFY(damage(file));
     const QByteArray bytes = TestEnv::readFile(file);
     db::Connection c;
     c.open(jet(file));
@@ -140,6 +170,63 @@ void TestDatabaseChecks::damagedPagesAreReportedFirst() {
     QCOMPARE(script.shown().size(), 1);
     QVERIFY(script.shown().first().prompt.contains(QStringLiteral("dañada")));
     QVERIFY(script.shown().first().prompt.contains(QDir::toNativeSeparators(file)));
+}
+
+void TestDatabaseChecks::checkedWhenAProgramEndedWithoutClosing_data() {
+    QTest::addColumn<QString>("earlier");  // how the program that had the file open ended
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("no program before") << "none" << false;
+    QTest::newRow("ended normally") << "closed" << false;
+    QTest::newRow("killed") << "killed" << true;
+    QTest::newRow("still running") << "running" << false;
+}
+
+void TestDatabaseChecks::checkedWhenAProgramEndedWithoutClosing() {
+    QFETCH(QString, earlier);
+    QFETCH(bool, checked);
+    TestEnv env;
+    const QString file = env.path(QStringLiteral("Datos/Certificados.mdb"));
+    QVERIFY(shell::CrearBaseDeDatos(file));
+    std::unique_ptr<OtherProgram> other;
+    if (earlier != QLatin1String("none")) {
+        other = std::make_unique<OtherProgram>(kPuesto, QStringList{"session", file});
+        QVERIFY2(other->waitForLine(QStringLiteral("open")), qPrintable(other->errors()));
+        if (earlier == QLatin1String("closed")) {
+            other->closeInput();
+            QCOMPARE(other->finish(), 0);
+        } else if (earlier == QLatin1String("killed")) {
+            other.reset();
+        }
+    }
+    // The damage shows only to a check, which reads every page.
+    QVERIFY(damage(file));
+    // Damage found stays told at every start until the file is mended.
+    for (int start = 1; start <= 2; ++start) {
+        shell::DatabaseSession session(file);
+        QCOMPARE(session.needsCheck(), checked);
+        QCOMPARE(startMessages(file, session), checked ? 1 : 0);
+    }
+    QCOMPARE(sessionMarks(file).size(),
+             earlier == QLatin1String("none") || earlier == QLatin1String("closed") ? 0 : 1);
+}
+
+void TestDatabaseChecks::soundFileIsCheckedOnceAfterACrash() {
+    TestEnv env;
+    const QString file = env.path(QStringLiteral("Datos/Certificados.mdb"));
+    QVERIFY(shell::CrearBaseDeDatos(file));
+    {
+        OtherProgram other(kPuesto, {QStringLiteral("session"), file});
+        QVERIFY2(other.waitForLine(QStringLiteral("open")), qPrintable(other.errors()));
+    }  // killed
+    {
+        shell::DatabaseSession first(file);
+        QVERIFY(first.needsCheck());
+        QCOMPARE(startMessages(file, first), 0);
+        QCOMPARE(sessionMarks(file).size(), 1);  // its own
+    }
+    QVERIFY(sessionMarks(file).isEmpty());
+    shell::DatabaseSession second(file);
+    QVERIFY(!second.needsCheck());
 }
 
 void TestDatabaseChecks::rowsAreCutBetweenCharacters_data() {

@@ -11,6 +11,7 @@
 #include "db/OdbcInstaller.h"
 #include "ini/Ini.h"
 #include "shell/ConsultaFormularios.h"
+#include "shell/DatabaseSession.h"
 #include "shell/FirstRun.h"
 #include "shell/Gestion.h"
 #include "shell/MDI.h"
@@ -28,6 +29,7 @@ class TestStartup : public QObject {
 private Q_SLOTS:
     void freshTreeStartsWithMenu();
     void existingDatabaseIsKept();
+    void databaseMarkedWhileTheProgramRuns();
     void missingConfigEndsTheProgram();
     void dataSourceWrittenBackOnlyOnSuccess();
     void otherOdbcValueRegistersNothing();
@@ -77,6 +79,28 @@ void TestStartup::existingDatabaseIsKept() {
     QCOMPARE(
         f.scalar("SELECT ULTIMO_NRO_EMITIDO FROM TIPO_CERTIFICADOS WHERE COD_TIPO = 3").toInt(),
         41);
+}
+
+void TestStartup::databaseMarkedWhileTheProgramRuns() {
+    if (ShellFixture::onServer()) {
+        QSKIP("a database on a server has no file to mark");
+    }
+    ShellFixture f;
+    QVERIFY(f.start());
+    const QFileInfo file(f.databaseFile());
+    const auto marks = [&file] {
+        return file.absoluteDir()
+            .entryList(QDir::Files | QDir::Hidden)
+            .filter(QLatin1Char('.') + file.fileName() + QStringLiteral(".sesion-"))
+            .size();
+    };
+    QCOMPARE(marks(), 1);
+    // A second clerk's program starting meanwhile takes the first for running, not crashed.
+    shell::DatabaseSession second(f.databaseFile());
+    QVERIFY(!second.needsCheck());
+    QCOMPARE(marks(), 2);
+    f.stop();
+    QCOMPARE(marks(), 1);
 }
 
 void TestStartup::missingConfigEndsTheProgram() {
