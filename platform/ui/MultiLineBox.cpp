@@ -12,7 +12,9 @@ namespace ui {
 
 MultiLineBox::MultiLineBox(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
-    setWordWrap(false);
+    // A multi-line box breaks its lines at its width unless the design gives it a horizontal
+    // scroll bar: a long description or norm is read whole, not one line scrolled sideways.
+    setWordWrap(true);
 }
 
 void MultiLineBox::setWordWrap(bool wrap) {

@@ -11,7 +11,9 @@ namespace COMEX_PLATFORM_EXPORT ui {
 // character positions (SelStart, the line services) count each line end as two characters.
 // The line services answer for the lines as displayed: with word wrap on, a paragraph wider
 // than the box makes several lines (a wrapped line keeps its trailing blank, and a word wider
-// than the box is cut); without it, one line per paragraph. Tab moves to the next control.
+// than the box is cut); without it, one line per paragraph. A new box wraps, as a multi-line
+// box without a horizontal scroll bar does; a box that scrolls sideways turns wrapping off.
+// Tab moves to the next control.
 class MultiLineBox : public QPlainTextEdit {
     Q_OBJECT
 public:

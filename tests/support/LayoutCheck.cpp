@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -161,6 +162,16 @@ QString headerProblem(const QHeaderView* header) {
     return {};
 }
 
+// A multi-line box shows its text whole: its lines break at its width, unless the design gave
+// it a horizontal scroll bar to scroll them.
+QString multiLineProblem(const QPlainTextEdit* box) {
+    if (box->lineWrapMode() == QPlainTextEdit::NoWrap &&
+        box->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOn) {
+        return QStringLiteral("lines run past the right edge instead of wrapping");
+    }
+    return {};
+}
+
 }  // namespace
 
 QStringList LayoutCheck::problems(QWidget* window) const {
@@ -198,6 +209,8 @@ void LayoutCheck::walk(QWidget* widget, QStringList& found) const {
             problem = tabBarProblem(bar);
         } else if (auto* header = qobject_cast<QHeaderView*>(w)) {
             problem = headerProblem(header);
+        } else if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
+            problem = multiLineProblem(text);
         }
         if (!problem.isEmpty()) {
             found << describe(w) + QStringLiteral(": ") + problem;

@@ -8,8 +8,8 @@
 class QWidget;
 
 // What a clerk could not read on a shown window: a caption or text that does not fit its
-// control, a control lying outside the visible area of its parent, and two controls covering
-// each other. Backgrounds (frames and labels without text or picture) may lie under anything;
+// control, a multi-line box whose lines run past its edge, a control lying outside the visible
+// area of its parent, and two controls covering each other. Backgrounds (frames and labels without text or picture) may lie under anything;
 // other overlaps are reported unless the design lists them.
 class LayoutCheck {
 public:

@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 
 #include "shell/ModIni.h"
 #include "ui/ControlEvents.h"
 #include "ui/Fonts.h"
+#include "ui/ListView.h"
 #include "ui/MsgBox.h"
 #include "ui/MultiLineBox.h"
 #include "ui/TabStrip.h"
@@ -117,14 +119,20 @@ Certificado_ALADI::Certificado_ALADI() : aladi::EditorItemsNormas(diseno()) {
     Fecha->setAlignment(Qt::AlignCenter);
     ui::setGeometryTwips(Fecha, 9660, 6690, 2220, 330);
 
+    // The date leads on to the items in their own order: moving the code box alone behind the
+    // date would take it out of that order, and Enter in it would send the focus out of the
+    // window, the description typed next lost.
     QWidget* anterior = Campo(0);
+    QList<QWidget*> orden;
     for (int i = 1; i <= 5; ++i) {
-        QWidget::setTabOrder(anterior, Campo(i));
-        anterior = Campo(i);
+        orden << Campo(i);
     }
-    QWidget::setTabOrder(anterior, Obs);
-    QWidget::setTabOrder(Obs, Fecha);
-    QWidget::setTabOrder(Fecha, NCM);
+    orden << Obs << Fecha << NCM << Denominacion << btnCarga << btnModif << btnEliminar << btnCancel
+          << lvDetalles;
+    for (QWidget* w : orden) {
+        QWidget::setTabOrder(anterior, w);
+        anterior = w;
+    }
 
     connect(ui::events(Fecha), &ui::ControlEvents::KeyPress, this, [](int& keyAscii) {
         if (keyAscii > 0) {

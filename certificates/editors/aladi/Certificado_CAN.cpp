@@ -4,10 +4,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "shell/ModIni.h"
 #include "ui/ControlEvents.h"
 #include "ui/Fonts.h"
+#include "ui/ImageCombo.h"
+#include "ui/ListView.h"
 #include "ui/MsgBox.h"
 #include "ui/MultiLineBox.h"
 #include "ui/TabStrip.h"
@@ -101,13 +104,20 @@ Certificado_CAN::Certificado_CAN() : aladi::EditorItemsNormas(diseno()) {
     rotulo(QStringLiteral("Observaciones"), 240, 5820, 3000);
     ui::setGeometryTwips(Obs, 240, 6120, 11640, 1380);
 
+    // The observations lead on to the items in their own order: moving the code box alone
+    // behind them would take it out of that order, and Enter in it would send the focus out of
+    // the window, the description typed next lost.
     QWidget* anterior = Campo(0);
+    QList<QWidget*> orden;
     for (int i = 1; i <= kCampos; ++i) {
-        QWidget::setTabOrder(anterior, Campo(i));
-        anterior = Campo(i);
+        orden << Campo(i);
     }
-    QWidget::setTabOrder(anterior, Obs);
-    QWidget::setTabOrder(Obs, NCM);
+    orden << Obs << NCM << Denominacion << Peso << cmbUnidades << Valor << btnCarga << btnModif
+          << btnEliminar << btnCancel << lvDetalles;
+    for (QWidget* w : orden) {
+        QWidget::setTabOrder(anterior, w);
+        anterior = w;
+    }
 
     connect(ui::events(Campo(7)), &ui::ControlEvents::Validate, this, [this](bool& cancel) {
         atrapar(QStringLiteral("Campo_Validate"), [this, &cancel] { Campo_Validate(7, cancel); });

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void agruparYDesagrupar();
     void guardarYReabrir();
     void teclasTrasCambiarDePagina();
+    void enterLlevaDelCodigoALaDescripcion();
     void pasoFallidoDejaElCertificadoComoEstaba_data();
     void pasoFallidoDejaElCertificadoComoEstaba();
     void disenoYCaptura_data();
@@ -477,6 +478,26 @@ void TestCertificadoALADI::teclasTrasCambiarDePagina() {
     pulsar(f_->shell(), Qt::Key_PageUp);
     QTRY_COMPARE(w.TabCarga->Tab(), 0);
     QTRY_VERIFY(w.TabCarga->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(script.shown().size(), 0);
+}
+
+// Page Down from the date turns to the items; the code typed there and Enter lead to the
+// description, where the text typed next lands, and Enter there to "&Nueva".
+void TestCertificadoALADI::enterLlevaDelCodigoALaDescripcion() {
+    ui::DialogScript script;
+    Certificado_ALADI& w = comoAladi(f_->nuevo(7, QStringLiteral("Enter")));
+    w.Fecha->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), w.Fecha);
+    pulsar(f_->shell(), Qt::Key_PageDown);
+    QTRY_COMPARE(w.TabCarga->Tab(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), w.NCM);
+    QTest::keyClicks(w.NCM, QStringLiteral("0805.10.00"));
+    pulsar(f_->shell(), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), w.Denominacion);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Limones frescos"));
+    QCOMPARE(w.Denominacion->Text(), QStringLiteral("Limones frescos"));
+    pulsar(f_->shell(), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), w.btnCarga);
     QCOMPARE(script.shown().size(), 0);
 }
 

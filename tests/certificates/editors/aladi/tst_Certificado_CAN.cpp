@@ -58,6 +58,7 @@ private Q_SLOTS:
     void cancelarBorraLaUnidad();
     void modificarYEliminar();
     void guardarYReabrir();
+    void enterRecorreLosCamposDelItem();
     void disenoYCaptura();
 
 private:
@@ -294,6 +295,28 @@ void TestCertificadoCAN::guardarYReabrir() {
 }
 
 // Every caption fits its control, on every tab; the window is kept as a picture to look at.
+// Page Down from the observations turns to the items; from the code box on, Enter leads through the
+// description and the weight, and what is typed lands in each.
+void TestCertificadoCAN::enterRecorreLosCamposDelItem() {
+    ui::DialogScript script;
+    Certificado_CAN& w = comoCan(f_->nuevo(8, QStringLiteral("Enter")));
+    w.Obs->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), w.Obs);
+    pulsar(f_->shell(), Qt::Key_PageDown);
+    QTRY_COMPARE(w.TabCarga->Tab(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), w.NCM);
+    QTest::keyClicks(w.NCM, QStringLiteral("0805.10.00"));
+    pulsar(f_->shell(), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), w.Denominacion);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Limones frescos"));
+    QCOMPARE(w.Denominacion->Text(), QStringLiteral("Limones frescos"));
+    pulsar(f_->shell(), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), w.Peso);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    QCOMPARE(w.Peso->text(), QStringLiteral("12"));
+    QCOMPARE(script.shown().size(), 0);
+}
+
 void TestCertificadoCAN::disenoYCaptura() {
     ui::DialogScript script;
     aladi::EditorItemsNormas& w = f_->nuevo(8, QStringLiteral("Diseno"));
