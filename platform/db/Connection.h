@@ -110,10 +110,14 @@ private:
     Recordset sqliteRecordset(const QString& sql, const Params& params, Recordset::Kind kind);
     void forgetStatements();
 
+    void connectOdbc(const QString& odbc, Mode mode, const QStringList& secrets);
     void preparePostgres();
     bool probeLost();
+    bool serverTransactionAlive(QString* state);
     void reconnectIfLost(const QString& source);
-    [[noreturn]] void failOdbc(const QString& source, const class QSqlError& error);
+    // Raises for a failed ODBC call; `state` is its SQLSTATE (empty when unknown).
+    [[noreturn]] void failOdbc(const QString& source, const class QSqlError& error,
+                               const QString& state);
 
     Backend backend_ = Backend::None;
     SqlDialect dialect_ = SqlDialect::Sqlite;

@@ -40,7 +40,9 @@ private Q_SLOTS:
     void recordCountAndNavigation();
     void autonumberRisesInEntryOrder();
     void transactions();
+    void failedStatementKeepsTheTransaction_data();
     void failedStatementKeepsTheTransaction();
+    void commitAfterTheServerEndedTheTransactionRaises();
     void statementErrorsRaise_data();
     void statementErrorsRaise();
     void secondWriterWaitsForTheLock();
@@ -333,20 +335,76 @@ void TestEngines::transactions() {
     QCOMPARE(other.openRecordset("SELECT * FROM T").recordCount(), 3);
 }
 
+void TestEngines::failedStatementKeepsTheTransaction_data() {
+    QTest::addColumn<QString>("options");  // added to the server's connection string
+    QTest::addColumn<QString>("failing");
+    const QString duplicate = "INSERT INTO T (CODE) VALUES ('C2')";
+    QTest::newRow("duplicate key") << "" << duplicate;
+    QTest::newRow("no such table") << "" << "UPDATE NOWHERE SET A = 1";
+    QTest::newRow("duplicate primary key") << "" << "INSERT INTO T (ID, CODE) VALUES (3, 'zz')";
+    // A data source may ask the driver to roll the whole transaction back on an error, or to
+    // leave the failed transaction to the program: neither may lose or block earlier writes.
+    QTest::newRow("transaction rollback asked, duplicate key") << ";Protocol=7.4-1" << duplicate;
+    QTest::newRow("no rollback asked, duplicate key") << ";Protocol=7.4-0" << duplicate;
+    QTest::newRow("no rollback asked, no such table")
+        << ";protocol=7.4-0" << "UPDATE NOWHERE SET A = 1";
+}
+
 // A statement that fails inside a transaction undoes itself only; the caller decides.
 void TestEngines::failedStatementKeepsTheTransaction() {
+    QFETCH(QString, options);
+    QFETCH(QString, failing);
+    if (!options.isEmpty()) {
+        if (!postgres_)
+            QSKIP("driver options of the server connection");
+        con_->open(cs_ + options);
+    }
     makeTable();
     con_->execute("CREATE UNIQUE INDEX UX_T_CODE ON T (CODE)");
     con_->beginTransaction();
     con_->execute("UPDATE T SET QTY = 100 WHERE ID = 1");
-    QVERIFY_THROWS_EXCEPTION(vb::Error, con_->execute("INSERT INTO T (CODE) VALUES ('C2')"));
+    try {
+        con_->execute(failing);
+        QFAIL("no error");
+    } catch (const vb::Error& e) {
+        QVERIFY2(!e.description().contains("connection to the database server was lost"),
+                 qPrintable(e.description()));
+    }
     con_->execute("UPDATE T SET QTY = 200 WHERE ID = 2");
+    con_->execute("INSERT INTO T (CODE) VALUES ('c6')");
     con_->commitTransaction();
-    Recordset rs = con_->openRecordset("SELECT QTY FROM T WHERE ID <= 2 ORDER BY ID");
+    Connection other;
+    other.open(cs_);
+    Recordset rs = other.openRecordset("SELECT QTY FROM T WHERE ID <= 3 ORDER BY ID");
     QCOMPARE(rs.value(0).toInt(), 100);
     rs.moveNext();
     QCOMPARE(rs.value(0).toInt(), 200);
-    QCOMPARE(con_->openRecordset("SELECT * FROM T").recordCount(), 5);
+    rs.moveNext();
+    QCOMPARE(rs.value(0).toInt(), 3);
+    QCOMPARE(other.openRecordset("SELECT * FROM T").recordCount(), 6);
+}
+
+// Whatever ended the transaction on the server, the commit says that nothing was written.
+void TestEngines::commitAfterTheServerEndedTheTransactionRaises() {
+    if (!postgres_)
+        QSKIP("SQLite's own ending of a transaction is tested with the connection");
+    makeTable();
+    con_->beginTransaction();
+    con_->execute("UPDATE T SET QTY = 100 WHERE ID = 1");
+    con_->execute("ROLLBACK");
+    // The driver may or may not go on after that; either way nothing may be committed.
+    try {
+        con_->execute("UPDATE T SET QTY = 200 WHERE ID = 2");
+    } catch (const vb::Error&) {
+    }
+    QVERIFY_THROWS_EXCEPTION(vb::Error, con_->commitTransaction());
+    QVERIFY(!con_->inTransaction());
+    Connection other;
+    other.open(cs_);
+    Recordset rs = other.openRecordset("SELECT QTY FROM T WHERE ID <= 2 ORDER BY ID");
+    QCOMPARE(rs.value(0).toInt(), 1);
+    rs.moveNext();
+    QCOMPARE(rs.value(0).toInt(), 2);
 }
 
 void TestEngines::statementErrorsRaise_data() {
