@@ -473,6 +473,8 @@ void Connection::close() {
     if (name_.isEmpty())
         return;
     forgetStatements();
+    // Translations belong to the dialect: the next open may reach another engine.
+    statements_->translations.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(name_, false);
         if (inTransaction_ && db.isOpen()) {

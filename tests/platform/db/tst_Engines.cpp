@@ -48,6 +48,7 @@ private Q_SLOTS:
     void secondWriterWaitsForTheLock();
     void lockHeldTooLongIsAnError();
     void lostServerIsAnError();
+    void reopenedOnAnotherEngine();
 
 private:
     QString connectionString() const;
@@ -508,6 +509,29 @@ void TestEngines::lostServerIsAnError() {
     // The connection that lost its server connects again for its next statement.
     QCOMPARE(con_->execute("UPDATE T SET QTY = 300 WHERE ID = 3"), 1);
     QCOMPARE(again.openRecordset("SELECT QTY FROM T WHERE ID = 3").value(0).toInt(), 300);
+}
+
+// One connection object opened on a file and then on the server (or the other way round)
+// speaks each engine's own SQL.
+void TestEngines::reopenedOnAnotherEngine() {
+    if (!postgres_)
+        QSKIP("needs both engines");
+    const QString file = env_->path("Base/Other.db");
+    TestEnv::writeFile(file, {});
+    const QString sqlite = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file;
+    makeTable();
+    const QString sql = "SELECT [NAME] FROM [T] WHERE VAL([CODE]) = 0 AND [ID] = ?";
+    Connection c;
+    for (const QString& cs : {sqlite, cs_, sqlite, cs_}) {
+        c.open(cs);
+        if (cs == sqlite) {
+            c.execute("DROP TABLE IF EXISTS T");
+            c.execute("CREATE TABLE T (ID INTEGER PRIMARY KEY, CODE TEXT, NAME TEXT)");
+            c.execute("INSERT INTO T (ID, CODE, NAME) VALUES (1, 'x', 'n1')");
+        }
+        QCOMPARE(c.openRecordset(sql, {1}).value(0).toString(), QString("n1"));
+        c.close();
+    }
 }
 
 int main(int argc, char** argv) {
