@@ -451,7 +451,10 @@ void Connection::preparePostgres() {
         QStringLiteral("CREATE OR REPLACE FUNCTION pg_temp.comex_val(v double precision) "
                        "RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT v'")};
     QSqlDatabase db = database();
-    for (const QString& sql : setup) {
+    // The driver leaves the access mode to the server.
+    const QStringList readOnly{
+        QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY")};
+    for (const QString& sql : setup + (readOnly_ ? readOnly : QStringList())) {
         QSqlQuery q(db);
         if (!q.exec(sql))
             failOdbc(kOpen, q.lastError(), statementState(q));

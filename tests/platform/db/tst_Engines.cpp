@@ -49,6 +49,7 @@ private Q_SLOTS:
     void lockHeldTooLongIsAnError();
     void lostServerIsAnError();
     void reopenedOnAnotherEngine();
+    void readOnlyConnectionRefusesWrites();
 
 private:
     QString connectionString() const;
@@ -532,6 +533,30 @@ void TestEngines::reopenedOnAnotherEngine() {
         QCOMPARE(c.openRecordset(sql, {1}).value(0).toString(), QString("n1"));
         c.close();
     }
+}
+
+void TestEngines::readOnlyConnectionRefusesWrites() {
+    makeTable();
+    Connection reader;
+    reader.open(cs_, db::Mode::Read);
+    QVERIFY(reader.isReadOnly());
+    QCOMPARE(reader.openRecordset("SELECT * FROM T").recordCount(), 5);
+    for (const char* sql : {"UPDATE T SET QTY = 0", "INSERT INTO T (CODE) VALUES ('x')",
+                            "DELETE FROM T", "CREATE TABLE W (A INTEGER)"}) {
+        try {
+            reader.execute(sql);
+            QFAIL(sql);
+        } catch (const vb::Error& e) {
+            QVERIFY2(!e.description().contains("connection to the database server was lost"),
+                     qPrintable(e.description()));
+        }
+    }
+    // Nor inside a transaction; and the connection goes on reading.
+    reader.beginTransaction();
+    QVERIFY_THROWS_EXCEPTION(vb::Error, reader.execute("UPDATE T SET QTY = 0"));
+    reader.rollbackTransaction();
+    QCOMPARE(con_->openRecordset("SELECT * FROM T WHERE QTY = 0").recordCount(), 0);
+    QCOMPARE(reader.openRecordset("SELECT * FROM T").recordCount(), 5);
 }
 
 int main(int argc, char** argv) {
