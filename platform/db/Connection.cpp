@@ -462,13 +462,6 @@ void Connection::preparePostgres() {
 }
 
 QVariant Connection::lastInsertId() {
-    if (backend_ == Backend::Odbc && dialect_ == SqlDialect::PostgreSql && lastWasInsert_) {
-        lastWasInsert_ = false;
-        QSqlQuery q(database());
-        lastInsertId_ = q.exec(QStringLiteral("SELECT lastval()")) && q.next()
-                            ? QVariant(q.value(0).toLongLong())
-                            : QVariant();
-    }
     return lastInsertId_;
 }
 
@@ -495,7 +488,6 @@ void Connection::close() {
     sqlite_ = nullptr;
     backend_ = Backend::None;
     dialect_ = SqlDialect::Sqlite;
-    lastWasInsert_ = false;
     lost_ = false;
     readOnly_ = false;
     inTransaction_ = false;
@@ -564,12 +556,12 @@ qint64 Connection::execute(const QString& sql, const Params& params) {
     if (backend_ == Backend::Sqlite && sqlite_)
         return sqliteExecute(sql, params);
     QSqlQuery query = prepared(sql, params, kExecute);
+    // The server's lastval() may be another table's (a trigger's insert, a key the statement
+    // gave itself): no key rather than a wrong one.
     lastInsertId_ = dialect_ != SqlDialect::PostgreSql &&
                             database().driver()->hasFeature(QSqlDriver::LastInsertId)
                         ? query.lastInsertId()
                         : QVariant();
-    lastWasInsert_ =
-        QStringView(sql).trimmed().startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive);
     return qMax(0, query.numRowsAffected());
 }
 

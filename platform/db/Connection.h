@@ -73,8 +73,8 @@ public:
     // Runs a query and holds all its rows.
     Recordset openRecordset(const QString& sql, const Params& params = {},
                             Recordset::Kind kind = Recordset::Kind::Static);
-    // The key the last INSERT gave its autonumber column (SQLite, PostgreSQL); invalid when
-    // unknown.
+    // The key the last INSERT gave its autonumber column on an SQLite file; invalid when
+    // unknown, as always on a PostgreSQL server (read the row back by its own values there).
     QVariant lastInsertId();
 
     // One level of transaction, as Jet's BeginTrans/CommitTrans/Rollback. On SQLite the write
@@ -121,7 +121,6 @@ private:
 
     Backend backend_ = Backend::None;
     SqlDialect dialect_ = SqlDialect::Sqlite;
-    bool lastWasInsert_ = false;
     // The server connection was found gone: a transaction open then is lost, and the next
     // statement outside a transaction connects again.
     bool lost_ = false;
