@@ -243,9 +243,15 @@ QString withStatementRollback(const QString& odbc) {
 void Connection::failOdbc(const QString& source, const QSqlError& error, const QString& state) {
     if (backend_ == Backend::Odbc && (lost_ || isConnectionState(state) || probeLost())) {
         lost_ = true;
-        fail(source, QStringLiteral("The connection to the database server was lost; the "
-                                    "statement was not carried out (%1)")
-                         .arg(driverMessage(error)));
+        fail(source,
+             inTransaction_
+                 ? QStringLiteral("The connection to the database server was lost; the "
+                                  "statement was not carried out and the transaction is lost (%1)")
+                       .arg(driverMessage(error))
+                 : QStringLiteral("The connection to the database server was lost; the statement "
+                                  "may or may not have been carried out: check before repeating "
+                                  "it (%1)")
+                       .arg(driverMessage(error)));
     }
     fail(source, driverMessage(error));
 }

@@ -515,6 +515,17 @@ void TestEngines::lostServerIsAnError() {
     // The connection that lost its server connects again for its next statement.
     QCOMPARE(con_->execute("UPDATE T SET QTY = 300 WHERE ID = 3"), 1);
     QCOMPARE(again.openRecordset("SELECT QTY FROM T WHERE ID = 3").value(0).toInt(), 300);
+    // Outside a transaction nobody can tell whether a statement reached the server.
+    QVERIFY(server_->stop());
+    try {
+        con_->execute("UPDATE T SET QTY = 50 WHERE ID = 4");
+        QFAIL("no error");
+    } catch (const vb::Error& e) {
+        QVERIFY2(e.description().contains("may or may not have been carried out: check before "
+                                          "repeating it"),
+                 qPrintable(e.description()));
+    }
+    QVERIFY(server_->start());
 }
 
 // One connection object opened on a file and then on the server (or the other way round)
