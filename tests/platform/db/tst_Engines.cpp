@@ -462,7 +462,21 @@ void TestEngines::secondWriterWaitsForTheLock() {
         }
         doneAt = clock.elapsed();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(startedAt >= 0 && clock.elapsed() - startedAt >= 300, 60000);
+    if (postgres_) {
+        // The server shows the second statement waiting for the row's lock.
+        Connection watcher;
+        watcher.open(cs_);
+        const auto waiting = [&] {
+            return watcher
+                       .openRecordset("SELECT pid FROM pg_stat_activity WHERE datname = "
+                                      "current_database() AND wait_event_type = 'Lock'")
+                       .recordCount() == 1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(waiting(), 60000);
+    } else {
+        // A file lock has no one to ask: the second writer has been busy a while.
+        QTRY_VERIFY_WITH_TIMEOUT(startedAt >= 0 && clock.elapsed() - startedAt >= 300, 60000);
+    }
     QCOMPARE(doneAt.load(), -1);  // still waiting, not failed
     const qint64 committedAt = clock.elapsed();
     con_->commitTransaction();
