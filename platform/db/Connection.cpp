@@ -200,8 +200,8 @@ QString odbcState(SQLSMALLINT kind, const QVariant& handle) {
     SQLINTEGER native = 0;
     SQLCHAR text[8];
     SQLSMALLINT length = 0;
-    if (!SQL_SUCCEEDED(SQLGetDiagRec(kind, h, 1, state, &native, text, SQLSMALLINT(sizeof text),
-                                     &length)))
+    if (!SQL_SUCCEEDED(
+            SQLGetDiagRec(kind, h, 1, state, &native, text, SQLSMALLINT(sizeof text), &length)))
         return {};
     return QString::fromLatin1(reinterpret_cast<const char*>(state), 5);
 }
@@ -804,7 +804,8 @@ void Connection::beginTransaction() {
     } else {
         reconnectIfLost(kTransaction);
         if (!db.transaction())
-            failOdbc(kTransaction, db.lastError(), odbcState(SQL_HANDLE_DBC, db.driver()->handle()));
+            failOdbc(kTransaction, db.lastError(),
+                     odbcState(SQL_HANDLE_DBC, db.driver()->handle()));
         if (dialect_ == SqlDialect::PostgreSql) {
             // A mark that lives as long as this transaction on the server (see commit).
             QSqlQuery q(db);

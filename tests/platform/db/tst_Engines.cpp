@@ -347,14 +347,16 @@ void TestEngines::failedStatementKeepsTheTransaction_data() {
     QTest::addColumn<QString>("failing");
     const QString duplicate = "INSERT INTO T (CODE) VALUES ('C2')";
     QTest::newRow("duplicate key") << "" << duplicate;
-    QTest::newRow("no such table") << "" << "UPDATE NOWHERE SET A = 1";
-    QTest::newRow("duplicate primary key") << "" << "INSERT INTO T (ID, CODE) VALUES (3, 'zz')";
+    QTest::newRow("no such table") << ""
+                                   << "UPDATE NOWHERE SET A = 1";
+    QTest::newRow("duplicate primary key") << ""
+                                           << "INSERT INTO T (ID, CODE) VALUES (3, 'zz')";
     // A data source may ask the driver to roll the whole transaction back on an error, or to
     // leave the failed transaction to the program: neither may lose or block earlier writes.
     QTest::newRow("transaction rollback asked, duplicate key") << ";Protocol=7.4-1" << duplicate;
     QTest::newRow("no rollback asked, duplicate key") << ";Protocol=7.4-0" << duplicate;
-    QTest::newRow("no rollback asked, no such table")
-        << ";protocol=7.4-0" << "UPDATE NOWHERE SET A = 1";
+    QTest::newRow("no rollback asked, no such table") << ";protocol=7.4-0"
+                                                      << "UPDATE NOWHERE SET A = 1";
 }
 
 // A statement that fails inside a transaction undoes itself only; the caller decides.
@@ -468,8 +470,9 @@ void TestEngines::secondWriterWaitsForTheLock() {
         watcher.open(cs_);
         const auto waiting = [&] {
             return watcher
-                       .openRecordset("SELECT pid FROM pg_stat_activity WHERE datname = "
-                                      "current_database() AND wait_event_type = 'Lock'")
+                       .openRecordset(
+                           "SELECT pid FROM pg_stat_activity WHERE datname = "
+                           "current_database() AND wait_event_type = 'Lock'")
                        .recordCount() == 1;
         };
         QTRY_VERIFY_WITH_TIMEOUT(waiting(), 60000);
@@ -599,13 +602,15 @@ void TestEngines::lastInsertIdNeverAnotherTablesKey() {
         con_->execute(
             "CREATE FUNCTION pg_temp.t_log() RETURNS trigger LANGUAGE plpgsql AS "
             "$$ BEGIN INSERT INTO U (T_ID) VALUES (NEW.ID); RETURN NEW; END $$");
-        con_->execute("CREATE TRIGGER T_LOG AFTER INSERT ON T FOR EACH ROW EXECUTE FUNCTION "
-                      "pg_temp.t_log()");
+        con_->execute(
+            "CREATE TRIGGER T_LOG AFTER INSERT ON T FOR EACH ROW EXECUTE FUNCTION "
+            "pg_temp.t_log()");
     } else {
         con_->execute("CREATE TABLE U (N INTEGER PRIMARY KEY AUTOINCREMENT, T_ID INTEGER)");
         con_->execute("INSERT INTO U (N) VALUES (499)");
-        con_->execute("CREATE TRIGGER T_LOG AFTER INSERT ON T BEGIN INSERT INTO U (T_ID) "
-                      "VALUES (NEW.ID); END");
+        con_->execute(
+            "CREATE TRIGGER T_LOG AFTER INSERT ON T BEGIN INSERT INTO U (T_ID) "
+            "VALUES (NEW.ID); END");
     }
     con_->execute("INSERT INTO T (CODE) VALUES (?)", {"logged"});
     const qint64 key =

@@ -498,8 +498,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("compacted");
         QTest::newRow("file in a folder named with =") << "db/a=b/base.mdb" << true;
         QTest::newRow("data source") << "dsn=Oficina;Uid=clerk" << false;
-        QTest::newRow("driver and server") << "DRIVER={PostgreSQL Unicode};SERVER=host;Database=x"
-                                           << false;
+        QTest::newRow("driver and server")
+            << "DRIVER={PostgreSQL Unicode};SERVER=host;Database=x" << false;
     }
     void compactionTellsServersFromFiles() {
         QFETCH(QString, name);
