@@ -1,4 +1,6 @@
-# Shared by the set-up commands: installs what is missing and builds a preset.
+# Shared by the set-up commands: installs what is missing and builds a preset. The PostgreSQL
+# ODBC driver is for everyone (an office's shared server); the server itself only for the tests
+# (test.sh adds it).
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -6,7 +8,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libqt6sql6-sqlite libqt6sql6-odbc libgl-dev
-    unixodbc unixodbc-dev odbcinst libsqliteodbc sqlite3 postgresql odbc-postgresql
+    unixodbc unixodbc-dev odbcinst libsqliteodbc sqlite3 odbc-postgresql
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     fonts-liberation fonts-dejavu-core
     python3 python3-aiosmtpd

@@ -3,6 +3,8 @@
 # normal build (a test that fails now and then fails here, where it is written), and once under
 # AddressSanitizer, LeakSanitizer and UBSan.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+# The database tests start throw-away PostgreSQL clusters of their own (below).
+PACKAGES+=(postgresql)
 install_packages
 start_print_server
 

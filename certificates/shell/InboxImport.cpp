@@ -3,6 +3,7 @@
 #include "shell/Numbering.h"
 
 #include <QProgressBar>
+#include <algorithm>
 
 #include "db/Param.h"
 #include "shell/BarraEspera.h"
@@ -84,8 +85,9 @@ db::Param fecha(const db::Recordset& rs) {
     return db::Param(stored.isValid() ? stored.toDateTime() : vb::CDate(v));
 }
 
-// False, with nothing written, when the type has no counter row.
-bool importarUno(const db::Recordset& cab) {
+// False, with nothing written, when the type has no counter row. The keys of the goods rows
+// it read go to `leidas`.
+bool importarUno(const db::Recordset& cab, QList<QVariant>& leidas) {
     const int tipo = int(numero(cab, QStringLiteral("COD_TIPO")));
     const QString descripcion = texto(cab, QStringLiteral("DESCRIPCION"));
 
@@ -126,6 +128,7 @@ bool importarUno(const db::Recordset& cab) {
         items.moveFirst();
     }
     while (!items.eof()) {
+        leidas << items.value(QStringLiteral("INGRESO"));
         const double orden = numero(items, QStringLiteral("NRO_ORDEN"));
         const QString stored = texto(items, QStringLiteral("Denominacion"));
         const QString denominacion = stored.trimmed();
@@ -163,16 +166,18 @@ bool importarUno(const db::Recordset& cab) {
 void ImportarCertificados() {
     CierraBarra cierra;
     gSQL = QStringLiteral("SELECT * FROM AUX_CERTIFICADOS ORDER BY COD_TIPO, DESCRIPCION, INGRESO");
-    // The headers and the last goods row key are read together: goods rows with a higher key
-    // are written by another program while this import runs, and stay for the next one.
+    // The headers and the goods rows' keys are read together. Only the goods rows read go at
+    // the end: another program may be writing rows (with lower keys than some already there,
+    // not yet committed) while this import runs; they stay for the next one.
     db::Recordset cabeceras;
-    QVariant ultimaLinea;
+    QList<QVariant> leidas;
     {
         db::Transaction lectura(gConexion);
         cabeceras = gConexion.openRecordset(gSQL);
-        ultimaLinea =
-            gConexion.openRecordset(QStringLiteral("SELECT MAX(INGRESO) FROM AUX_DENOMINACION"))
-                .value(0);
+        for (db::Recordset keys =
+                 gConexion.openRecordset(QStringLiteral("SELECT INGRESO FROM AUX_DENOMINACION"));
+             !keys.eof(); keys.moveNext())
+            leidas << keys.value(0);
         lectura.commit();
     }
     if (cabeceras.recordCount() > 0) {
@@ -188,7 +193,7 @@ void ImportarCertificados() {
             } else {
                 vb::DoEvents();
             }
-            if (!importarUno(cabeceras)) {
+            if (!importarUno(cabeceras, leidas)) {
                 ui::MsgBox(QStringLiteral("Error en el Tipo de Certificado a Importar"),
                            ui::vbCritical, QStringLiteral("Importa Certificado"));
                 return;
@@ -198,11 +203,25 @@ void ImportarCertificados() {
         }
     }
     // Every header imported went with its certificate, by its key. The goods rows go after the
-    // whole run (headers of one type and name share them): the ones there when it began.
+    // whole run (headers of one type and name share them): the ones read, by their keys.
     vb::DoEvents();
-    if (ultimaLinea.isValid() && !ultimaLinea.isNull()) {
-        gConexion.execute(QStringLiteral("DELETE FROM AUX_DENOMINACION WHERE INGRESO <= ?"),
-                          {db::Param::fromVariant(ultimaLinea)});
+    std::sort(leidas.begin(), leidas.end(),
+              [](const QVariant& a, const QVariant& b) { return a.toLongLong() < b.toLongLong(); });
+    leidas.erase(std::unique(leidas.begin(), leidas.end()), leidas.end());
+    if (!leidas.isEmpty()) {
+        constexpr qsizetype kPorSentencia = 200;
+        db::Transaction borrado(gConexion);
+        for (qsizetype i = 0; i < leidas.size(); i += kPorSentencia) {
+            const QList<QVariant> parte = leidas.mid(i, kPorSentencia);
+            QStringList marcas(parte.size(), QStringLiteral("?"));
+            db::Params claves;
+            for (const QVariant& k : parte)
+                claves.push_back(db::Param::fromVariant(k));
+            gConexion.execute(QStringLiteral("DELETE FROM AUX_DENOMINACION WHERE INGRESO IN (") +
+                                  marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
+                              claves);
+        }
+        borrado.commit();
     }
     vb::DoEvents();
 }

@@ -1,5 +1,7 @@
 #include "db/Connection.h"
 
+#include <odbcinst.h>
+#include <sql.h>
 #include <sqlite3.h>
 
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <QTime>
 #include <atomic>
 #include <unordered_map>
@@ -185,40 +188,82 @@ void Connection::fail(const QString& source, const QString& description) const {
 
 namespace {
 
-// What a PostgreSQL server or its driver say when the connection is gone.
-bool connectionLost(const QSqlError& error) {
-    if (error.nativeErrorCode().startsWith(QLatin1String("08")))
-        return true;
-    const QString text = error.databaseText() + QLatin1Char(' ') + error.driverText();
-    for (const char* phrase :
-         {"no connection to the server", "server closed the connection", "could not send data",
-          "could not receive data", "connection lost", "terminating connection",
-          "Connection refused", "connection not open", "communication link failure"}) {
-        if (text.contains(QLatin1String(phrase), Qt::CaseInsensitive))
-            return true;
+// The SQLSTATE of the failure a Qt ODBC handle has just reported (Qt keeps only the driver's
+// own number); empty when there is none.
+QString odbcState(SQLSMALLINT kind, const QVariant& handle) {
+    if (!handle.isValid() || handle.metaType() != QMetaType::fromType<SQLHANDLE>())
+        return {};
+    SQLHANDLE h = *static_cast<const SQLHANDLE*>(handle.constData());
+    if (!h)
+        return {};
+    SQLCHAR state[6] = {};
+    SQLINTEGER native = 0;
+    SQLCHAR text[8];
+    SQLSMALLINT length = 0;
+    if (!SQL_SUCCEEDED(
+            SQLGetDiagRec(kind, h, 1, state, &native, text, SQLSMALLINT(sizeof text), &length)))
+        return {};
+    return QString::fromLatin1(reinterpret_cast<const char*>(state), 5);
+}
+
+QString statementState(const QSqlQuery& query) {
+    return query.result() ? odbcState(SQL_HANDLE_STMT, query.result()->handle()) : QString();
+}
+
+// Class 08 is the connection exceptions; every other failure leaves the connection usable.
+bool isConnectionState(const QString& state) {
+    return state.startsWith(QLatin1String("08"));
+}
+
+// Whether the connection string names the PostgreSQL driver, itself or through its data source.
+bool namesPostgresDriver(const QString& odbc) {
+    const ConnectionString cs = ConnectionString::parse(odbc);
+    QString driver = cs.value(QStringLiteral("Driver"));
+    if (driver.isEmpty() && cs.contains(QStringLiteral("DSN"))) {
+        char buffer[512] = {};
+        SQLGetPrivateProfileString(cs.value(QStringLiteral("DSN")).toLocal8Bit().constData(),
+                                   "Driver", "", buffer, int(sizeof buffer), "odbc.ini");
+        driver = QString::fromLocal8Bit(buffer);
     }
-    return false;
+    return driver.contains(QLatin1String("psql"), Qt::CaseInsensitive) ||
+           driver.contains(QLatin1String("postgres"), Qt::CaseInsensitive);
+}
+
+// psqlODBC's rollback on error: statement level, whatever the data source or the string ask
+// ("Protocol" is also spelled "A1"). At transaction level a failed statement would silently
+// take the writes before it along, and with none the server refuses the rest of the
+// transaction.
+QString withStatementRollback(const QString& odbc) {
+    return ConnectionString::withKey(odbc, QStringLiteral("Protocol"), QStringLiteral("7.4-2"),
+                                     {QStringLiteral("A1")});
 }
 
 }  // namespace
 
-void Connection::failOdbc(const QString& source, const QSqlError& error) {
-    if (backend_ == Backend::Odbc && (lost_ || connectionLost(error) || probeLost())) {
+void Connection::failOdbc(const QString& source, const QSqlError& error, const QString& state) {
+    if (backend_ == Backend::Odbc && (lost_ || isConnectionState(state) || probeLost())) {
         lost_ = true;
-        fail(source, QStringLiteral("The connection to the database server was lost; the "
-                                    "statement was not carried out (%1)")
-                         .arg(driverMessage(error)));
+        fail(source,
+             inTransaction_
+                 ? QStringLiteral("The connection to the database server was lost; the "
+                                  "statement was not carried out and the transaction is lost (%1)")
+                       .arg(driverMessage(error))
+                 : QStringLiteral("The connection to the database server was lost; the statement "
+                                  "may or may not have been carried out: check before repeating "
+                                  "it (%1)")
+                       .arg(driverMessage(error)));
     }
     fail(source, driverMessage(error));
 }
 
-// After a failed statement: whether the server still answers. Drivers do not always say that
-// the connection is gone (psqlODBC reports a failed internal savepoint, for one).
+// After a failed statement: whether the server still answers. Drivers do not always give a
+// connection state for a lost connection (psqlODBC reports a failed internal savepoint, for
+// one); a statement of its own does.
 bool Connection::probeLost() {
     if (dialect_ != SqlDialect::PostgreSql)
         return false;
     QSqlQuery probe(database());
-    return !probe.exec(QStringLiteral("SELECT 1"));
+    return !probe.exec(QStringLiteral("SELECT 1")) && isConnectionState(statementState(probe));
 }
 
 // A connection found lost is opened again for the next statement outside a transaction, as a
@@ -325,6 +370,25 @@ void Connection::openFile(const QString& dataSource, Mode mode) {
 }
 
 void Connection::openOdbc(const QString& odbcString, Mode mode, const QStringList& secrets) {
+    const QString odbc =
+        namesPostgresDriver(odbcString) ? withStatementRollback(odbcString) : odbcString;
+    connectOdbc(odbc, mode, secrets);
+    if (dialect_ == SqlDialect::PostgreSql && odbc != withStatementRollback(odbc)) {
+        // A data source whose driver was not known before connecting: again, asking for it.
+        close();
+        connectOdbc(withStatementRollback(odbc), mode, secrets);
+    }
+    if (dialect_ == SqlDialect::PostgreSql) {
+        try {
+            preparePostgres();
+        } catch (const vb::Error&) {
+            close();
+            throw;
+        }
+    }
+}
+
+void Connection::connectOdbc(const QString& odbc, Mode mode, const QStringList& secrets) {
     const QString name = uniqueName(this);
     secrets_ = secrets;
     {
@@ -335,7 +399,7 @@ void Connection::openOdbc(const QString& odbcString, Mode mode, const QStringLis
             secrets_.clear();
             fail(kOpen, QStringLiteral("The ODBC driver of Qt SQL is not installed."));
         }
-        db.setDatabaseName(qtOdbcName(odbcString));
+        db.setDatabaseName(qtOdbcName(odbc));
         readOnly_ = mode == Mode::Read;
         if (readOnly_)
             db.setConnectOptions(QStringLiteral("SQL_ATTR_ACCESS_MODE=SQL_MODE_READ_ONLY"));
@@ -351,14 +415,6 @@ void Connection::openOdbc(const QString& odbcString, Mode mode, const QStringLis
     backend_ = Backend::Odbc;
     dialect_ = database().driver()->dbmsType() == QSqlDriver::PostgreSQL ? SqlDialect::PostgreSql
                                                                          : SqlDialect::Other;
-    if (dialect_ == SqlDialect::PostgreSql) {
-        try {
-            preparePostgres();
-        } catch (const vb::Error&) {
-            close();
-            throw;
-        }
-    }
 }
 
 // Jet's Val as a function of this session (a temporary function needs no rights on the
@@ -401,21 +457,17 @@ void Connection::preparePostgres() {
         QStringLiteral("CREATE OR REPLACE FUNCTION pg_temp.comex_val(v double precision) "
                        "RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT v'")};
     QSqlDatabase db = database();
-    for (const QString& sql : setup) {
+    // The driver leaves the access mode to the server.
+    const QStringList readOnly{
+        QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY")};
+    for (const QString& sql : setup + (readOnly_ ? readOnly : QStringList())) {
         QSqlQuery q(db);
         if (!q.exec(sql))
-            failOdbc(kOpen, q.lastError());
+            failOdbc(kOpen, q.lastError(), statementState(q));
     }
 }
 
 QVariant Connection::lastInsertId() {
-    if (backend_ == Backend::Odbc && dialect_ == SqlDialect::PostgreSql && lastWasInsert_) {
-        lastWasInsert_ = false;
-        QSqlQuery q(database());
-        lastInsertId_ = q.exec(QStringLiteral("SELECT lastval()")) && q.next()
-                            ? QVariant(q.value(0).toLongLong())
-                            : QVariant();
-    }
     return lastInsertId_;
 }
 
@@ -423,6 +475,8 @@ void Connection::close() {
     if (name_.isEmpty())
         return;
     forgetStatements();
+    // Translations belong to the dialect: the next open may reach another engine.
+    statements_->translations.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(name_, false);
         if (inTransaction_ && db.isOpen()) {
@@ -440,7 +494,6 @@ void Connection::close() {
     sqlite_ = nullptr;
     backend_ = Backend::None;
     dialect_ = SqlDialect::Sqlite;
-    lastWasInsert_ = false;
     lost_ = false;
     readOnly_ = false;
     inTransaction_ = false;
@@ -483,11 +536,11 @@ QSqlQuery Connection::prepared(const QString& sql, const Params& params, const Q
     QSqlQuery query(database());
     query.setForwardOnly(true);
     if (!query.prepare(translated(sql)))
-        failOdbc(source, query.lastError());
+        failOdbc(source, query.lastError(), statementState(query));
     for (const Param& p : params)
         query.addBindValue(bound(p));
     if (!query.exec())
-        failOdbc(source, query.lastError());
+        failOdbc(source, query.lastError(), statementState(query));
     return query;
 }
 
@@ -509,12 +562,12 @@ qint64 Connection::execute(const QString& sql, const Params& params) {
     if (backend_ == Backend::Sqlite && sqlite_)
         return sqliteExecute(sql, params);
     QSqlQuery query = prepared(sql, params, kExecute);
+    // The server's lastval() may be another table's (a trigger's insert, a key the statement
+    // gave itself): no key rather than a wrong one.
     lastInsertId_ = dialect_ != SqlDialect::PostgreSql &&
                             database().driver()->hasFeature(QSqlDriver::LastInsertId)
                         ? query.lastInsertId()
                         : QVariant();
-    lastWasInsert_ =
-        QStringView(sql).trimmed().startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive);
     return qMax(0, query.numRowsAffected());
 }
 
@@ -581,7 +634,7 @@ Recordset Connection::openRecordset(const QString& sql, const Params& params,
         }
     }
     if (query.lastError().isValid())
-        failOdbc(kRecordset, query.lastError());
+        failOdbc(kRecordset, query.lastError(), statementState(query));
     return Recordset(kind, std::move(names), std::move(values));
 }
 
@@ -751,9 +804,30 @@ void Connection::beginTransaction() {
     } else {
         reconnectIfLost(kTransaction);
         if (!db.transaction())
-            failOdbc(kTransaction, db.lastError());
+            failOdbc(kTransaction, db.lastError(),
+                     odbcState(SQL_HANDLE_DBC, db.driver()->handle()));
+        if (dialect_ == SqlDialect::PostgreSql) {
+            // A mark that lives as long as this transaction on the server (see commit).
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("SET LOCAL comex.transaction = 'open'"))) {
+                const QString state = statementState(q);
+                db.rollback();
+                failOdbc(kTransaction, q.lastError(), state);
+            }
+        }
     }
     inTransaction_ = true;
+}
+
+// Whether the transaction begun here is still the server's open one. The server (or the
+// driver for it) may have ended it after an error; a COMMIT would then report success for
+// what was rolled back, or commit only the statements after the end.
+bool Connection::serverTransactionAlive(QString* state) {
+    QSqlQuery q(database());
+    if (q.exec(QStringLiteral("SELECT current_setting('comex.transaction', true)")) && q.next())
+        return q.value(0).toString() == QLatin1String("open");
+    *state = statementState(q);
+    return false;
 }
 
 void Connection::commitTransaction() {
@@ -778,6 +852,21 @@ void Connection::commitTransaction() {
                                           "the transaction was not committed and nothing of it "
                                           "was written."));
     }
+    QString state;
+    if (dialect_ == SqlDialect::PostgreSql && !serverTransactionAlive(&state)) {
+        inTransaction_ = false;
+        db.rollback();
+        if (isConnectionState(state) || probeLost()) {
+            lost_ = true;
+            fail(kTransaction, QStringLiteral("The connection to the database server was lost; "
+                                              "the transaction was not committed and nothing of "
+                                              "it was written."));
+        }
+        throw vb::Error(kTransactionError,
+                        QStringLiteral("The database ended the transaction after an error and "
+                                       "undid its changes; nothing was committed."),
+                        kTransaction);
+    }
     if (backend_ == Backend::Sqlite) {
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("COMMIT")))
@@ -787,8 +876,9 @@ void Connection::commitTransaction() {
         // nothing of it was written, and there is nothing left to roll back.
         inTransaction_ = false;
         const QSqlError error = db.lastError();
+        const QString commitState = odbcState(SQL_HANDLE_DBC, db.driver()->handle());
         db.rollback();
-        failOdbc(kTransaction, error);
+        failOdbc(kTransaction, error, commitState);
     }
     inTransaction_ = false;
 }
@@ -806,7 +896,7 @@ void Connection::rollbackTransaction() {
         if (!q.exec(QStringLiteral("ROLLBACK")) && sqlite3_get_autocommit(sqlite_) == 0)
             fail(kTransaction, driverMessage(q.lastError()));
     } else if (!db.rollback() && !lost_) {
-        failOdbc(kTransaction, db.lastError());
+        failOdbc(kTransaction, db.lastError(), odbcState(SQL_HANDLE_DBC, db.driver()->handle()));
     }
 }
 

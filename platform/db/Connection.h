@@ -73,8 +73,8 @@ public:
     // Runs a query and holds all its rows.
     Recordset openRecordset(const QString& sql, const Params& params = {},
                             Recordset::Kind kind = Recordset::Kind::Static);
-    // The key the last INSERT gave its autonumber column (SQLite, PostgreSQL); invalid when
-    // unknown.
+    // The key the last INSERT gave its autonumber column on an SQLite file; invalid when
+    // unknown, as always on a PostgreSQL server (read the row back by its own values there).
     QVariant lastInsertId();
 
     // One level of transaction, as Jet's BeginTrans/CommitTrans/Rollback. On SQLite the write
@@ -110,14 +110,17 @@ private:
     Recordset sqliteRecordset(const QString& sql, const Params& params, Recordset::Kind kind);
     void forgetStatements();
 
+    void connectOdbc(const QString& odbc, Mode mode, const QStringList& secrets);
     void preparePostgres();
     bool probeLost();
+    bool serverTransactionAlive(QString* state);
     void reconnectIfLost(const QString& source);
-    [[noreturn]] void failOdbc(const QString& source, const class QSqlError& error);
+    // Raises for a failed ODBC call; `state` is its SQLSTATE (empty when unknown).
+    [[noreturn]] void failOdbc(const QString& source, const class QSqlError& error,
+                               const QString& state);
 
     Backend backend_ = Backend::None;
     SqlDialect dialect_ = SqlDialect::Sqlite;
-    bool lastWasInsert_ = false;
     // The server connection was found gone: a transaction open then is lost, and the next
     // statement outside a transaction connects again.
     bool lost_ = false;

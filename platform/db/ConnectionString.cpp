@@ -122,4 +122,19 @@ QStringList ConnectionString::secrets() const {
     return out;
 }
 
+QString ConnectionString::withKey(const QString& odbc, const QString& key, const QString& value,
+                                  const QStringList& otherNames) {
+    QStringList kept;
+    for (const QString& part : splitPairs(odbc)) {
+        if (part.trimmed().isEmpty())
+            continue;
+        const QString k = part.section(QLatin1Char('='), 0, 0).trimmed();
+        if (k.compare(key, Qt::CaseInsensitive) == 0 || otherNames.contains(k, Qt::CaseInsensitive))
+            continue;
+        kept << part.trimmed();
+    }
+    kept << key + QLatin1Char('=') + value;
+    return kept.join(QLatin1Char(';'));
+}
+
 }  // namespace db

@@ -33,6 +33,12 @@ public:
     // The values that must never be shown (passwords), to scrub from driver messages.
     QStringList secrets() const;
 
+    // An ODBC string with one key set: every pair whose key (without regard to case) is that
+    // key or one of its other names goes, and key=value is added at the end; the other pairs
+    // stay as written.
+    static QString withKey(const QString& odbc, const QString& key, const QString& value,
+                           const QStringList& otherNames = {});
+
 private:
     Kind kind_ = Kind::Empty;
     QString dataSource_;

@@ -97,6 +97,12 @@ QString translateJetSql(const QString& sql, SqlDialect dialect) {
     QString out;
     out.reserve(sql.size());
     QString limit;  // from SELECT TOP n
+    // Where the TOP clause stood in the output, and its text: a statement that turns out to be
+    // a UNION gets it back, since its LIMIT would apply to the union, not to the first SELECT.
+    qsizetype topAt = -1;
+    QString topText;
+    bool topLevelUnion = false;
+    int depth = 0;  // of parentheses: a TOP inside a subquery stays
     const qsizetype n = sql.size();
     qsizetype i = 0;
     while (i < n) {
@@ -158,17 +164,24 @@ QString translateJetSql(const QString& sql, SqlDialect dialect) {
             while (next < n && sql[next].isSpace())
                 ++next;
             const bool call = next < n && sql[next] == QLatin1Char('(');
-            if (word == QLatin1String("TOP") && limit.isEmpty()) {
+            if (depth == 0 && word == QLatin1String("UNION"))
+                topLevelUnion = true;
+            if (word == QLatin1String("TOP") && limit.isEmpty() && depth == 0) {
                 const QString before = wordBefore(sql, i);
-                static const QRegularExpression count(QStringLiteral(R"(\d+\b)"));
+                // TOP n PERCENT has no LIMIT form.
+                static const QRegularExpression count(QStringLiteral(R"((\d+)\b(?!\s*PERCENT\b))"),
+                                                      QRegularExpression::CaseInsensitiveOption);
                 const auto rows = count.match(sql, next, QRegularExpression::NormalMatch,
                                               QRegularExpression::AnchorAtOffsetMatchOption);
                 if ((before == QLatin1String("SELECT") || before == QLatin1String("DISTINCT")) &&
                     rows.hasMatch()) {
-                    limit = rows.captured();
-                    i = next + rows.capturedLength();
-                    while (i < n && sql[i].isSpace())
-                        ++i;
+                    limit = rows.captured(1);
+                    qsizetype end = next + rows.capturedLength();
+                    while (end < n && sql[end].isSpace())
+                        ++end;
+                    topAt = out.size();
+                    topText = sql.mid(i, end - i);
+                    i = end;
                     continue;
                 }
             }
@@ -186,10 +199,16 @@ QString translateJetSql(const QString& sql, SqlDialect dialect) {
             i = j;
             continue;
         }
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')') && depth > 0)
+            --depth;
         out += c;
         ++i;
     }
-    if (!limit.isEmpty()) {
+    if (!limit.isEmpty() && topLevelUnion) {
+        out.insert(topAt, topText);
+    } else if (!limit.isEmpty()) {
         qsizetype end = out.size();
         while (end > 0 && (out[end - 1].isSpace() || out[end - 1] == QLatin1Char(';')))
             --end;

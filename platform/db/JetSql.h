@@ -16,7 +16,8 @@ enum class SqlDialect { Sqlite, PostgreSql, Other };
 // values always travel as parameters. Text inside quotes ('..', "..") and brackets ([..]) is
 // left alone.
 //  - "DELETE * FROM t" becomes "DELETE FROM t".
-//  - "SELECT TOP n ..." becomes "SELECT ... LIMIT n".
+//  - "SELECT TOP n ..." becomes "SELECT ... LIMIT n" where that means the same: a TOP of the
+//    whole statement, not of a subquery, not in a UNION, not "TOP n PERCENT".
 //  - "&" joining texts becomes "||".
 //  - On PostgreSQL: VAL(x) calls the connection's own Val function (see Connection), MID(x, s[,
 //    n]) is substr, and a bracketed name [A B] is the quoted lower-case name "a b" (the

@@ -1,6 +1,5 @@
 #include "database/clManejo.h"
 
-#include <QLoggingCategory>
 #include <exception>
 
 #include "database/Connection.h"
@@ -10,6 +9,7 @@
 #include "db/Connection.h"
 #include "db/ConnectionString.h"
 #include "db/DbErrors.h"
+#include "db/DbLog.h"
 #include "db/Maintenance.h"
 #include "vb/VbError.h"
 
@@ -18,7 +18,6 @@ namespace plimsoy {
 namespace {
 
 const QString kConectarSource = QStringLiteral("PlimsoyxDLL.clManejo.Conectar");
-Q_LOGGING_CATEGORY(lcCompact, "comex.db")
 
 // CrearRs, Ejecutar and CompactDB all report under this one source, leading blank included.
 const QString kCrearRsSource = QStringLiteral(" PlimsoyxDLL.CrearRs");
@@ -120,8 +119,10 @@ bool clManejo::CompactDB(const QString& DBName, bool Version2000) {
     // A database server keeps its own files: there is nothing here to compact, and that is
     // no failure of the caller's.
     const db::ConnectionString named = db::ConnectionString::parse(DBName);
-    if (named.kind() == db::ConnectionString::Kind::Odbc && DBName.contains(QLatin1Char('='))) {
-        qCInfo(lcCompact, "Compaction does not apply to a database server; nothing was done.");
+    if (named.kind() == db::ConnectionString::Kind::Odbc &&
+        (named.contains(QStringLiteral("Driver")) || named.contains(QStringLiteral("DSN")) ||
+         named.contains(QStringLiteral("Server")))) {
+        qCInfo(db::lcDb, "Compaction does not apply to a database server; nothing was done.");
         return false;
     }
     reraised([&] { db::compactDatabase(DBName); }, [](const QString&) { return kCrearRsSource; });

@@ -21,6 +21,7 @@
 #include "printing/Printers.h"
 #include "report/ReportJob.h"
 #include "shell/FirstRun.h"
+#include "shell/InboxImport.h"
 #include "shell/MDI.h"
 #include "shell/ModIni.h"
 #include "shell/Numbering.h"
@@ -50,7 +51,24 @@ QString kindOf(const QString& declared, bool nocase, bool autonumber) {
     return QStringLiteral("text");
 }
 
-// Table -> "column kind" lines in column order, and the unique indexes, of an SQLite file.
+// A column's default as both engines would write it: no casts, no quotes, no parentheses.
+QString defaultOf(const QVariant& stored) {
+    if (stored.isNull())
+        return {};
+    QString d = stored.toString();
+    d = d.section(QStringLiteral("::"), 0, 0);
+    d.remove(QLatin1Char('(')).remove(QLatin1Char(')')).remove(QLatin1Char('\''));
+    return QStringLiteral(" default ") + d.trimmed().toUpper();
+}
+
+// What else a column line says: NOT NULL (key columns aside, which are never null on either
+// engine) and the default.
+QString constraintsOf(bool notNull, bool key, const QVariant& stored) {
+    return (notNull && !key ? QStringLiteral(" not null") : QString()) + defaultOf(stored);
+}
+
+// Table -> "column kind" lines in column order, and the indexes (unique or not), of an SQLite
+// file.
 QStringList describeFile(db::Connection& c) {
     QStringList out;
     db::Recordset tables = c.openRecordset(
@@ -59,24 +77,27 @@ QStringList describeFile(db::Connection& c) {
     for (; !tables.eof(); tables.moveNext()) {
         const QString table = tables.value(0).toString().toLower();
         const QString create = tables.value(1).toString();
-        for (db::Recordset col = c.openRecordset("SELECT name, type FROM pragma_table_info(?)",
-                                                 {tables.value(0).toString()});
+        for (db::Recordset col = c.openRecordset(
+                 "SELECT name, type, [notnull], dflt_value, pk FROM pragma_table_info(?)",
+                 {tables.value(0).toString()});
              !col.eof(); col.moveNext()) {
             const QString name = col.value(0).toString();
             const QRegularExpression line("\\b" + name + "\\b([^,\\n]*)");
             const QString definition = line.match(create).captured(1);
             out << table + "." + name.toLower() + " " +
                        kindOf(col.value(1).toString(), definition.contains("NOCASE"),
-                              definition.contains("AUTOINCREMENT"));
+                              definition.contains("AUTOINCREMENT")) +
+                       constraintsOf(col.value(2).toInt() != 0, col.value(4).toInt() != 0,
+                                     col.value(3));
         }
     }
     for (db::Recordset ix = c.openRecordset(
-             "SELECT m.name, i.name FROM sqlite_master m, pragma_index_list(m.name) i WHERE "
-             "m.type = 'table' AND i.[unique] = 1 ORDER BY 1, 2");
+             "SELECT m.name, i.name, i.[unique] FROM sqlite_master m, pragma_index_list(m.name) i "
+             "WHERE m.type = 'table' ORDER BY 1, 2");
          !ix.eof(); ix.moveNext()) {
         const QString name = ix.value(1).toString();
         if (!name.startsWith(QLatin1String("sqlite_autoindex")))
-            out << "unique " + name.toLower();
+            out << (ix.value(2).toInt() ? "unique " : "index ") + name.toLower();
     }
     return out;
 }
@@ -84,20 +105,26 @@ QStringList describeFile(db::Connection& c) {
 QStringList describeServer(db::Connection& c) {
     QStringList out;
     for (db::Recordset col = c.openRecordset(
-             "SELECT table_name, column_name, udt_name, is_identity FROM "
-             "information_schema.columns WHERE table_schema = current_schema() ORDER BY "
-             "table_name, ordinal_position");
+             "SELECT c.table_name, c.column_name, c.udt_name, c.is_identity, c.is_nullable, "
+             "c.column_default, EXISTS (SELECT 1 FROM information_schema.table_constraints t "
+             "JOIN information_schema.key_column_usage k ON k.constraint_name = "
+             "t.constraint_name AND k.table_schema = t.table_schema WHERE t.constraint_type = "
+             "'PRIMARY KEY' AND k.table_schema = c.table_schema AND k.table_name = c.table_name "
+             "AND k.column_name = c.column_name) FROM information_schema.columns c WHERE "
+             "c.table_schema = current_schema() ORDER BY c.table_name, c.ordinal_position");
          !col.eof(); col.moveNext()) {
         out << col.value(0).toString() + "." + col.value(1).toString() + " " +
                    kindOf(col.value(2).toString(), false,
-                          col.value(3).toString() == QLatin1String("YES"));
+                          col.value(3).toString() == QLatin1String("YES")) +
+                   constraintsOf(col.value(4).toString() == QLatin1String("NO"),
+                                 col.value(6).toBool(), col.value(5));
     }
     for (db::Recordset ix = c.openRecordset(
-             "SELECT tablename, indexname FROM pg_indexes WHERE schemaname = current_schema() "
-             "AND indexdef LIKE 'CREATE UNIQUE%' AND indexname NOT LIKE '%_pkey' AND indexname "
-             "NOT LIKE '%_key' ORDER BY 1, 2");
+             "SELECT tablename, indexname, indexdef LIKE 'CREATE UNIQUE%' FROM pg_indexes WHERE "
+             "schemaname = current_schema() AND indexname NOT LIKE '%_pkey' AND indexname NOT "
+             "LIKE '%_key' ORDER BY 1, 2");
          !ix.eof(); ix.moveNext()) {
-        out << "unique " + ix.value(1).toString();
+        out << (ix.value(2).toBool() ? "unique " : "index ") + ix.value(1).toString();
     }
     return out;
 }
@@ -118,6 +145,7 @@ private Q_SLOTS:
     void twoProgramsNumberingNeverShareANumber();
     void twoProgramsAddingItemsNeverShareANumber();
     void clerkSessionOnTheServer();
+    void importLeavesAnotherProgramsUncommittedGoods();
 
 private:
     QString freshDatabase(const QString& name);
@@ -143,7 +171,7 @@ QString TestServerDatabase::freshDatabase(const QString& name) {
 }
 
 // The server's schema and the file's are two texts: the same tables, columns, kinds (text
-// keys without regard to case on both) and unique indexes, and the same seed rows.
+// keys without regard to case on both), NOT NULL and defaults, indexes, and the same seed rows.
 void TestServerDatabase::schemaInStepWithTheFile() {
     TestEnv env;
     const QString file = env.path("cert.mdb");
@@ -315,4 +343,35 @@ void TestServerDatabase::clerkSessionOnTheServer() {
 }
 
 QTEST_MAIN(TestServerDatabase)
+// Another program writing the inbox while the import runs: a goods row it has not committed
+// yet (with a lower key than one already there) is neither imported nor removed.
+void TestServerDatabase::importLeavesAnotherProgramsUncommittedGoods() {
+    const QString cs = freshDatabase("inbox");
+    const QString goods =
+        "INSERT INTO AUX_DENOMINACION (COD_TIPO, DESCRIPCION, NRO_ORDEN, CODIGO, Denominacion, "
+        "Peso, Valor, UNIDAD) VALUES (1, ?, 1, ?, 'Carne', 1, 2, 'KG')";
+    db::Connection writer;
+    writer.open(cs);
+    writer.beginTransaction();
+    writer.execute(goods, {"Pendiente", "9999.99.99"});
+    {
+        db::Connection c;
+        c.open(cs);
+        c.execute("INSERT INTO AUX_CERTIFICADOS (COD_TIPO, DESCRIPCION, FECHA) VALUES (1, ?, ?)",
+                  {"Entrada", QDate(2026, 3, 5)});
+        c.execute(goods, {"Entrada", "0201.30.00"});
+    }
+    ModIni::gConexion.open(cs);
+    ModIni::ImportarCertificados();
+    ModIni::gConexion.close();
+    writer.commitTransaction();
+    db::Connection c;
+    c.open(cs);
+    QCOMPARE(count(c, "SELECT COUNT(*) FROM AUX_CERTIFICADOS"), 0);
+    QCOMPARE(count(c, "SELECT COUNT(*) FROM DETALLE_DENOMINACION WHERE CODIGOS = '0201.30.00'"), 1);
+    QCOMPARE(count(c, "SELECT COUNT(*) FROM DETALLE_DENOMINACION WHERE CODIGOS = '9999.99.99'"), 0);
+    QCOMPARE(count(c, "SELECT COUNT(*) FROM AUX_DENOMINACION"), 1);
+    QCOMPARE(count(c, "SELECT COUNT(*) FROM AUX_DENOMINACION WHERE CODIGO = '9999.99.99'"), 1);
+}
+
 #include "tst_ServerDatabase.moc"

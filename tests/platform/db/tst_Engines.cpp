@@ -40,12 +40,17 @@ private Q_SLOTS:
     void recordCountAndNavigation();
     void autonumberRisesInEntryOrder();
     void transactions();
+    void failedStatementKeepsTheTransaction_data();
     void failedStatementKeepsTheTransaction();
+    void commitAfterTheServerEndedTheTransactionRaises();
     void statementErrorsRaise_data();
     void statementErrorsRaise();
     void secondWriterWaitsForTheLock();
     void lockHeldTooLongIsAnError();
     void lostServerIsAnError();
+    void reopenedOnAnotherEngine();
+    void readOnlyConnectionRefusesWrites();
+    void lastInsertIdNeverAnotherTablesKey();
 
 private:
     QString connectionString() const;
@@ -299,7 +304,11 @@ void TestEngines::autonumberRisesInEntryOrder() {
     makeTable();
     con_->execute("DELETE FROM T WHERE ID = 5");
     con_->execute("INSERT INTO T (CODE) VALUES (?)", {"new"});
-    QCOMPARE(con_->lastInsertId().toLongLong(), 6);  // never the deleted highest key again
+    // Never the deleted highest key again. The server does not say which key was given.
+    if (postgres_)
+        QVERIFY(!con_->lastInsertId().isValid());
+    else
+        QCOMPARE(con_->lastInsertId().toLongLong(), 6);
     Recordset rs = con_->openRecordset("SELECT ID FROM T ORDER BY ID");
     rs.moveLast();
     QCOMPARE(rs.value(0).toLongLong(), 6);
@@ -333,20 +342,78 @@ void TestEngines::transactions() {
     QCOMPARE(other.openRecordset("SELECT * FROM T").recordCount(), 3);
 }
 
+void TestEngines::failedStatementKeepsTheTransaction_data() {
+    QTest::addColumn<QString>("options");  // added to the server's connection string
+    QTest::addColumn<QString>("failing");
+    const QString duplicate = "INSERT INTO T (CODE) VALUES ('C2')";
+    QTest::newRow("duplicate key") << "" << duplicate;
+    QTest::newRow("no such table") << ""
+                                   << "UPDATE NOWHERE SET A = 1";
+    QTest::newRow("duplicate primary key") << ""
+                                           << "INSERT INTO T (ID, CODE) VALUES (3, 'zz')";
+    // A data source may ask the driver to roll the whole transaction back on an error, or to
+    // leave the failed transaction to the program: neither may lose or block earlier writes.
+    QTest::newRow("transaction rollback asked, duplicate key") << ";Protocol=7.4-1" << duplicate;
+    QTest::newRow("no rollback asked, duplicate key") << ";Protocol=7.4-0" << duplicate;
+    QTest::newRow("no rollback asked, no such table") << ";protocol=7.4-0"
+                                                      << "UPDATE NOWHERE SET A = 1";
+}
+
 // A statement that fails inside a transaction undoes itself only; the caller decides.
 void TestEngines::failedStatementKeepsTheTransaction() {
+    QFETCH(QString, options);
+    QFETCH(QString, failing);
+    if (!options.isEmpty()) {
+        if (!postgres_)
+            QSKIP("driver options of the server connection");
+        con_->open(cs_ + options);
+    }
     makeTable();
     con_->execute("CREATE UNIQUE INDEX UX_T_CODE ON T (CODE)");
     con_->beginTransaction();
     con_->execute("UPDATE T SET QTY = 100 WHERE ID = 1");
-    QVERIFY_THROWS_EXCEPTION(vb::Error, con_->execute("INSERT INTO T (CODE) VALUES ('C2')"));
+    try {
+        con_->execute(failing);
+        QFAIL("no error");
+    } catch (const vb::Error& e) {
+        QVERIFY2(!e.description().contains("connection to the database server was lost"),
+                 qPrintable(e.description()));
+    }
     con_->execute("UPDATE T SET QTY = 200 WHERE ID = 2");
+    con_->execute("INSERT INTO T (CODE) VALUES ('c6')");
     con_->commitTransaction();
-    Recordset rs = con_->openRecordset("SELECT QTY FROM T WHERE ID <= 2 ORDER BY ID");
+    Connection other;
+    other.open(cs_);
+    Recordset rs = other.openRecordset("SELECT QTY FROM T WHERE ID <= 3 ORDER BY ID");
     QCOMPARE(rs.value(0).toInt(), 100);
     rs.moveNext();
     QCOMPARE(rs.value(0).toInt(), 200);
-    QCOMPARE(con_->openRecordset("SELECT * FROM T").recordCount(), 5);
+    rs.moveNext();
+    QCOMPARE(rs.value(0).toInt(), 3);
+    QCOMPARE(other.openRecordset("SELECT * FROM T").recordCount(), 6);
+}
+
+// Whatever ended the transaction on the server, the commit says that nothing was written.
+void TestEngines::commitAfterTheServerEndedTheTransactionRaises() {
+    if (!postgres_)
+        QSKIP("SQLite's own ending of a transaction is tested with the connection");
+    makeTable();
+    con_->beginTransaction();
+    con_->execute("UPDATE T SET QTY = 100 WHERE ID = 1");
+    con_->execute("ROLLBACK");
+    // The driver may or may not go on after that; either way nothing may be committed.
+    try {
+        con_->execute("UPDATE T SET QTY = 200 WHERE ID = 2");
+    } catch (const vb::Error&) {
+    }
+    QVERIFY_THROWS_EXCEPTION(vb::Error, con_->commitTransaction());
+    QVERIFY(!con_->inTransaction());
+    Connection other;
+    other.open(cs_);
+    Recordset rs = other.openRecordset("SELECT QTY FROM T WHERE ID <= 2 ORDER BY ID");
+    QCOMPARE(rs.value(0).toInt(), 1);
+    rs.moveNext();
+    QCOMPARE(rs.value(0).toInt(), 2);
 }
 
 void TestEngines::statementErrorsRaise_data() {
@@ -397,7 +464,22 @@ void TestEngines::secondWriterWaitsForTheLock() {
         }
         doneAt = clock.elapsed();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(startedAt >= 0 && clock.elapsed() - startedAt >= 300, 60000);
+    if (postgres_) {
+        // The server shows the second statement waiting for the row's lock.
+        Connection watcher;
+        watcher.open(cs_);
+        const auto waiting = [&] {
+            return watcher
+                       .openRecordset(
+                           "SELECT pid FROM pg_stat_activity WHERE datname = "
+                           "current_database() AND wait_event_type = 'Lock'")
+                       .recordCount() == 1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(waiting(), 60000);
+    } else {
+        // A file lock has no one to ask: the second writer has been busy a while.
+        QTRY_VERIFY_WITH_TIMEOUT(startedAt >= 0 && clock.elapsed() - startedAt >= 300, 60000);
+    }
     QCOMPARE(doneAt.load(), -1);  // still waiting, not failed
     const qint64 committedAt = clock.elapsed();
     con_->commitTransaction();
@@ -450,6 +532,95 @@ void TestEngines::lostServerIsAnError() {
     // The connection that lost its server connects again for its next statement.
     QCOMPARE(con_->execute("UPDATE T SET QTY = 300 WHERE ID = 3"), 1);
     QCOMPARE(again.openRecordset("SELECT QTY FROM T WHERE ID = 3").value(0).toInt(), 300);
+    // Outside a transaction nobody can tell whether a statement reached the server.
+    QVERIFY(server_->stop());
+    try {
+        con_->execute("UPDATE T SET QTY = 50 WHERE ID = 4");
+        QFAIL("no error");
+    } catch (const vb::Error& e) {
+        QVERIFY2(e.description().contains("may or may not have been carried out: check before "
+                                          "repeating it"),
+                 qPrintable(e.description()));
+    }
+    QVERIFY(server_->start());
+}
+
+// One connection object opened on a file and then on the server (or the other way round)
+// speaks each engine's own SQL.
+void TestEngines::reopenedOnAnotherEngine() {
+    if (!postgres_)
+        QSKIP("needs both engines");
+    const QString file = env_->path("Base/Other.db");
+    TestEnv::writeFile(file, {});
+    const QString sqlite = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file;
+    makeTable();
+    const QString sql = "SELECT [NAME] FROM [T] WHERE VAL([CODE]) = 0 AND [ID] = ?";
+    Connection c;
+    for (const QString& cs : {sqlite, cs_, sqlite, cs_}) {
+        c.open(cs);
+        if (cs == sqlite) {
+            c.execute("DROP TABLE IF EXISTS T");
+            c.execute("CREATE TABLE T (ID INTEGER PRIMARY KEY, CODE TEXT, NAME TEXT)");
+            c.execute("INSERT INTO T (ID, CODE, NAME) VALUES (1, 'x', 'n1')");
+        }
+        QCOMPARE(c.openRecordset(sql, {1}).value(0).toString(), QString("n1"));
+        c.close();
+    }
+}
+
+void TestEngines::readOnlyConnectionRefusesWrites() {
+    makeTable();
+    Connection reader;
+    reader.open(cs_, db::Mode::Read);
+    QVERIFY(reader.isReadOnly());
+    QCOMPARE(reader.openRecordset("SELECT * FROM T").recordCount(), 5);
+    for (const char* sql : {"UPDATE T SET QTY = 0", "INSERT INTO T (CODE) VALUES ('x')",
+                            "DELETE FROM T", "CREATE TABLE W (A INTEGER)"}) {
+        try {
+            reader.execute(sql);
+            QFAIL(sql);
+        } catch (const vb::Error& e) {
+            QVERIFY2(!e.description().contains("connection to the database server was lost"),
+                     qPrintable(e.description()));
+        }
+    }
+    // Nor inside a transaction; and the connection goes on reading.
+    reader.beginTransaction();
+    QVERIFY_THROWS_EXCEPTION(vb::Error, reader.execute("UPDATE T SET QTY = 0"));
+    reader.rollbackTransaction();
+    QCOMPARE(con_->openRecordset("SELECT * FROM T WHERE QTY = 0").recordCount(), 0);
+    QCOMPARE(reader.openRecordset("SELECT * FROM T").recordCount(), 5);
+}
+
+// A key is given only when it is the one the insert itself gave: a trigger that writes to
+// another table must not pass that table's key off as it.
+void TestEngines::lastInsertIdNeverAnotherTablesKey() {
+    makeTable();
+    if (postgres_) {
+        con_->execute("CREATE TABLE U (N INTEGER GENERATED BY DEFAULT AS IDENTITY, T_ID INTEGER)");
+        con_->execute("ALTER SEQUENCE u_n_seq RESTART WITH 500");
+        con_->execute(
+            "CREATE FUNCTION pg_temp.t_log() RETURNS trigger LANGUAGE plpgsql AS "
+            "$$ BEGIN INSERT INTO U (T_ID) VALUES (NEW.ID); RETURN NEW; END $$");
+        con_->execute(
+            "CREATE TRIGGER T_LOG AFTER INSERT ON T FOR EACH ROW EXECUTE FUNCTION "
+            "pg_temp.t_log()");
+    } else {
+        con_->execute("CREATE TABLE U (N INTEGER PRIMARY KEY AUTOINCREMENT, T_ID INTEGER)");
+        con_->execute("INSERT INTO U (N) VALUES (499)");
+        con_->execute(
+            "CREATE TRIGGER T_LOG AFTER INSERT ON T BEGIN INSERT INTO U (T_ID) "
+            "VALUES (NEW.ID); END");
+    }
+    con_->execute("INSERT INTO T (CODE) VALUES (?)", {"logged"});
+    const qint64 key =
+        con_->openRecordset("SELECT ID FROM T WHERE CODE = ?", {"logged"}).value(0).toLongLong();
+    const QVariant id = con_->lastInsertId();
+    QVERIFY2(!id.isValid() || id.toLongLong() == key, qPrintable(id.toString()));
+    // A key written by the statement itself either.
+    con_->execute("INSERT INTO T (ID, CODE) VALUES (?, ?)", {900, "given"});
+    const QVariant given = con_->lastInsertId();
+    QVERIFY2(!given.isValid() || given.toLongLong() == 900, qPrintable(given.toString()));
 }
 
 int main(int argc, char** argv) {

@@ -77,6 +77,26 @@ void TestJetSql::translate_data() {
                                   << "select distinct a from t LIMIT 10";
     QTest::newRow("top as a name stays") << "SELECT TOP FROM T"
                                          << "SELECT TOP FROM T";
+    // Only a TOP of the whole statement becomes its LIMIT; the forms LIMIT cannot say are left
+    // as written, for the database to refuse rather than to answer something else.
+    QTest::newRow("top with a subquery after it")
+        << "SELECT TOP 1 A FROM T WHERE B IN (SELECT B FROM U) ORDER BY A"
+        << "SELECT A FROM T WHERE B IN (SELECT B FROM U) ORDER BY A LIMIT 1";
+    QTest::newRow("top inside a subquery stays")
+        << "SELECT A FROM T WHERE B = (SELECT TOP 1 B FROM U ORDER BY C) ORDER BY A"
+        << "SELECT A FROM T WHERE B = (SELECT TOP 1 B FROM U ORDER BY C) ORDER BY A";
+    QTest::newRow("top of a union stays") << "SELECT TOP 2 A FROM T UNION SELECT A FROM U"
+                                          << "SELECT TOP 2 A FROM T UNION SELECT A FROM U";
+    QTest::newRow("top inside a union's subquery")
+        << "SELECT A FROM (SELECT TOP 2 A FROM T UNION ALL SELECT A FROM U) ORDER BY A"
+        << "SELECT A FROM (SELECT TOP 2 A FROM T UNION ALL SELECT A FROM U) ORDER BY A";
+    QTest::newRow("union inside a subquery, top outside")
+        << "SELECT TOP 5 A FROM (SELECT A FROM T UNION SELECT A FROM U) ORDER BY A"
+        << "SELECT A FROM (SELECT A FROM T UNION SELECT A FROM U) ORDER BY A LIMIT 5";
+    QTest::newRow("top percent stays") << "SELECT TOP 10 PERCENT A FROM T"
+                                       << "SELECT TOP 10 PERCENT A FROM T";
+    QTest::newRow("union named in quotes") << "SELECT TOP 3 A FROM T WHERE B = ' UNION '"
+                                           << "SELECT A FROM T WHERE B = ' UNION ' LIMIT 3";
     QTest::newRow("ampersand joins") << "SELECT A & ' & ' & B FROM T"
                                      << "SELECT A || ' & ' || B FROM T";
 }

@@ -491,6 +491,38 @@ private Q_SLOTS:
         QCOMPARE(recordset(rs).get(QStringLiteral("RecordCount")).toLong(), 3);
     }
 
+    // Only a string that names a server (a driver, a data source or a server) is one; a file
+    // path may hold "=" in its folder names.
+    void compactionTellsServersFromFiles_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("compacted");
+        QTest::newRow("file in a folder named with =") << "db/a=b/base.mdb" << true;
+        QTest::newRow("data source") << "dsn=Oficina;Uid=clerk" << false;
+        QTest::newRow("driver and server")
+            << "DRIVER={PostgreSQL Unicode};SERVER=host;Database=x" << false;
+    }
+    void compactionTellsServersFromFiles() {
+        QFETCH(QString, name);
+        QFETCH(bool, compacted);
+        QString target = name;
+        if (compacted) {
+            target = env_->path(name);
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            makeDatabase(target);
+            db::Connection c;
+            c.open(kJet + target);
+            c.execute(QStringLiteral("CREATE TABLE relleno (x TEXT)"));
+            for (int i = 0; i < 50; ++i)
+                c.execute(QStringLiteral("INSERT INTO relleno VALUES (?)"), {QString(1000, 'x')});
+            c.execute(QStringLiteral("DELETE FROM relleno"));
+        }
+        const qint64 before = QFileInfo(target).size();
+        const Object o = automation::CreateObject(QStringLiteral("Plimsoy.clManejo"));
+        QCOMPARE(o.call(QStringLiteral("CompactDB"), {target, false}).toBool(), compacted);
+        if (compacted)
+            QVERIFY(QFileInfo(target).size() < before);
+    }
+
     void compactFailuresLeaveTheFile_data() {
         QTest::addColumn<bool>("heldOpen");
         QTest::newRow("held open by this object") << true;
