@@ -16,7 +16,7 @@
 namespace caldoria {
 
 namespace {
-constexpr int kWidth = 9525 - 90;
+constexpr int kCaldoriaListaWidth = 9525 - 90;
 }
 
 Frm_CaldoriaLista::Frm_CaldoriaLista() {
@@ -27,8 +27,8 @@ Frm_CaldoriaLista::Frm_CaldoriaLista() {
     setControlBox(false);
     setMinMaxButtons(false, false);
     setStartUpPosition(CenterScreen);
-    setClientSizeTwips(kWidth, 6105 - 420);
-    bandaTitulo(this, kWidth, QStringLiteral("Listado"));
+    setClientSizeTwips(kCaldoriaListaWidth, 6105 - 420);
+    bandaTitulo(this, kCaldoriaListaWidth, QStringLiteral("Listado"));
     for (auto [name, top] :
          {std::pair{"Lbl_DisplayVersion", 90}, std::pair{"Lbl_DisplayFecha", 360}}) {
         QLabel* label = etiqueta(this, QString(), 5700, top, 3600, 240, name);
@@ -38,7 +38,7 @@ Frm_CaldoriaLista::Frm_CaldoriaLista() {
     Msfg_ListadoPrl = new ui::FlexGrid(this);
     Msfg_ListadoPrl->setObjectName(QStringLiteral("Msfg_ListadoPrl"));
     Msfg_ListadoPrl->setSelectionByRow(true);
-    ui::setGeometryTwips(Msfg_ListadoPrl, 120, 825, kWidth - 240, 3935);
+    ui::setGeometryTwips(Msfg_ListadoPrl, 120, 825, kCaldoriaListaWidth - 240, 3935);
     connect(Msfg_ListadoPrl, &ui::FlexGrid::DblClick, this, [this] {
         if (Msfg_ListadoPrl->Row() > 0)
             IngresarABoleta();
@@ -46,7 +46,7 @@ Frm_CaldoriaLista::Frm_CaldoriaLista() {
     lineaTeclas(this,
                 QStringLiteral("[INS]  Nuevo  -  [DEL]  Borrar  -  [ENTER]  Ingresar  -   [ESC]  "
                                "Salir"),
-                120, 4965, kWidth - 240);
+                120, 4965, kCaldoriaListaWidth - 240);
 }
 
 void Frm_CaldoriaLista::Form_Load() {

@@ -12,14 +12,13 @@
 #include "caldoria/Mod_Main.h"
 #include "caldoria/Mod_ToDll.h"
 #include "ui/Twips.h"
+#include "vb/Constants.h"
 
 namespace caldoria {
 
 using automation::Arg;
 
-namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-}
+namespace {}
 
 Frm_CalibraCeo::Frm_CalibraCeo() {
     setObjectName(QStringLiteral("Frm_CalibraCeo"));
@@ -68,9 +67,9 @@ Frm_CalibraCeo::Frm_CalibraCeo() {
 
 QString Frm_CalibraCeo::MarcaEscala(const QString& texto, qint16 tipo) {
     if (tipo == 1)
-        return texto + kCrLf + u'|' + kCrLf + u'|';
+        return texto + vb::vbCrLf + u'|' + vb::vbCrLf + u'|';
     if (tipo == 2)
-        return texto + kCrLf + u'-' + kCrLf + u'-';
+        return texto + vb::vbCrLf + u'-' + vb::vbCrLf + u'-';
     return QString();
 }
 

@@ -34,7 +34,7 @@ namespace caldoria {
 
 namespace {
 
-constexpr int kWidth = 12210 - 90;
+constexpr int kCargaDatosWidth = 12210 - 90;
 constexpr quint32 kGreyBox = 0xC0C0BB;
 
 // Each column and the box that holds it.
@@ -115,8 +115,8 @@ Frm_CargaDatos::Frm_CargaDatos() {
     setBorderStyle(FixedSingle);
     setMinMaxButtons(false, false);
     setStartUpPosition(CenterOwner);
-    setClientSizeTwips(kWidth, 8280 - 420);
-    bandaTitulo(this, kWidth, QStringLiteral("Carga de Datos"));
+    setClientSizeTwips(kCargaDatosWidth, 8280 - 420);
+    bandaTitulo(this, kCargaDatosWidth, QStringLiteral("Carga de Datos"));
 
     cboPais = new QComboBox(this);
     cboPais->setObjectName(QStringLiteral("cboPais"));
@@ -125,7 +125,7 @@ Frm_CargaDatos::Frm_CargaDatos() {
     auto* strip = new QWidget(this);
     strip->setObjectName(QStringLiteral("Pic_Cabecera"));
     ui::setBackColor(strip, 0xE0E0E0);
-    ui::setGeometryTwips(strip, 0, 705, kWidth, 480);
+    ui::setGeometryTwips(strip, 0, 705, kCargaDatosWidth, 480);
     etiqueta(strip, QStringLiteral("Descripción:"), 120, 120, 1000, 240);
     QLineEdit* descripcion = caja(strip, "Txt_Descripcion", 1140, 90, 6000, 300);
     descripcion->setFrame(false);
@@ -145,7 +145,7 @@ Frm_CargaDatos::Frm_CargaDatos() {
 
     SSTab1 = new ui::TabStrip(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    ui::setGeometryTwips(SSTab1, 120, 1260, kWidth - 240, 5940);
+    ui::setGeometryTwips(SSTab1, 120, 1260, kCargaDatosWidth - 240, 5940);
 
     QWidget* p1 = SSTab1->addPage(QStringLiteral("Secciones I - VII"));
     auto* left = new QGroupBox(p1);
@@ -184,20 +184,21 @@ Frm_CargaDatos::Frm_CargaDatos() {
     ui::setTag(caja(right, "Txt_FCFecha", 3780, 4350, 1920, 300), QStringLiteral("NTab"));
 
     QWidget* p2 = SSTab1->addPage(QStringLiteral("Secciones VIII - XIII"));
-    banda(p2, QStringLiteral("Secciones 8 - 12"), 60, kWidth - 480);
+    banda(p2, QStringLiteral("Secciones 8 - 12"), 60, kCargaDatosWidth - 480);
     MsfgParteI = new ui::FlexGrid(p2);
     MsfgParteI->setObjectName(QStringLiteral("MsfgParteI"));
     MsfgParteI->setSelectionByRow(true);
-    ui::setGeometryTwips(MsfgParteI, 60, 330, kWidth - 480, 2880);
-    banda(p2, QStringLiteral("Seccion 13 (Normas de Origen)"), 3300, kWidth - 480);
+    ui::setGeometryTwips(MsfgParteI, 60, 330, kCargaDatosWidth - 480, 2880);
+    banda(p2, QStringLiteral("Seccion 13 (Normas de Origen)"), 3300, kCargaDatosWidth - 480);
     MsfgParteII = new ui::FlexGrid(p2);
     MsfgParteII->setObjectName(QStringLiteral("MsfgParteII"));
     MsfgParteII->setSelectionByRow(true);
-    ui::setGeometryTwips(MsfgParteII, 60, 3570, kWidth - 480, 1920);
+    ui::setGeometryTwips(MsfgParteII, 60, 3570, kCargaDatosWidth - 480, 1920);
 
     QWidget* p3 = SSTab1->addPage(QStringLiteral("Secciones XIV - XV"));
     etiqueta(p3, QStringLiteral("14) Observaciones"), 120, 90, 5000, 240);
-    ui::MultiLineBox* observaciones = varias(p3, "Txt_Observaciones", 120, 330, kWidth - 600, 2040);
+    ui::MultiLineBox* observaciones =
+        varias(p3, "Txt_Observaciones", 120, 330, kCargaDatosWidth - 600, 2040);
     observaciones->setWordWrap(false);
     observaciones->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     observaciones->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -209,13 +210,13 @@ Frm_CargaDatos::Frm_CargaDatos() {
     etiqueta(p3,
              QStringLiteral("Declaramos que las mercaderias mencionadas en el presente formulario "
                             "fueron producidas en "),
-             120, 2850, kWidth - 600, 240);
-    caja(p3, "Txt_DeclProdFin", 120, 3090, kWidth - 600, 300);
+             120, 2850, kCargaDatosWidth - 600, 240);
+    caja(p3, "Txt_DeclProdFin", 120, 3090, kCargaDatosWidth - 600, 300);
     etiqueta(p3,
              QStringLiteral("y estan de acuerdo con las condiciones de origen establecidas en el "
                             "acuerdo "),
-             120, 3510, kWidth - 600, 240);
-    caja(p3, "Txt_DeclAcuerdo", 120, 3750, kWidth - 600, 300);
+             120, 3510, kCargaDatosWidth - 600, 240);
+    caja(p3, "Txt_DeclAcuerdo", 120, 3750, kCargaDatosWidth - 600, 300);
     etiqueta(p3, QStringLiteral("Fecha:"), 120, 4230, 600, 240);
     caja(p3, "Txt_Fecha", 720, 4200, 2400, 300);
 
@@ -250,7 +251,7 @@ Frm_CargaDatos::Frm_CargaDatos() {
 
     QLabel* legend =
         lineaTeclas(this, QStringLiteral("[F11]  Guardar  -  [F12]  Imprimir  -  [ESC]  Salir"),
-                    1800, 7350, kWidth - 3600);
+                    1800, 7350, kCargaDatosWidth - 3600);
     ui::setForeColor(legend, 0x800000);
     auto* config = new QPushButton(QStringLiteral("Configuracion"), this);
     config->setObjectName(QStringLiteral("Cmd_Config"));

@@ -16,7 +16,7 @@
 namespace caldoria {
 
 namespace {
-constexpr int kWidth = 5985 - 90;
+constexpr int kCeoBorraWidth = 5985 - 90;
 constexpr quint32 kRed = 0x0000C0;
 }  // namespace
 
@@ -27,20 +27,20 @@ Frm_CeoBorra::Frm_CeoBorra() {
     setBorderStyle(FixedSingle);
     setMinMaxButtons(false, false);
     setStartUpPosition(CenterOwner);
-    setClientSizeTwips(kWidth, 3105 - 420);
-    bandaTitulo(this, kWidth, QStringLiteral("Eliminar..."), kRed);
+    setClientSizeTwips(kCeoBorraWidth, 3105 - 420);
+    bandaTitulo(this, kCeoBorraWidth, QStringLiteral("Eliminar..."), kRed);
     ui::setBackColor(this, 0xC0C0C0);
     QLabel* question = etiqueta(this,
                                 QStringLiteral("Esta seguro de borrar el registro "
                                                "seleccionado: "),
-                                120, 780, kWidth - 240, 240, "Label1");
+                                120, 780, kCeoBorraWidth - 240, 240, "Label1");
     question->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     etiqueta(this, QStringLiteral("Id Operación:"), 120, 1080, 2000, 240);
     etiqueta(this, QStringLiteral("Estado:"), 2400, 1080, 2000, 240);
     etiqueta(this, QStringLiteral("Descripción:"), 120, 1680, 2000, 240);
     txt_IdOperacion = caja(this, "txt_IdOperacion", 120, 1320, 2160, 300);
     txt_Estado = caja(this, "txt_Estado", 2400, 1320, 2160, 300);
-    txt_Descripcion = caja(this, "txt_Descripcion", 120, 1920, kWidth - 240, 300);
+    txt_Descripcion = caja(this, "txt_Descripcion", 120, 1920, kCeoBorraWidth - 240, 300);
     for (QLineEdit* box : {txt_IdOperacion, txt_Estado, txt_Descripcion}) {
         box->setReadOnly(true);
         ui::setBackColor(box, 0xE0E0E0);
@@ -48,7 +48,7 @@ Frm_CeoBorra::Frm_CeoBorra() {
     txt_IdOperacion->setAlignment(Qt::AlignCenter);
     txt_Estado->setAlignment(Qt::AlignCenter);
     lineaTeclas(this, QStringLiteral("[ESC]  Salir / Cancelar  -  [ENTER]   ELIMINAR"), 120, 2340,
-                kWidth - 240, kRed);
+                kCeoBorraWidth - 240, kRed);
 }
 
 void Frm_CeoBorra::Form_Activate() {

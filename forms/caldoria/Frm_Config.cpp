@@ -23,7 +23,7 @@ namespace caldoria {
 
 namespace {
 
-constexpr int kWidth = 6900;
+constexpr int kConfigWidth = 6900;
 
 QString seccionDeLista(int row) {
     return row == 1   ? QStringLiteral("CEO2")
@@ -49,8 +49,8 @@ Frm_Config::Frm_Config() {
     setControlBox(false);
     setMinMaxButtons(false, false);
     setStartUpPosition(CenterOwner);
-    setClientSizeTwips(kWidth, 3960);
-    bandaTitulo(this, kWidth, QStringLiteral("Configuracion"));
+    setClientSizeTwips(kConfigWidth, 3960);
+    bandaTitulo(this, kConfigWidth, QStringLiteral("Configuracion"));
     auto* models = new QGroupBox(QStringLiteral("Certificado Modelo"), this);
     models->setObjectName(QStringLiteral("Frame1"));
     ui::setGeometryTwips(models, 120, 810, 3000, 2400);
@@ -59,7 +59,7 @@ Frm_Config::Frm_Config() {
     ui::setGeometryTwips(lstCEO, 120, 300, 2760, 1980);
     auto* global = new QGroupBox(QStringLiteral("Ajuste Global"), this);
     global->setObjectName(QStringLiteral("Frame2"));
-    ui::setGeometryTwips(global, 3240, 810, kWidth - 3360, 2400);
+    ui::setGeometryTwips(global, 3240, 810, kConfigWidth - 3360, 2400);
     const struct {
         const char* caption;
         const char* name;
@@ -82,7 +82,7 @@ Frm_Config::Frm_Config() {
         boton(global, QStringLiteral("Templates"), "Cmd_Templates", 1380, 1860, 1020);
     Q_UNUSED(templates);
     boton(global, QStringLiteral("Avanzada"), "Cmd_AdvCfg", 2460, 1860, 960);
-    etiqueta(this, QStringLiteral("[ESC] Salir"), kWidth - 1320, 3420, 1200, 240)
+    etiqueta(this, QStringLiteral("[ESC] Salir"), kConfigWidth - 1320, 3420, 1200, 240)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     boton(this, QString(), "Cmd_UpgradeCalibra", 120, 3360, 360);
     connect(lstCEO, &QListWidget::currentRowChanged, this, [this] { lstCEO_Click(); });

@@ -42,7 +42,7 @@ constexpr Campo kCampos[] = {{"1)Productor", "ProdFinExp", "Txt_XProd", "Txt_YPr
                              {"16) Fecha", "Fecha", "Txt_XFecha", "Txt_YFecha"}};
 
 // Wide enough for the caption in a window manager's title bar beside its buttons.
-constexpr int kWidth = 5040;
+constexpr int kConfigProvisorioWidth = 5040;
 constexpr int kRow = 330;
 
 }  // namespace
@@ -54,11 +54,11 @@ Frm_ConfigProvisorio::Frm_ConfigProvisorio() {
     setBorderStyle(FixedSingle);
     setMinMaxButtons(false, false);
     setStartUpPosition(CenterScreen);
-    setClientSizeTwips(kWidth, 300 + 15 * kRow + 1020);
+    setClientSizeTwips(kConfigProvisorioWidth, 300 + 15 * kRow + 1020);
     forms::fuenteVentana(this);
     auto* frame = new QGroupBox(QStringLiteral("Configuracion de los campos"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    ui::setGeometryTwips(frame, 120, 60, kWidth - 240, 15 * kRow + 960);
+    ui::setGeometryTwips(frame, 120, 60, kConfigProvisorioWidth - 240, 15 * kRow + 960);
     etiqueta(frame, QStringLiteral("-  X  -         -  Y  -"), 1740, 270, 2160, 240);
     int top = 540;
     for (const Campo& c : kCampos) {

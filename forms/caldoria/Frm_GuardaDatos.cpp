@@ -18,7 +18,7 @@ namespace caldoria {
 
 namespace {
 
-constexpr int kWidth = 4680 - 90;
+constexpr int kGuardaDatosWidth = 4680 - 90;
 const QString kCreando = QStringLiteral("Creando");
 const QString kFormatoClave = QStringLiteral("yyMMdd-HHmmss");
 
@@ -50,15 +50,15 @@ Frm_GuardaDatos::Frm_GuardaDatos() {
     setControlBox(false);
     setMinMaxButtons(false, false);
     setStartUpPosition(CenterOwner);
-    setClientSizeTwips(kWidth, 4560 - 420);
-    bandaTitulo(this, kWidth, QStringLiteral("Crear Nuevo..."));
+    setClientSizeTwips(kGuardaDatosWidth, 4560 - 420);
+    bandaTitulo(this, kGuardaDatosWidth, QStringLiteral("Crear Nuevo..."));
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    ui::setGeometryTwips(frame, 120, 780, kWidth - 240, 2880);
+    ui::setGeometryTwips(frame, 120, 780, kGuardaDatosWidth - 240, 2880);
     etiqueta(frame, QStringLiteral("Interno Nro"), 120, 180, 2000, 240);
     txtInterno = caja(frame, "txtInterno", 120, 420, 2000, 300);
     etiqueta(frame, QStringLiteral("Nombre Descriptivo:"), 120, 780, 4000, 240);
-    Txt_Descripcion = caja(frame, "Txt_Descripcion", 120, 1020, kWidth - 480, 300);
+    Txt_Descripcion = caja(frame, "Txt_Descripcion", 120, 1020, kGuardaDatosWidth - 480, 300);
     etiqueta(frame, QStringLiteral("Pais Mercosur"), 120, 1380, 4000, 240);
     Cbx_Pais = new QComboBox(frame);
     Cbx_Pais->setObjectName(QStringLiteral("Cbx_Pais"));
@@ -67,7 +67,7 @@ Frm_GuardaDatos::Frm_GuardaDatos() {
         {QStringLiteral("Bolivia"), QStringLiteral("Brasil"), QStringLiteral("Uruguay")});
     Cbx_Pais->setEditText(QStringLiteral("(Seleccione uno de la lista)"));
     Cbx_Pais->setEnabled(false);
-    ui::setGeometryTwips(Cbx_Pais, 120, 1620, kWidth - 480, 315);
+    ui::setGeometryTwips(Cbx_Pais, 120, 1620, kGuardaDatosWidth - 480, 315);
     etiqueta(frame, QStringLiteral("Id Operación:"), 120, 2040, 2000, 240);
     etiqueta(frame, QStringLiteral("Estado:"), 2280, 2040, 2000, 240);
     for (auto [name, left] : {std::pair{"Txt_IdOperacion", 120}, std::pair{"Txt_Estado", 2280}}) {
@@ -75,7 +75,7 @@ Frm_GuardaDatos::Frm_GuardaDatos() {
         box->setEnabled(false);
     }
     lineaTeclas(this, QStringLiteral("[Enter]  Aceptar/Guardar  -  [ESC]  Salir"), 120, 3780,
-                kWidth - 240);
+                kGuardaDatosWidth - 240);
 }
 
 void Frm_GuardaDatos::Form_KeyDown(int& keyCode, int shift) {

@@ -13,7 +13,7 @@ namespace caldoria {
 
 namespace {
 
-constexpr int kWidth = 7800;
+constexpr int kTemplatesWidth = 7800;
 
 QString leer(const QString& section, const QString& key) {
     return ini().call(QStringLiteral("LeerINI"), {section, key, archivoTemplates()}).toString();
@@ -32,8 +32,8 @@ Frm_Templates::Frm_Templates() {
     setBorderStyle(FixedSingle);
     setMinMaxButtons(false, false);
     setStartUpPosition(CenterOwner);
-    setClientSizeTwips(kWidth, 4200);
-    bandaTitulo(this, kWidth, QStringLiteral("Templates"));
+    setClientSizeTwips(kTemplatesWidth, 4200);
+    bandaTitulo(this, kTemplatesWidth, QStringLiteral("Templates"));
     MsFgTemplates = new ui::FlexGrid(this);
     MsFgTemplates->setObjectName(QStringLiteral("MsFgTemplates"));
     MsFgTemplates->setSelectionByRow(true);

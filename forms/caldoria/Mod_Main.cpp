@@ -15,6 +15,7 @@
 #include "settings/Settings.h"
 #include "ui/FlexGrid.h"
 #include "ui/MsgBox.h"
+#include "vb/Constants.h"
 #include "vb/Conversions.h"
 #include "vb/DoEvents.h"
 #include "vb/VbError.h"
@@ -27,7 +28,6 @@ using automation::Value;
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kJet = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=");
 
 QString base(const QString& key) {
@@ -338,7 +338,7 @@ QString textoDeCodigo(const QString& table, const QString& column, const QString
             siguiente(rs);
         }
     } catch (const vb::Error& e) {
-        ui::MsgBox(e.description() + kCrLf + e.source() + kCrLf + place, ui::vbOKOnly);
+        ui::MsgBox(e.description() + vb::vbCrLf + e.source() + vb::vbCrLf + place, ui::vbOKOnly);
     }
     return result;
 }
@@ -471,14 +471,14 @@ void LoadFromCorvane() {
             vb::DoEvents();
         }
     } catch (const vb::Error& e) {
-        ui::MsgBox(QStringLiteral("Error ") + e.description() + kCrLf +
+        ui::MsgBox(QStringLiteral("Error ") + e.description() + vb::vbCrLf +
                        QStringLiteral(" Mod_Main [LoadFromCorvane] "),
                    ui::vbOKOnly);
     }
     try {
         escribirArticulos(lines);
     } catch (const vb::Error& e) {
-        ui::MsgBox(QStringLiteral("Error ") + e.description() + kCrLf +
+        ui::MsgBox(QStringLiteral("Error ") + e.description() + vb::vbCrLf +
                        QStringLiteral(" Mod_Main [LoadFromCorvane] "),
                    ui::vbOKOnly);
     }

@@ -1,13 +1,12 @@
 #include "caldoria/Mod_PrePrint.h"
 
 #include "ui/MsgBox.h"
+#include "vb/Constants.h"
 #include "vb/VbError.h"
 
 namespace caldoria {
 
-namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-}
+namespace {}
 
 QVector<LineaListado> GenerarListadoGeneralArticulos(const QVector<ArticuloImpresion>& articulos) {
     QVector<LineaListado> listado;
@@ -54,12 +53,12 @@ void GenerarPaginadoArticulos(const QVector<LineaListado>& listado, qint16 Linea
                 page +=
                     ArmarLineaArticulo(l.Orden, l.Ncm, l.Descripcion, l.Cantidad + u' ' + l.Unidad,
                                        l.Valor, TipoLinea(k, listado, t, line), l.Ultima) +
-                    kCrLf;
+                    vb::vbCrLf;
             }
             pages[p] = page;
         }
     } catch (const vb::Error& e) {
-        ui::MsgBox(e.description() + kCrLf + kCrLf + QString::number(e.number()) +
+        ui::MsgBox(e.description() + vb::vbCrLf + vb::vbCrLf + QString::number(e.number()) +
                        QStringLiteral(" - seccion [GenerarPaginadoArticulos]"),
                    ui::vbCritical);
     }

@@ -9,6 +9,7 @@
 #include "caldoria/Mod_Main.h"
 #include "caldoria/Mod_PrePrint.h"
 #include "ui/MsgBox.h"
+#include "vb/Constants.h"
 #include "vb/Conversions.h"
 #include "vb/VbError.h"
 
@@ -18,8 +19,6 @@ using automation::Object;
 using automation::Value;
 
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
 
 // The column widths of an article line; the gaps and margins lie between them.
 constexpr int kOrden = 6, kNcm = 10, kDescripcion = 32, kCantidad = 10, kValor = 14;
@@ -154,7 +153,7 @@ QString ArmarLineaArticulo(QString orden, QString ncm, QString descripcion, QStr
                columnaNumero(cantidad, kCantidad) + QString(3, u' ') +
                columnaNumero(valor, kValor) + u' ';
     } catch (const vb::Error& e) {
-        ui::MsgBox(e.description() + kCrLf + QString::number(e.number()), ui::vbOKOnly);
+        ui::MsgBox(e.description() + vb::vbCrLf + QString::number(e.number()), ui::vbOKOnly);
         return QString();
     }
 }
@@ -205,7 +204,7 @@ QStringList DividirTexto(const QString& texto, qint32 ancho) {
     if (texto.isEmpty())
         return {QString()};
     QStringList lines;
-    const QStringList pieces = texto.split(kCrLf);
+    const QStringList pieces = texto.split(vb::vbCrLf);
     for (const QString& piece : pieces)
         lines << DividirLinea(piece, ancho);
     return lines;
@@ -242,7 +241,7 @@ void Getarticulos(qint32 LineasxPag, qint32 AnchoDesc) {
             throw vb::Error::standard(6);
         GenerarPaginadoArticulos(GenerarListadoGeneralArticulos(articles), qint16(LineasxPag));
     } catch (const vb::Error& e) {
-        ui::MsgBox(e.source() + kCrLf + QString::number(e.number()) +
+        ui::MsgBox(e.source() + vb::vbCrLf + QString::number(e.number()) +
                        QStringLiteral(" - seccion [Getarticulos]"),
                    ui::vbCritical);
     }

@@ -6,6 +6,7 @@
 #include "caldoria/Mod_Render.h"
 #include "caldoria/frmDsdHst.h"
 #include "ui/MsgBox.h"
+#include "vb/Constants.h"
 #include "vb/VbError.h"
 
 namespace caldoria {
@@ -14,8 +15,6 @@ using automation::Arg;
 using automation::Object;
 
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
 
 // The fifteen printed fields in the order the form is filled: thirteen columns of the
 // certificate's row, among them the article block and the norms, which no column holds.
@@ -110,7 +109,7 @@ QString textoNormas(const QString& idCeo) {
         const QStringList lines = partirEnPalabras(columna(rs, QStringLiteral("normasorig")),
                                                    kAnchoLinea - 1 - int(order.size()));
         for (int i = 0; i < lines.size(); ++i)
-            text += (i == 0 ? order : QString(order.size(), u' ')) + lines.at(i) + kCrLf;
+            text += (i == 0 ? order : QString(order.size(), u' ')) + lines.at(i) + vb::vbCrLf;
         siguiente(rs);
     }
     return text;
@@ -168,7 +167,7 @@ void EnviaImpresion(qint16& indice) {
             ui::MsgBox(QStringLiteral("No se pudo imprimir la página %1; la impresión se "
                                       "interrumpe.")
                                .arg(p) +
-                           kCrLf + kCrLf + e.description(),
+                           vb::vbCrLf + vb::vbCrLf + e.description(),
                        ui::vbCritical);
             return;
         }

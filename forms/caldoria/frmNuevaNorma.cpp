@@ -13,7 +13,7 @@
 namespace caldoria {
 
 namespace {
-constexpr int kWidth = 4530 - 90;
+constexpr int kNuevaNormaWidth = 4530 - 90;
 }
 
 frmNuevaNorma::frmNuevaNorma() {
@@ -24,14 +24,14 @@ frmNuevaNorma::frmNuevaNorma() {
     setControlBox(false);
     setMinMaxButtons(false, false);
     setStartUpPosition(CenterScreen);
-    setClientSizeTwips(kWidth, 1320 - 420);
+    setClientSizeTwips(kNuevaNormaWidth, 1320 - 420);
     forms::fuenteVentana(this);
     etiqueta(this, QStringLiteral("Orden"), 120, 60, 600, 240);
     txtOrden = caja(this, "txtOrden", 120, 300, 600, 300);
     etiqueta(this, QStringLiteral("Norma"), 780, 60, 3000, 240);
-    txtNorma = caja(this, "txtNorma", 780, 300, kWidth - 900, 300);
-    QLabel* keys =
-        etiqueta(this, QStringLiteral("[F11] Grabar - [ESC] Salir"), 120, 630, kWidth - 240, 240);
+    txtNorma = caja(this, "txtNorma", 780, 300, kNuevaNormaWidth - 900, 300);
+    QLabel* keys = etiqueta(this, QStringLiteral("[F11] Grabar - [ESC] Salir"), 120, 630,
+                            kNuevaNormaWidth - 240, 240);
     keys->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 

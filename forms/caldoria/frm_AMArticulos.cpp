@@ -19,7 +19,7 @@
 namespace caldoria {
 
 namespace {
-constexpr int kWidth = 9330 - 90;
+constexpr int kAMArticulosWidth = 9330 - 90;
 }
 
 frm_AMArticulos::frm_AMArticulos() {
@@ -30,7 +30,7 @@ frm_AMArticulos::frm_AMArticulos() {
     setControlBox(false);
     setMinMaxButtons(false, false);
     setStartUpPosition(CenterScreen);
-    setClientSizeTwips(kWidth, 1965 - 420);
+    setClientSizeTwips(kAMArticulosWidth, 1965 - 420);
     forms::fuenteVentana(this);
     lbMensaje = etiqueta(this, QStringLiteral("1 - AGREGAR"), 120, 90, 6000, 255, "lbMensaje");
     lbMensaje->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
@@ -56,7 +56,7 @@ frm_AMArticulos::frm_AMArticulos() {
     txtValorFobUsd = findChild<QLineEdit*>(QStringLiteral("txtValorFobUsd"));
     txtNCM->setAlignment(Qt::AlignCenter);
     QLabel* keys = etiqueta(this, QStringLiteral("[F11] Grabar - [ESC] Cancelar"), 120, 1170,
-                            kWidth - 240, 255);
+                            kAMArticulosWidth - 240, 255);
     keys->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     connect(ui::events(txtNCM), &ui::ControlEvents::LostFocus, this,
             [this] { txtNCM->setText(txtNCM->text().replace(u',', u'.')); });

@@ -29,7 +29,7 @@ namespace pirelda {
 
 namespace {
 
-constexpr int kWidth = 11880;
+constexpr int kCargaDatosWidth = 11880;
 constexpr quint32 kCounterColor = 0xC0C0BB;
 // Widest lines of the printed form's text: the first line shares its row with the addressee.
 constexpr int kFirstLineWidth = 77;
@@ -66,12 +66,12 @@ Frm_CargaDatos::Frm_CargaDatos() {
     setBorderStyle(FixedSingle);
     setMinMaxButtons(false, false);
     setStartUpPosition(CenterOwner);
-    setClientSizeTwips(kWidth, 8280);
-    bandaTitulo(this, kWidth, QStringLiteral("Carga de Datos"));
+    setClientSizeTwips(kCargaDatosWidth, 8280);
+    bandaTitulo(this, kCargaDatosWidth, QStringLiteral("Carga de Datos"));
 
     auto* grey = new QWidget(this);
     ui::setBackColor(grey, 0xE0E0E0);
-    ui::setGeometryTwips(grey, 0, 705, kWidth, 480);
+    ui::setGeometryTwips(grey, 0, 705, kCargaDatosWidth, 480);
     etiqueta(grey, QStringLiteral("Descripción:"), 120, 120, 1000, 240);
     QLineEdit* descripcion = pirelda::caja(grey, "Txt_Descripcion", 1140, 90, 6000, 300);
     descripcion->setFrame(false);
@@ -87,7 +87,7 @@ Frm_CargaDatos::Frm_CargaDatos() {
 
     SSTab1 = new ui::TabStrip(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    ui::setGeometryTwips(SSTab1, 120, 1260, kWidth - 240, 6540);
+    ui::setGeometryTwips(SSTab1, 120, 1260, kCargaDatosWidth - 240, 6540);
 
     QWidget* p1 = SSTab1->addPage(QStringLiteral("Parte I"));
     negrita(p1, QStringLiteral("Datos del Presentante"), 120, 120, 4000);
@@ -184,7 +184,7 @@ Frm_CargaDatos::Frm_CargaDatos() {
     Txt_PireldaText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Txt_PireldaText->setFont(ui::vbFont(QStringLiteral("Tahoma"), 9.75));
     ui::setTag(Txt_PireldaText, QStringLiteral("BB"));
-    ui::setGeometryTwips(Txt_PireldaText, 120, 1230, kWidth - 600, 4800);
+    ui::setGeometryTwips(Txt_PireldaText, 120, 1230, kCargaDatosWidth - 600, 4800);
     connect(ui::events(Txt_PireldaText), &ui::ControlEvents::KeyPress, this,
             &Frm_CargaDatos::PireldaTextChange);
 
@@ -195,7 +195,7 @@ Frm_CargaDatos::Frm_CargaDatos() {
     });
 
     lineaTeclas(this, QStringLiteral("[F11]  Guardar  -  [F12]  Imprimir  -  [ESC]  Salir"), 120,
-                7890, kWidth - 240, 0x800000, 300, "Lbl_Teclas");
+                7890, kCargaDatosWidth - 240, 0x800000, 300, "Lbl_Teclas");
 }
 
 void Frm_CargaDatos::Form_Load() {

@@ -17,7 +17,7 @@ namespace pirelda {
 
 namespace {
 
-constexpr int kWidth = 6600;
+constexpr int kGuardaDatosWidth = 6600;
 const QString kCreando = QStringLiteral("Creando");
 
 bool claveTomada(const QString& key) {
@@ -34,8 +34,8 @@ Frm_GuardaDatos::Frm_GuardaDatos() {
     setBorderStyle(FixedSingle);
     setMinMaxButtons(false, false);
     setStartUpPosition(CenterOwner);
-    setClientSizeTwips(kWidth, 4200);
-    bandaTitulo(this, kWidth, QStringLiteral("Crear Nuevo..."));
+    setClientSizeTwips(kGuardaDatosWidth, 4200);
+    bandaTitulo(this, kGuardaDatosWidth, QStringLiteral("Crear Nuevo..."));
     etiqueta(this, QStringLiteral("Nombre Descriptivo:"), 240, 840, 6000, 240);
     Txt_Descripcion = caja(this, "Txt_Descripcion", 240, 1080, 6120, 300);
     etiqueta(this, QStringLiteral("Destinación de Exportación / Importación Nº"), 240, 1440, 6000,

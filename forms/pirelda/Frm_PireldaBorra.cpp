@@ -16,7 +16,7 @@
 namespace pirelda {
 
 namespace {
-constexpr int kWidth = 6000;
+constexpr int kPireldaBorraWidth = 6000;
 constexpr quint32 kRed = 0x0000C0;
 }  // namespace
 
@@ -27,9 +27,9 @@ Frm_PireldaBorra::Frm_PireldaBorra() {
     setBorderStyle(FixedSingle);
     setMinMaxButtons(false, false);
     setStartUpPosition(CenterOwner);
-    setClientSizeTwips(kWidth, 3360);
+    setClientSizeTwips(kPireldaBorraWidth, 3360);
     ui::setBackColor(this, 0xC0C0C0);
-    bandaTitulo(this, kWidth, QStringLiteral("Eliminar..."), kRed);
+    bandaTitulo(this, kPireldaBorraWidth, QStringLiteral("Eliminar..."), kRed);
     etiqueta(this, QStringLiteral("Esta seguro de borrar el registro seleccionado: "), 240, 840,
              5500, 240);
     etiqueta(this, QStringLiteral("Id Operación:"), 240, 1200, 2600, 240);

@@ -17,7 +17,7 @@
 namespace pirelda {
 
 namespace {
-constexpr int kWidth = 9420;
+constexpr int kPireldaListaWidth = 9420;
 }
 
 Frm_PireldaLista::Frm_PireldaLista() {
@@ -27,8 +27,8 @@ Frm_PireldaLista::Frm_PireldaLista() {
     setBorderStyle(FixedSingle);
     setMinMaxButtons(false, false);
     setStartUpPosition(CenterScreen);
-    setClientSizeTwips(kWidth, 5340);
-    bandaTitulo(this, kWidth, QStringLiteral("Listado"));
+    setClientSizeTwips(kPireldaListaWidth, 5340);
+    bandaTitulo(this, kPireldaListaWidth, QStringLiteral("Listado"));
     etiqueta(this, QString(), 6000, 90, 3300, 240, "Lbl_DisplayVersion");
     etiqueta(this, QString(), 6000, 360, 3300, 240, "Lbl_DisplayFecha");
     for (const char* name : {"Lbl_DisplayVersion", "Lbl_DisplayFecha"}) {
@@ -39,11 +39,11 @@ Frm_PireldaLista::Frm_PireldaLista() {
     Msfg_ListadoPrl = new ui::FlexGrid(this);
     Msfg_ListadoPrl->setObjectName(QStringLiteral("Msfg_ListadoPrl"));
     Msfg_ListadoPrl->setSelectionByRow(true);
-    ui::setGeometryTwips(Msfg_ListadoPrl, 120, 825, kWidth - 240, 3935);
+    ui::setGeometryTwips(Msfg_ListadoPrl, 120, 825, kPireldaListaWidth - 240, 3935);
     lineaTeclas(this,
                 QStringLiteral("[INS]  Nuevo  -  [DEL]  Borrar  -  [ENTER]  Ingresar  -  [F12]  "
                                "Imprimir Lista  -  [ESC]  Salir"),
-                120, 4900, kWidth - 240, 0x800000, 300, "Lbl_Teclas");
+                120, 4900, kPireldaListaWidth - 240, 0x800000, 300, "Lbl_Teclas");
 }
 
 QString Frm_PireldaLista::claveActual() const {

@@ -12,6 +12,7 @@
 #include "ui/FlexGrid.h"
 #include "ui/Form.h"
 #include "ui/MsgBox.h"
+#include "vb/Constants.h"
 #include "vb/Conversions.h"
 #include "vb/VbError.h"
 
@@ -19,9 +20,7 @@ namespace pirelda {
 
 using automation::Object;
 
-namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-}
+namespace {}
 
 ModuleState& module() {
     static ModuleState state;
@@ -145,9 +144,9 @@ void CargarDatosAPlanilla(QString& key) {
             step = 100;
         }
     } catch (const vb::Error& e) {
-        ui::MsgBox(QStringLiteral("Error ") + e.description() + kCrLf +
-                       QStringLiteral(" Mod_Main [CargarDatosAPlanilla] ") + kCrLf + e.source() +
-                       u' ' + QString::number(step),
+        ui::MsgBox(QStringLiteral("Error ") + e.description() + vb::vbCrLf +
+                       QStringLiteral(" Mod_Main [CargarDatosAPlanilla] ") + vb::vbCrLf +
+                       e.source() + u' ' + QString::number(step),
                    ui::vbOKOnly);
     }
 }
@@ -217,7 +216,7 @@ int paginasDeLineas(int lines) {
 }
 
 qint16 RepartirLineas(const QString& text) {
-    const QStringList lines = text.isEmpty() ? QStringList() : text.split(kCrLf);
+    const QStringList lines = text.isEmpty() ? QStringList() : text.split(vb::vbCrLf);
     QVector<PaginaTexto>& pages = Paginas();
     pages = QVector<PaginaTexto>(2);
     int count = 1;

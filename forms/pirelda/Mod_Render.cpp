@@ -11,6 +11,7 @@
 #include "pirelda/Mod_Main.h"
 #include "pirelda/cGetTimer.h"
 #include "ui/MsgBox.h"
+#include "vb/Constants.h"
 #include "vb/Conversions.h"
 #include "vb/DoEvents.h"
 #include "vb/VbError.h"
@@ -21,8 +22,6 @@ using automation::Arg;
 using automation::Object;
 
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
 
 struct RenderState {
     std::optional<QVector<Posicion>> posiciones;  // none before the first successful load
@@ -238,10 +237,10 @@ void imprimirNota(Frm_CargaDatos& window, QString& key) {
         const int save = ui::MsgBox(
             QStringLiteral("Es necesario guardar los cambios que haya realizado antes de "
                            "imprimir, ") +
-                kCrLf +
+                vb::vbCrLf +
                 QStringLiteral("si ya lo ha hecho haga click en el boton NO, de lo contrario haga "
                                "click ") +
-                kCrLf + QStringLiteral("en el boton SI"),
+                vb::vbCrLf + QStringLiteral("en el boton SI"),
             ui::vbYesNo | ui::vbInformation, QStringLiteral("Imprimir"));
         qint16 copies = 0;
         while (copies == 0) {
@@ -253,7 +252,7 @@ void imprimirNota(Frm_CargaDatos& window, QString& key) {
                     copies = qint16(n);
             }
             if (copies == 0)
-                ui::MsgBox(QStringLiteral("El valor ingresado no es correcto,") + kCrLf +
+                ui::MsgBox(QStringLiteral("El valor ingresado no es correcto,") + vb::vbCrLf +
                                QStringLiteral("debe ser un valor entre 1 y 9 inclusive"),
                            ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Error al Imprimir. "));
         }

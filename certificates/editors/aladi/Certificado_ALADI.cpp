@@ -21,7 +21,7 @@
 
 namespace {
 
-aladi::EditorItemsNormas::Diseno diseno() {
+aladi::EditorItemsNormas::Diseno disenoAladi() {
     aladi::EditorItemsNormas::Diseno d;
     d.nombre = QStringLiteral("Certificado_ALADI");
     d.tabla = QStringLiteral("CERTIFICADOS");
@@ -63,7 +63,7 @@ QLabel* letterhead(QWidget* page, const QString& name, const QString& texto) {
 
 }  // namespace
 
-Certificado_ALADI::Certificado_ALADI() : aladi::EditorItemsNormas(diseno()) {
+Certificado_ALADI::Certificado_ALADI() : aladi::EditorItemsNormas(disenoAladi()) {
     QWidget* page = pagina(0);
     Picture1 = letterhead(page, QStringLiteral("Picture1"),
                           QStringLiteral("CÁMARA DE EXPORTADORES\nCertificados de Origen"));

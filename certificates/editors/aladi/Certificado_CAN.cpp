@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kCampos = 11;
 
-aladi::EditorItemsNormas::Diseno diseno() {
+aladi::EditorItemsNormas::Diseno disenoCan() {
     aladi::EditorItemsNormas::Diseno d;
     d.nombre = QStringLiteral("Certificado_CAN");
     d.tabla = QStringLiteral("CERTIFICADOS_CAN");
@@ -42,7 +42,7 @@ aladi::EditorItemsNormas::Diseno diseno() {
 
 }  // namespace
 
-Certificado_CAN::Certificado_CAN() : aladi::EditorItemsNormas(diseno()) {
+Certificado_CAN::Certificado_CAN() : aladi::EditorItemsNormas(disenoCan()) {
     QWidget* page = pagina(0);
     const QFont titular = ui::vbFont(QStringLiteral("Arial"), 9.75, true);
     rotulo(QStringLiteral("APENDICE 1 AL ANEXO IV"), 240, 450, 11640, Qt::AlignHCenter);

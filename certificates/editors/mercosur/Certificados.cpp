@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kTabAnexoIII = 5;
 
-EditorMercosur::Diseno diseno() {
+EditorMercosur::Diseno disenoExportadores() {
     EditorMercosur::Diseno d;
     d.nombre = QStringLiteral("Certificados");
     d.comercio = false;
@@ -84,7 +84,7 @@ const QString kAnexoIII = QStringLiteral(
 
 }  // namespace
 
-Certificados::Certificados() : EditorMercosur(diseno()) {
+Certificados::Certificados() : EditorMercosur(disenoExportadores()) {
     QWidget* page = pagina(3);
     auto* declaracion = new QLabel(QStringLiteral("DECLARACION JURADA"), page);
     declaracion->setObjectName(QStringLiteral("Label3_8"));

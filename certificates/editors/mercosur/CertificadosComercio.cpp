@@ -4,7 +4,7 @@ namespace mercosur {
 
 namespace {
 
-EditorMercosur::Diseno diseno() {
+EditorMercosur::Diseno disenoComercio() {
     EditorMercosur::Diseno d;
     d.nombre = QStringLiteral("CertificadosComercio");
     d.comercio = true;
@@ -23,7 +23,7 @@ EditorMercosur::Diseno diseno() {
 
 }  // namespace
 
-CertificadosComercio::CertificadosComercio() : EditorMercosur(diseno()) {
+CertificadosComercio::CertificadosComercio() : EditorMercosur(disenoComercio()) {
     crearControlImpresion(pagina(3), 3705, 510, 3375, 3240, 5385, 7080, 5880,
                           QStringLiteral(" Control de Impresión"));
 }

@@ -104,7 +104,7 @@ QStringList captionsDialogo(int index) {
     }
 }
 
-PanelItems::Diseno disenoItems(bool ingles) {
+PanelItems::Diseno disenoItemsA(bool ingles) {
     PanelItems::Diseno d;
     if (ingles) {
         d.tabla = QStringLiteral("FORMULARIOA_DETALLE_E");
@@ -136,9 +136,9 @@ Certificado_SGP_A::Certificado_SGP_A()
          QStringLiteral("&5. Control de Impresión")},
         120, 960, 12045, 7575);
     crearGeneral(pages.at(0), false);
-    items = new PanelItems(this, pages.at(1), disenoItems(false), &unidades_);
+    items = new PanelItems(this, pages.at(1), disenoItemsA(false), &unidades_);
     crearGeneral(pages.at(2), true);
-    items_e = new PanelItems(this, pages.at(3), disenoItems(true), &unidades_);
+    items_e = new PanelItems(this, pages.at(3), disenoItemsA(true), &unidades_);
     crearPaginaReportes(pages.at(4), QStringLiteral("Imprimir Certificado (Ingles)"));
 
     QList<QWidget*> orden{Campo(0),         Campo(1),          Campo(2),     Campo(3),

@@ -28,7 +28,7 @@ namespace {
 
 constexpr quint32 kColorCabecera = 0xFFE1C4;
 
-PanelItems::Diseno disenoItems() {
+PanelItems::Diseno disenoItemsB() {
     PanelItems::Diseno d;
     d.tabla = QStringLiteral("FORMULARIOB_DETALLE");
     d.rotulos = {QStringLiteral("Marcas y Nº de Bultos"),
@@ -54,7 +54,7 @@ SCO_Formulario_B::SCO_Formulario_B()
     // F12 is the main window's: it brings the print tab forward.
     shell::setOwnKeys(this, {ui::vbKeyEscape, ui::vbKeyF11});
 
-    items = new PanelItems(this, pages.at(0), disenoItems(), &unidades_);
+    items = new PanelItems(this, pages.at(0), disenoItemsB(), &unidades_);
     // The printed form's column headings and declaration sit above the list.
     ui::setGeometryTwips(items->lvDetalles, 360, 3840, 11325, 3495);
     rotulo(pages.at(0),
