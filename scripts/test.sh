@@ -12,8 +12,12 @@ start_print_server
 # libraries and none carries its own copy of the window layer. Then the suite is installed into
 # a temporary prefix and the installed certificates program started on a fresh data tree, with
 # nothing pointing it at the build or source tree.
+# The start command's build (each library's files compiled together) is the one checked, so the
+# README's first command is proven here too.
 check_installed_suite() {
-    local build="$ROOT/build/default" plugin failed=0
+    local build="$ROOT/build/start" plugin failed=0
+    stage "Checks: the start command's build"
+    build_preset start || return 1
     stage "Checks: shared platform libraries in every component"
     for plugin in "$build"/lib/comex/plugins/*.so; do
         # Whole outputs are searched: under pipefail an early grep -q would fail its pipe.
