@@ -209,7 +209,7 @@ double Val(const QString& text) {
             digits += exponent;
     }
     if (digits.front() == '.' || (digits.front() == '-' && digits.size() > 1 && digits[1] == '.'))
-        digits.insert(digits.front() == '-' ? 1 : 0, "0");
+        digits.insert(digits.front() == '-' ? 1 : 0, 1, '0');
     if (digits.back() == '.')
         digits.pop_back();
     bool overflow = false;
