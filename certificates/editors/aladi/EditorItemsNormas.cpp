@@ -353,13 +353,7 @@ void EditorItemsNormas::crearItems(QWidget* page, const QString& encabezado) {
     for (QWidget* box : entrada) {
         despacharTeclas(box);
     }
-    items_->lblPag = lblPag;
-    items_->btnCarga = btnCarga;
-    items_->btnModif = btnModif;
-    items_->btnEliminar = btnEliminar;
-    items_->btnCancel = btnCancel;
-    items_->lvDetalles = lvDetalles;
-    items_->cmbUnidades = cmbUnidades;
+    items_->usar(lblPag, btnCarga, btnModif, btnEliminar, btnCancel, lvDetalles, cmbUnidades);
     items_->setCajas({NCM, Denominacion, Peso, Valor, QString()});
     items_->conectar();
 }

@@ -96,6 +96,18 @@ public:
     // A stored text, "" for Null.
     static QString texto(const QVariant& value);
 
+    // The window's controls of the tab, as its design built them.
+    void usar(QLabel* pag, QPushButton* carga, QPushButton* modif, QPushButton* eliminar,
+              QPushButton* cancel, ui::ListView* lista, ui::ImageCombo* unidades) {
+        lblPag = pag;
+        btnCarga = carga;
+        btnModif = modif;
+        btnEliminar = eliminar;
+        btnCancel = cancel;
+        lvDetalles = lista;
+        cmbUnidades = unidades;
+    }
+
     // Wires the unit box, the buttons and the list, and hands their keys to the window's
     // dispatch; called once the controls are built, after the window's own handlers of them.
     void conectar();

@@ -372,13 +372,7 @@ void EditorMercosur::crearItems(QWidget* page) {
     for (QWidget* box : entrada) {
         despacharTeclas(box);
     }
-    items_->lblPag = lblPag;
-    items_->btnCarga = btnCarga;
-    items_->btnModif = btnModif;
-    items_->btnEliminar = btnEliminar;
-    items_->btnCancel = btnCancel;
-    items_->lvDetalles = lvDetalles;
-    items_->cmbUnidades = cmbUnidades;
+    items_->usar(lblPag, btnCarga, btnModif, btnEliminar, btnCancel, lvDetalles, cmbUnidades);
     items_->setCajas(
         {NCM, Denominacion, Peso, Valor, comercio_ ? QStringLiteral("0.00") : QString()});
     items_->conectar();
