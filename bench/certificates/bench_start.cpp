@@ -8,6 +8,7 @@
 // a program of its own, so that it loads only what a minimal Qt Widgets program loads).
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -240,6 +241,13 @@ int main(int argc, char** argv) {
     qputenv("COMEX_HOME", dir.filePath(QStringLiteral("home")).toUtf8());
     qputenv("COMEX_SETTINGS_DIR", dir.filePath(QStringLiteral("settings")).toUtf8());
     qputenv("COMEX_PRINT_TO_PDF", dir.filePath(QStringLiteral("pdf")).toUtf8());
+    // The program registers its data source at start: in files of this run, not the user's,
+    // with the machine's drivers copied in so they are still found.
+    const QString odbc = dir.filePath(QStringLiteral("odbc"));
+    QDir().mkpath(odbc);
+    QFile::copy(QStringLiteral("/etc/odbcinst.ini"), odbc + QStringLiteral("/odbcinst.ini"));
+    qputenv("ODBCSYSINI", odbc.toUtf8());
+    qputenv("ODBCINI", (odbc + QStringLiteral("/odbc.ini")).toUtf8());
     try {
         runChild(QStringLiteral("--seed"));  // the data tree exists before the runs
         // Under callgrind one start of each counts its instructions; the peaks are not
