@@ -1,7 +1,10 @@
 // The baseline of the start and of the peak memory: a minimal Qt Widgets program painting one
 // window, built on its own so that it loads no more than such a program loads. Its window shows
 // a line of text, as every window of a program does, in the face the program's windows use:
-// the fonts a program finds before it paints its first text are part of any start.
+// the fonts a program finds before it paints its first text are part of any start. The window
+// has the size of the certificates program's main window (16000 x 10000 twips), as the pixels
+// behind a window (here 2.8 MB, filled at its first paint) grow with its size, whatever paints
+// it.
 #include <QApplication>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -34,7 +37,7 @@ int main(int argc, char** argv) {
     window.setFont(font);
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(new QLabel(QStringLiteral("Seleccione el tipo de certificado"), &window));
-    window.resize(640, 480);
+    window.resize(1067, 667);  // 16000 x 10000 twips at 15 twips a pixel
     window.show();
     while (!window.painted)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
