@@ -10,14 +10,13 @@
 #include <QRegularExpression>
 
 #include "printing/FontMap.h"
+#include "printing/PrintingLog.h"
 #include "printing/Recorder.h"
 #include "vb/VbError.h"
 
 namespace printing {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcPrinting, "comex.printing")
 
 thread_local PrintCommand* currentCommand = nullptr;
 

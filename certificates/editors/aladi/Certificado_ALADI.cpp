@@ -4,9 +4,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 
+#include "common/Membrete.h"
 #include "shell/ModIni.h"
 #include "ui/ControlEvents.h"
 #include "ui/Fonts.h"
@@ -39,22 +39,10 @@ aladi::EditorItemsNormas::Diseno disenoAladi() {
     return d;
 }
 
-// The letterhead of the issuing body, drawn as the design's picture box shows it.
-QPixmap membrete(const QString& texto) {
-    QPixmap picture(220, 80);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setPen(QColor(0x20, 0x30, 0x70));
-    painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));
-    painter.setFont(ui::vbFont(QStringLiteral("Times New Roman"), 11, true));
-    painter.drawText(picture.rect(), Qt::AlignCenter, texto);
-    return picture;
-}
-
 QLabel* letterhead(QWidget* page, const QString& name, const QString& texto) {
     auto* picture = new QLabel(page);
     picture->setObjectName(name);
-    picture->setPixmap(membrete(texto));
+    picture->setPixmap(editors::membrete(QSize(220, 80), QColor(0x20, 0x30, 0x70), texto, 11));
     picture->setAlignment(Qt::AlignCenter);
     ui::setGeometryTwips(picture, 240, 480, 3300, 1200);
     picture->setVisible(false);

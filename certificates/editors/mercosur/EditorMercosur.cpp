@@ -8,12 +8,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStyle>
 
 #include "common/HeaderStore.h"
+#include "common/Membrete.h"
 #include "common/NormsPanel.h"
 #include "common/TextLines.h"
 #include "shell/ModIni.h"
@@ -65,17 +65,11 @@ QLineEdit* lineBox(QWidget* page, const QString& name, int left, int top, int wi
 
 // The letterhead of the issuing chamber, drawn as the design's picture box shows it.
 QPixmap membrete(bool comercio) {
-    QPixmap picture(comercio ? 269 : 283, comercio ? 98 : 87);
-    picture.fill(QColor(0xFF, 0xFF, 0xFF));
-    QPainter painter(&picture);
-    painter.setPen(QColor(0x20, 0x30, 0x70));
-    painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));
-    QFont font = ui::vbFont(QStringLiteral("Times New Roman"), 12, true);
-    painter.setFont(font);
-    painter.drawText(picture.rect(), Qt::AlignCenter,
-                     comercio ? QStringLiteral("CÁMARA DE COMERCIO\nCertificados de Origen")
-                              : QStringLiteral("CÁMARA DE EXPORTADORES\nCertificados de Origen"));
-    return picture;
+    return editors::membrete(comercio ? QSize(269, 98) : QSize(283, 87), QColor(0x20, 0x30, 0x70),
+                             comercio
+                                 ? QStringLiteral("CÁMARA DE COMERCIO\nCertificados de Origen")
+                                 : QStringLiteral("CÁMARA DE EXPORTADORES\nCertificados de Origen"),
+                             12);
 }
 
 // Every Mercosur item carries a weight, a unit and a value; the unit box starts with a prompt,

@@ -4,10 +4,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 
+#include "common/Membrete.h"
 #include "impresion/ImpresionFormularios.h"
 #include "report/ReportJob.h"
 #include "sgp/Controles.h"
@@ -21,29 +21,16 @@
 
 namespace sgp {
 
-namespace {
-
-// The letterhead of the issuing chamber, drawn as the design's picture box shows it.
-QPixmap membrete() {
-    QPixmap picture(288, 89);
-    picture.fill(QColor(0xFF, 0xFF, 0xFF));
-    QPainter painter(&picture);
-    painter.setPen(QColor(0x70, 0x20, 0x40));
-    painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));
-    painter.setFont(ui::vbFont(QStringLiteral("Times New Roman"), 12, true));
-    painter.drawText(picture.rect(), Qt::AlignCenter,
-                     QStringLiteral("CÁMARA DE EXPORTADORES\nCertificados de Origen"));
-    return picture;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Certificado_Extrazona::Certificado_Extrazona()
     : EditorFormulario(QStringLiteral("Certificado_Extrazona"),
                        QStringLiteral("CERTIFICADOS_EXTRAZONA")) {
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(membrete());
+    Picture1->setPixmap(
+        editors::membrete(QSize(288, 89), QColor(0x70, 0x20, 0x40),
+                          QStringLiteral("CÁMARA DE EXPORTADORES\nCertificados de Origen"), 12));
     ui::setGeometryTwips(Picture1, 240, 960, 4320, 1335);
     rotuloCuadro(this, QStringLiteral(" CERTIFICADO DE ORIGEN Nº"), 7200, 1080, 3000);
     Nro = cajaLinea(this, QStringLiteral("Nro"), 7200, 1365, 3000, 50);

@@ -3,6 +3,7 @@
 // lay over it. Every page of the tabbed windows is looked at.
 
 #include <QApplication>
+#include <QLabel>
 #include <QtTest/QTest>
 
 #include "LayoutCheck.h"
@@ -54,6 +55,34 @@ void report(const QStringList& found) {
     }
     QVERIFY2(found.isEmpty(),
              qPrintable(QStringLiteral("%1 problems, listed above").arg(found.size())));
+}
+
+// The chamber's letterhead is a picture drawn by the program: its lines stay clear of the frame
+// (the three pixels inside it are blank at the sides, one at the top and bottom).
+QStringList letterheadProblems(QWidget* window) {
+    QStringList found;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->objectName().startsWith(QStringLiteral("Picture")) ||
+            label->pixmap().isNull()) {
+            continue;
+        }
+        const QImage picture = label->pixmap().toImage();
+        const int w = picture.width();
+        const int h = picture.height();
+        bool touches = false;
+        for (int y = 1; y < h - 1 && !touches; ++y) {
+            for (int x : {1, 2, 3, w - 4, w - 3, w - 2})
+                touches = touches || picture.pixel(x, y) != qRgb(255, 255, 255);
+        }
+        for (int x = 1; x < w - 1 && !touches; ++x) {
+            for (int y : {1, h - 2})
+                touches = touches || picture.pixel(x, y) != qRgb(255, 255, 255);
+        }
+        if (touches)
+            found << QStringLiteral("%1: the letterhead's text touches its frame")
+                         .arg(label->objectName());
+    }
+    return found;
 }
 
 }  // namespace
@@ -124,7 +153,7 @@ void TestLayout::editors() {
                              {QStringLiteral("lblNormas"), QStringLiteral("btnPagPos")},
                              {QStringLiteral("lblNormas"), QStringLiteral("lblCantPag")},
                              {QStringLiteral("Label3_38"), QStringLiteral("Image4")}});
-    const QStringList found = allPages(editor, check);
+    const QStringList found = allPages(editor, check) + letterheadProblems(editor);
     report(found);
 }
 
