@@ -136,8 +136,13 @@ QString resolve(const QString& path) {
 
 QString installFolder() {
     // The running executable, read from the kernel so that it works before (and without) an
-    // application object; both the build tree and an installation put programs in bin/.
-    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    // application object; both the build tree and an installation put programs in bin/. An
+    // upgrade may replace the program's file while it runs: the kernel then names the file it
+    // runs "<path> (deleted)", whose folder is still the installation.
+    QString exe = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    const QLatin1String deleted(" (deleted)");
+    if (exe.endsWith(deleted) && !QFileInfo::exists(exe))
+        exe.chop(deleted.size());
     return QFileInfo(QFileInfo(exe).absolutePath() + QStringLiteral("/..")).canonicalFilePath();
 }
 

@@ -4,9 +4,11 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QtTest/QTest>
 #include <array>
 
+#include "OtherProgram.h"
 #include "TestEnv.h"
 #include "paths/Paths.h"
 
@@ -256,6 +258,22 @@ private Q_SLOTS:
         QCOMPARE(TestEnv::readFile(ini), QByteArray("[Printer]\r\nName=PDF\r\n"));
     }
 
+    // An upgrade replaces a program's file while clerks still run it: the running copy goes on
+    // finding its installation (its defaults, templates and components).
+    void installFolderOfAProgramWhoseFileWasReplaced() {
+        QTemporaryDir install;
+        QVERIFY(QDir(install.path()).mkpath(QStringLiteral("bin")));
+        const QString copy = install.path() + QStringLiteral("/bin/test_paths");
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        OtherProgram running(copy, {QStringLiteral("--install-folder-after-input")});
+        QVERIFY(running.waitForLine(QStringLiteral("ready")));
+        QVERIFY(QFile::remove(copy));
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));  // the new version
+        running.closeInput();
+        QCOMPARE(running.finish(), 0);
+        QCOMPARE(running.lines().value(1), QFileInfo(install.path()).canonicalFilePath());
+    }
+
     void shippedTreeHasTheSystemsFolders() {
         TestEnv env;
         QVERIFY(paths::ensureDataTree());
@@ -267,5 +285,19 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPaths)
+// As a second program: reports where it is installed once its input is closed, so that the
+// test can replace its file first.
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "--install-folder-after-input") {
+        QTextStream out(stdout);
+        out << "ready\n";
+        out.flush();
+        QTextStream(stdin).readAll();
+        out << paths::installFolder() << "\n";
+        return 0;
+    }
+    TestPaths test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_Paths.moc"
