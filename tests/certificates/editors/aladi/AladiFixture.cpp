@@ -21,6 +21,7 @@
 #include "ui/ListView.h"
 #include "ui/MsgBox.h"
 #include "ui/MultiLineBox.h"
+#include "ui/TabStrip.h"
 
 void asentar() {
     for (int i = 0; i < 5; ++i) {
@@ -36,6 +37,37 @@ AladiFixture::AladiFixture() : shell_(std::make_unique<ShellFixture>()) {
 
 AladiFixture::~AladiFixture() {
     shell_.reset();
+}
+
+void AladiFixture::pulsar(Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, key);
+    shell_->mdi().Timer1_Timer();
+}
+
+void AladiFixture::recorrerConEnter(aladi::EditorItemsNormas& w, QWidget* desde,
+                                    const QList<Paso>& pasos, QWidget* final) {
+    const auto texto = [](QWidget* caja) {
+        if (auto* linea = qobject_cast<QLineEdit*>(caja))
+            return linea->text();
+        if (auto* varias = qobject_cast<ui::MultiLineBox*>(caja))
+            return varias->toPlainText();
+        return QString();
+    };
+    ui::DialogScript script;
+    desde->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), desde);
+    pulsar(Qt::Key_PageDown);
+    QTRY_COMPARE(w.TabCarga->Tab(), 1);
+    for (qsizetype i = 0; i < pasos.size(); ++i) {
+        QTRY_COMPARE(QApplication::focusWidget(), pasos[i].caja);
+        QTest::keyClicks(QApplication::focusWidget(), pasos[i].texto);
+        QCOMPARE(texto(pasos[i].caja), pasos[i].texto);
+        pulsar(Qt::Key_Return);
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), final);
+    QCOMPARE(script.shown().size(), 0);
 }
 
 void AladiFixture::filasDelMenu(int tipo, int* camara, int* fila) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -17,6 +18,20 @@ public:
     ~AladiFixture();
 
     ShellFixture& shell() { return *shell_; }
+
+    // A key typed where the focus is, then one tick of the main window's key poll.
+    void pulsar(Qt::Key key);
+
+    // One box of the item entry walked with the keyboard: the text typed there.
+    struct Paso {
+        QWidget* caja;
+        QString texto;
+    };
+    // Page Down from the header box `desde` turns to the items tab; from its first box on, each
+    // step's text is typed where the focus is and must land in the step's box, and Enter leads
+    // on to the next step's box, the last Enter to `final`. No message is shown on the way.
+    void recorrerConEnter(aladi::EditorItemsNormas& w, QWidget* desde, const QList<Paso>& pasos,
+                          QWidget* final);
 
     // The menu rows of a type (chamber grid row, type grid row).
     static void filasDelMenu(int tipo, int* camara, int* fila);

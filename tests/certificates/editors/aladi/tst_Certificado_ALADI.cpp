@@ -40,14 +40,6 @@ QString fila(const QString& orden, const QString& codigo, const QString& texto, 
         .arg(grupo);
 }
 
-// A key typed where the focus is, then one tick of the main window's key poll.
-void pulsar(ShellFixture& shell, Qt::Key key) {
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY(focus);
-    QTest::keyClick(focus, key);
-    shell.mdi().Timer1_Timer();
-}
-
 Certificado_ALADI& comoAladi(aladi::EditorItemsNormas& w) {
     return static_cast<Certificado_ALADI&>(w);
 }
@@ -133,7 +125,7 @@ void TestCertificadoALADI::nuevoDesdeElMenu() {
     // F6 in the main window shows and hides the norm catalogue of type 7 only.
     w.NCM->setFocus();
     const bool antes = w.lvDescrip->isHidden();
-    pulsar(f_->shell(), Qt::Key_F6);
+    f_->pulsar(Qt::Key_F6);
     QCOMPARE(w.lvDescrip->isHidden(), f6 ? !antes : antes);
 }
 
@@ -429,7 +421,7 @@ void TestCertificadoALADI::guardarYReabrir() {
     w.Fecha->selectAll();
     QTest::keyClicks(w.Fecha, QStringLiteral("05-mar-2026"));
     QCOMPARE(w.Fecha->text(), QStringLiteral("05-MAR-2026"));
-    pulsar(f_->shell(), Qt::Key_F11);
+    f_->pulsar(Qt::Key_F11);
     QTRY_COMPARE(f_->shell()
                      .scalar("SELECT CAMPO_4 || '|' || OBSERVACIONES || '|' || "
                              "FECHA_DECLARACION FROM CERTIFICADOS WHERE NRO_CERTIFICADO = '12/1'")
@@ -465,7 +457,7 @@ void TestCertificadoALADI::teclasTrasCambiarDePagina() {
     w.Campo(2)->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), w.Campo(2));
     QTest::keyClicks(w.Campo(2), QStringLiteral("Argentina"));
-    pulsar(f_->shell(), Qt::Key_PageDown);
+    f_->pulsar(Qt::Key_PageDown);
     QTRY_COMPARE(w.TabCarga->Tab(), 1);
     QTRY_COMPARE(QApplication::focusWidget(), w.NCM);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0805.10.00"));
@@ -475,7 +467,7 @@ void TestCertificadoALADI::teclasTrasCambiarDePagina() {
                  .scalar("SELECT CAMPO_2 FROM CERTIFICADOS WHERE NRO_CERTIFICADO = '7/1'")
                  .toString(),
              QStringLiteral("Argentina"));
-    pulsar(f_->shell(), Qt::Key_PageUp);
+    f_->pulsar(Qt::Key_PageUp);
     QTRY_COMPARE(w.TabCarga->Tab(), 0);
     QTRY_VERIFY(w.TabCarga->currentWidget()->isAncestorOf(QApplication::focusWidget()));
     QCOMPARE(script.shown().size(), 0);
@@ -484,21 +476,11 @@ void TestCertificadoALADI::teclasTrasCambiarDePagina() {
 // Page Down from the date turns to the items; the code typed there and Enter lead to the
 // description, where the text typed next lands, and Enter there to "&Nueva".
 void TestCertificadoALADI::enterLlevaDelCodigoALaDescripcion() {
-    ui::DialogScript script;
     Certificado_ALADI& w = comoAladi(f_->nuevo(7, QStringLiteral("Enter")));
-    w.Fecha->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), w.Fecha);
-    pulsar(f_->shell(), Qt::Key_PageDown);
-    QTRY_COMPARE(w.TabCarga->Tab(), 1);
-    QTRY_COMPARE(QApplication::focusWidget(), w.NCM);
-    QTest::keyClicks(w.NCM, QStringLiteral("0805.10.00"));
-    pulsar(f_->shell(), Qt::Key_Return);
-    QTRY_COMPARE(QApplication::focusWidget(), w.Denominacion);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Limones frescos"));
-    QCOMPARE(w.Denominacion->Text(), QStringLiteral("Limones frescos"));
-    pulsar(f_->shell(), Qt::Key_Return);
-    QTRY_COMPARE(QApplication::focusWidget(), w.btnCarga);
-    QCOMPARE(script.shown().size(), 0);
+    f_->recorrerConEnter(w, w.Fecha,
+                         {{w.NCM, QStringLiteral("0805.10.00")},
+                          {w.Denominacion, QStringLiteral("Limones frescos")}},
+                         w.btnCarga);
 }
 
 void TestCertificadoALADI::pasoFallidoDejaElCertificadoComoEstaba_data() {

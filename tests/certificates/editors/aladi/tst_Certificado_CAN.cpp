@@ -32,13 +32,6 @@ QString x(int n) {
     return QString(n, QLatin1Char('x'));
 }
 
-void pulsar(ShellFixture& shell, Qt::Key key) {
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY(focus);
-    QTest::keyClick(focus, key);
-    shell.mdi().Timer1_Timer();
-}
-
 Certificado_CAN& comoCan(aladi::EditorItemsNormas& w) {
     return static_cast<Certificado_CAN&>(w);
 }
@@ -96,7 +89,7 @@ void TestCertificadoCAN::nuevoNoGuardaHastaElPrimerGuardado() {
     QCOMPARE(script.last().prompt, QStringLiteral("Ingrese una fecha valida!"));
     QCOMPARE(QApplication::focusWidget(), w.Campo(7));
     w.setCampoTexto(7, QStringLiteral("1/2/04"));
-    pulsar(f_->shell(), Qt::Key_F11);
+    f_->pulsar(Qt::Key_F11);
     QTRY_COMPARE(f_->shell()
                      .scalar("SELECT COD_TIPO || '|' || DESCRIPCION || '|' || CAMPO_7 || '|' || "
                              "FECHA FROM CERTIFICADOS_CAN WHERE NRO_CERTIFICADO = '8/1'")
@@ -294,29 +287,18 @@ void TestCertificadoCAN::guardarYReabrir() {
     QCOMPARE(f_->shell().count("SELECT COUNT(*) FROM UNIDADES"), unidades);
 }
 
-// Every caption fits its control, on every tab; the window is kept as a picture to look at.
-// Page Down from the observations turns to the items; from the code box on, Enter leads through the
-// description and the weight, and what is typed lands in each.
+// Page Down from the observations turns to the items; from the code box on, Enter leads through
+// the description and the weight to the unit list, and what is typed lands in each.
 void TestCertificadoCAN::enterRecorreLosCamposDelItem() {
-    ui::DialogScript script;
     Certificado_CAN& w = comoCan(f_->nuevo(8, QStringLiteral("Enter")));
-    w.Obs->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), w.Obs);
-    pulsar(f_->shell(), Qt::Key_PageDown);
-    QTRY_COMPARE(w.TabCarga->Tab(), 1);
-    QTRY_COMPARE(QApplication::focusWidget(), w.NCM);
-    QTest::keyClicks(w.NCM, QStringLiteral("0805.10.00"));
-    pulsar(f_->shell(), Qt::Key_Return);
-    QTRY_COMPARE(QApplication::focusWidget(), w.Denominacion);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Limones frescos"));
-    QCOMPARE(w.Denominacion->Text(), QStringLiteral("Limones frescos"));
-    pulsar(f_->shell(), Qt::Key_Return);
-    QTRY_COMPARE(QApplication::focusWidget(), w.Peso);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
-    QCOMPARE(w.Peso->text(), QStringLiteral("12"));
-    QCOMPARE(script.shown().size(), 0);
+    f_->recorrerConEnter(w, w.Obs,
+                         {{w.NCM, QStringLiteral("0805.10.00")},
+                          {w.Denominacion, QStringLiteral("Limones frescos")},
+                          {w.Peso, QStringLiteral("12")}},
+                         w.cmbUnidades);
 }
 
+// Every caption fits its control, on every tab; the window is kept as a picture to look at.
 void TestCertificadoCAN::disenoYCaptura() {
     ui::DialogScript script;
     aladi::EditorItemsNormas& w = f_->nuevo(8, QStringLiteral("Diseno"));
