@@ -153,21 +153,17 @@ void Certificado_ALADI::Fecha_Validate(bool& cancel) {
     }
 }
 
+QList<editors::EditorWindow::CajaCabecera> Certificado_ALADI::cajasPropias() const {
+    return {CajaCabecera(QStringLiteral("FECHA_DECLARACION"), Fecha)};
+}
+
 QStringList Certificado_ALADI::columnasPropias() const {
-    return {QStringLiteral("FECHA"), QStringLiteral("FECHA_DECLARACION")};
+    return {QStringLiteral("FECHA")};
 }
 
 void Certificado_ALADI::cargarPropias(const QVariantList& valores) {
     lblFecha->setText(valores.at(0).isValid() ? vb::dateText(valores.at(0).toDateTime()).trimmed()
                                               : QString());
-    Fecha->setText(valores.at(1).toString());
-    cargados_.anotar(tablaCabecera(), QStringLiteral("FECHA_DECLARACION"), valores.at(1),
-                     Fecha->text());
-}
-
-void Certificado_ALADI::guardarPropias(editors::StoredRow& fila) const {
-    fila.columns << QStringLiteral("FECHA_DECLARACION");
-    fila.values << valorCargado(QStringLiteral("FECHA_DECLARACION"), Fecha->text());
 }
 
 aladi::Formato Certificado_ALADI::formato() const {

@@ -24,7 +24,7 @@ public:
 protected:
     QStringList columnasPropias() const override;
     void cargarPropias(const QVariantList& valores) override;
-    void guardarPropias(editors::StoredRow& fila) const override;
+    QList<CajaCabecera> cajasPropias() const override;
     aladi::Formato formato() const override;
     void Form_Load() override;
 };

@@ -1,7 +1,6 @@
 #include "aladi/EditorItemsNormas.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -377,63 +376,22 @@ void EditorItemsNormas::CargarCertificado() {
     normas->CargaGrillaNormas();
 }
 
-void EditorItemsNormas::CargaCabecera() {
-    QStringList columns{QStringLiteral("DESCRIPCION")};
-    for (int i = 1; i <= campos_; ++i) {
-        columns << QStringLiteral("CAMPO_%1").arg(i);
-    }
-    columns << QStringLiteral("OBSERVACIONES");
-    const qsizetype comunes = columns.size();
-    columns << columnasPropias();
-    const QVariantList row =
-        editors::readRow(ModIni::gConexion, tabla_, columns, ModIni::gNroCertificado);
-    cargados_.limpiar();
-    if (row.isEmpty()) {
-        return;
-    }
-    setCampoTexto(0, row.at(0).toString().trimmed());
-    cargados_.anotar(tabla_, columns.at(0), row.at(0), campoTexto(0));
-    for (int i = 1; i <= campos_; ++i) {
-        setCampoTexto(i, row.at(i).toString());
-        cargados_.anotar(tabla_, columns.at(i), row.at(i), campoTexto(i));
-    }
-    Obs->setText(row.at(campos_ + 1).toString());
-    cargados_.anotar(tabla_, columns.at(campos_ + 1), row.at(campos_ + 1), Obs->Text());
-    cargarPropias(row.mid(comunes));
+QList<editors::EditorWindow::CajaCabecera> EditorItemsNormas::cajasCabecera() const {
+    QList<CajaCabecera> cajas;
+    for (int i = 1; i <= campos_; ++i)
+        cajas << CajaCabecera(QStringLiteral("CAMPO_%1").arg(i), Campo(i));
+    cajas << CajaCabecera(QStringLiteral("OBSERVACIONES"), Obs);
+    return cajas + cajasPropias();
 }
 
-editors::StoredRow EditorItemsNormas::filaCabecera() const {
-    editors::StoredRow header;
-    header.table = tabla_;
-    // What the user did not change is written back as it was stored.
-    header.columns = {QStringLiteral("NRO_CERTIFICADO"), QStringLiteral("COD_TIPO"),
-                      QStringLiteral("DESCRIPCION"), QStringLiteral("FECHA")};
-    header.values = {ModIni::gNroCertificado, ModIni::gTipo,
-                     valorCargado(QStringLiteral("DESCRIPCION"), campoTexto(0)),
-                     QDate::currentDate()};
-    for (int i = 1; i <= campos_; ++i) {
-        header.columns << QStringLiteral("CAMPO_%1").arg(i);
-        header.values << valorCargado(header.columns.last(), campoTexto(i));
-    }
-    header.columns << QStringLiteral("OBSERVACIONES");
-    header.values << valorCargado(QStringLiteral("OBSERVACIONES"), Obs->Text());
-    guardarPropias(header);
-    return header;
+void EditorItemsNormas::CargaCabecera() {
+    const QVariantList otras = cargarCabecera(tabla_, cajasCabecera(), columnasPropias());
+    if (!otras.isEmpty())
+        cargarPropias(otras);
 }
 
 void EditorItemsNormas::GuardarDatos(const std::function<void(int)>& avance) {
-    const bool existia =
-        !editors::readRow(ModIni::gConexion, tabla_, {QStringLiteral("NRO_CERTIFICADO")},
-                          ModIni::gNroCertificado)
-             .isEmpty();
-    const editors::StoredRow row = filaCabecera();
-    if (existia) {
-        avance(45);
-    }
-    avance(65);
-    // The delete and the insert in one transaction: a failed insert keeps the stored row.
-    editors::replaceRows(ModIni::gConexion, ModIni::gNroCertificado, {row}, &version());
-    avance(85);
+    guardarFilas({filaCabecera(tabla_, cajasCabecera())}, avance);
 }
 
 void EditorItemsNormas::AlMostrarPagina(int index) {

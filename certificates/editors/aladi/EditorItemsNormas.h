@@ -94,24 +94,16 @@ protected:
     QLabel* rotulo(const QString& text, int left, int top, int width,
                    Qt::Alignment align = Qt::AlignLeft);
 
-    // What the last load put in the boxes (see editors::ValoresCargados).
-    editors::ValoresCargados cargados_;
-
     // The header row: DESCRIPCION in the name box, CAMPO_1 to CAMPO_n in the header boxes,
-    // OBSERVACIONES, and the window's own columns; read into the boxes, and the row a save
+    // OBSERVACIONES, and the window's own boxes; read into the boxes, and the row a save
     // writes.
     void CargaCabecera();
-    editors::StoredRow filaCabecera() const;
-    // The window's own columns of the header row, their values as read, and what the save
-    // adds to the row.
+    QList<CajaCabecera> cajasCabecera() const;
+    // The window's own boxes of the header row, and its own columns read with them (put in no
+    // box) with what the window does with their values.
+    virtual QList<CajaCabecera> cajasPropias() const { return {}; }
     virtual QStringList columnasPropias() const { return {}; }
     virtual void cargarPropias(const QVariantList& valores) { Q_UNUSED(valores); }
-    virtual void guardarPropias(editors::StoredRow& fila) const { Q_UNUSED(fila); }
-    // What to write for a column of the header row whose box shows `shown`.
-    db::Param valorCargado(const QString& column, const QString& shown) const {
-        return cargados_.valor(tabla_, column, shown);
-    }
-    const QString& tablaCabecera() const { return tabla_; }
     virtual Formato formato() const = 0;
 
     void CargarCertificado() override;

@@ -183,6 +183,54 @@ void EditorWindow::setCampoTexto(int index, const QString& text) {
     shell::setTextoDe(Campo(index), text);
 }
 
+QVariantList EditorWindow::cargarCabecera(const QString& tabla, const QList<CajaCabecera>& cajas,
+                                          const QStringList& otras) {
+    QStringList columns{QStringLiteral("DESCRIPCION")};
+    for (const CajaCabecera& caja : cajas)
+        columns << caja.first;
+    columns << otras;
+    const QVariantList row = readRow(ModIni::gConexion, tabla, columns, ModIni::gNroCertificado);
+    cargados_.limpiar();
+    if (row.isEmpty())
+        return {};
+    setCampoTexto(0, row.at(0).toString().trimmed());
+    cargados_.anotar(tabla, columns.at(0), row.at(0), campoTexto(0));
+    for (qsizetype i = 0; i < cajas.size(); ++i) {
+        const QVariant& stored = row.at(i + 1);
+        shell::setTextoDe(cajas.at(i).second, stored.isNull() ? QString() : stored.toString());
+        cargados_.anotar(tabla, cajas.at(i).first, stored, shell::textoDe(cajas.at(i).second));
+    }
+    return row.mid(cajas.size() + 1);
+}
+
+StoredRow EditorWindow::filaCabecera(const QString& tabla, const QList<CajaCabecera>& cajas) const {
+    StoredRow header;
+    header.table = tabla;
+    header.columns = {QStringLiteral("NRO_CERTIFICADO"), QStringLiteral("COD_TIPO"),
+                      QStringLiteral("DESCRIPCION"), QStringLiteral("FECHA")};
+    header.values = {ModIni::gNroCertificado, ModIni::gTipo,
+                     cargados_.valor(tabla, QStringLiteral("DESCRIPCION"), campoTexto(0)),
+                     QDate::currentDate()};
+    for (const CajaCabecera& caja : cajas) {
+        header.columns << caja.first;
+        header.values << cargados_.valor(tabla, caja.first, shell::textoDe(caja.second));
+    }
+    return header;
+}
+
+void EditorWindow::guardarFilas(const QList<StoredRow>& filas,
+                                const std::function<void(int)>& avance) {
+    const bool existia = !readRow(ModIni::gConexion, filas.first().table,
+                                  {QStringLiteral("NRO_CERTIFICADO")}, ModIni::gNroCertificado)
+                              .isEmpty();
+    if (existia)
+        avance(45);
+    avance(65);
+    // The delete and the insert in one transaction: a failed insert keeps the stored rows.
+    replaceRows(ModIni::gConexion, ModIni::gNroCertificado, filas, &version());
+    avance(85);
+}
+
 QString EditorWindow::campoTag(int index) const {
     return ui::tag(Campo(index));
 }

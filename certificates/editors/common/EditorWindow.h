@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "common/HeaderStore.h"
 #include "common/VersionCertificado.h"
 #include "ui/ControlArray.h"
 #include "ui/Form.h"
@@ -107,6 +110,23 @@ protected:
     void Form_Activate() override;
     void Form_KeyDown(int& keyCode, int shift) override;
     void paintEvent(QPaintEvent* event) override;
+
+    // A header box and the column of the certificate's header row that keeps it.
+    using CajaCabecera = QPair<QString, QWidget*>;
+    // Reads the certificate's header row from `tabla`: the name box from DESCRIPCION (its
+    // blanks trimmed) and each box of `cajas` from its column, noting what each box showed so
+    // that a save writes back as stored what the user did not change. The values of `otras`,
+    // read with them and put in no box, are given back; nothing when the row is not there.
+    QVariantList cargarCabecera(const QString& tabla, const QList<CajaCabecera>& cajas,
+                                const QStringList& otras = {});
+    // The header row a save writes: NRO_CERTIFICADO, COD_TIPO, DESCRIPCION, today's FECHA and
+    // the columns of `cajas`.
+    StoredRow filaCabecera(const QString& tabla, const QList<CajaCabecera>& cajas) const;
+    // Replaces the certificate's rows with `filas` in one transaction after the version check,
+    // telling the progress window 45 (when the header row was stored before), 65 and 85.
+    void guardarFilas(const QList<StoredRow>& filas, const std::function<void(int)>& avance);
+    // What the last load put in the header boxes.
+    ValoresCargados cargados_;
 
     // Whether a save moves the focus on with a Tab; a handler that places the focus itself
     // after a save turns it off for that save.

@@ -487,72 +487,30 @@ void EditorMercosur::AlActivar() {
     }
 }
 
+QList<editors::EditorWindow::CajaCabecera> EditorMercosur::cajasCabecera() const {
+    QList<CajaCabecera> cajas;
+    for (int i = 1; i <= 7; ++i)
+        cajas << CajaCabecera(QStringLiteral("CAMPO_%1").arg(i), Campo(i));
+    cajas << CajaCabecera(QStringLiteral("OBSERVACIONES"), Obs)
+          << CajaCabecera(QStringLiteral("PAIS_DECLARACION"), Pais)
+          << CajaCabecera(QStringLiteral("FECHA_DECLARACION"), Fecha);
+    return cajas;
+}
+
 void EditorMercosur::CargaCabecera() {
-    const QVariantList row = editors::readRow(
-        ModIni::gConexion, QStringLiteral("CERTIFICADOS"),
-        {QStringLiteral("DESCRIPCION"), QStringLiteral("CAMPO_1"), QStringLiteral("CAMPO_2"),
-         QStringLiteral("CAMPO_3"), QStringLiteral("CAMPO_4"), QStringLiteral("CAMPO_5"),
-         QStringLiteral("CAMPO_6"), QStringLiteral("CAMPO_7"), QStringLiteral("OBSERVACIONES"),
-         QStringLiteral("FECHA"), QStringLiteral("PAIS_DECLARACION"),
-         QStringLiteral("FECHA_DECLARACION")},
-        ModIni::gNroCertificado);
-    cargados_.limpiar();
-    if (!row.isEmpty()) {
-        const QString tabla = QStringLiteral("CERTIFICADOS");
-        setCampoTexto(0, row.at(0).toString().trimmed());
-        cargados_.anotar(tabla, QStringLiteral("DESCRIPCION"), row.at(0), campoTexto(0));
-        for (int i = 1; i <= 7; ++i) {
-            setCampoTexto(i, row.at(i).toString());
-            cargados_.anotar(tabla, QStringLiteral("CAMPO_%1").arg(i), row.at(i), campoTexto(i));
-        }
-        Obs->setText(row.at(8).toString());
-        cargados_.anotar(tabla, QStringLiteral("OBSERVACIONES"), row.at(8), Obs->Text());
-        if (row.at(9).isValid()) {
-            lblFecha->setText(vb::dateText(row.at(9).toDateTime()).trimmed());
-        }
-        Pais->setText(row.at(10).toString());
-        cargados_.anotar(tabla, QStringLiteral("PAIS_DECLARACION"), row.at(10), Pais->text());
-        Fecha->setText(row.at(11).toString());
-        cargados_.anotar(tabla, QStringLiteral("FECHA_DECLARACION"), row.at(11), Fecha->text());
-    }
+    const QVariantList fecha =
+        cargarCabecera(QStringLiteral("CERTIFICADOS"), cajasCabecera(), {QStringLiteral("FECHA")});
+    if (!fecha.isEmpty() && fecha.at(0).isValid())
+        lblFecha->setText(vb::dateText(fecha.at(0).toDateTime()).trimmed());
     CargaAnexos();
 }
 
 QList<editors::StoredRow> EditorMercosur::filasGuardadas() const {
-    editors::StoredRow header;
-    header.table = QStringLiteral("CERTIFICADOS");
-    header.columns = {QStringLiteral("NRO_CERTIFICADO"), QStringLiteral("COD_TIPO"),
-                      QStringLiteral("DESCRIPCION"), QStringLiteral("FECHA")};
-    // What the user did not change is written back as it was stored.
-    const auto valor = [this, &header](const QString& column, const QString& shown) {
-        return cargados_.valor(header.table, column, shown);
-    };
-    header.values = {ModIni::gNroCertificado, ModIni::gTipo,
-                     valor(QStringLiteral("DESCRIPCION"), campoTexto(0)), QDate::currentDate()};
-    for (int i = 1; i <= 7; ++i) {
-        header.columns << QStringLiteral("CAMPO_%1").arg(i);
-        header.values << valor(header.columns.last(), campoTexto(i));
-    }
-    header.columns << QStringLiteral("OBSERVACIONES") << QStringLiteral("PAIS_DECLARACION")
-                   << QStringLiteral("FECHA_DECLARACION");
-    header.values << valor(QStringLiteral("OBSERVACIONES"), Obs->Text())
-                  << valor(QStringLiteral("PAIS_DECLARACION"), Pais->text())
-                  << valor(QStringLiteral("FECHA_DECLARACION"), Fecha->text());
-    return {header};
+    return {filaCabecera(QStringLiteral("CERTIFICADOS"), cajasCabecera())};
 }
 
 void EditorMercosur::GuardarDatos(const std::function<void(int)>& avance) {
-    const bool existia =
-        !editors::readRow(ModIni::gConexion, QStringLiteral("CERTIFICADOS"),
-                          {QStringLiteral("NRO_CERTIFICADO")}, ModIni::gNroCertificado)
-             .isEmpty();
-    const QList<editors::StoredRow> rows = filasGuardadas();
-    if (existia) {
-        avance(45);
-    }
-    avance(65);
-    editors::replaceRows(ModIni::gConexion, ModIni::gNroCertificado, rows, &version());
-    avance(85);
+    guardarFilas(filasGuardadas(), avance);
     avance(90);
 }
 

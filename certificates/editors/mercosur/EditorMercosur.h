@@ -103,11 +103,11 @@ protected:
 
     bool esComercio() const { return comercio_; }
 
-    // What the last load put in the boxes (see editors::ValoresCargados).
-    editors::ValoresCargados cargados_;
     QWidget* pagina(int index) const { return paginas_.at(index); }
 
-    // The certificate's columns of the header row, and what the window adds to the save.
+    // The header boxes and their columns of the row in CERTIFICADOS.
+    QList<CajaCabecera> cajasCabecera() const;
+    // The certificate's header row, and what the window adds to the save.
     virtual QList<editors::StoredRow> filasGuardadas() const;
     virtual void CargaAnexos() {}
 

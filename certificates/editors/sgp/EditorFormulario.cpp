@@ -1,7 +1,6 @@
 #include "sgp/EditorFormulario.h"
 
 #include <QCheckBox>
-#include <QDate>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -33,53 +32,13 @@ bool EditorFormulario::Ok_Click() {
 }
 
 void EditorFormulario::CargaCabecera() {
-    const QList<QPair<QString, QWidget*>> boxes = cajasCabecera();
-    QStringList names{QStringLiteral("DESCRIPCION"), QStringLiteral("FECHA")};
-    for (const auto& box : boxes) {
-        names << box.first;
-    }
-    const QVariantList row =
-        editors::readRow(ModIni::gConexion, tabla_, names, ModIni::gNroCertificado);
-    cargados_.limpiar();
-    if (row.isEmpty()) {
-        return;
-    }
-    setCampoTexto(0, row.at(0).toString().trimmed());
-    cargados_.anotar(tabla_, names.at(0), row.at(0), campoTexto(0));
-    if (row.at(1).isValid() && !row.at(1).isNull()) {
-        lblFecha->setText(vb::dateText(row.at(1).toDateTime()).trimmed());
-    }
-    for (qsizetype i = 0; i < boxes.size(); ++i) {
-        QWidget* box = boxes.at(i).second;
-        const QVariant& stored = row.at(i + 2);
-        shell::setTextoDe(box, stored.isNull() ? QString() : stored.toString());
-        cargados_.anotar(tabla_, names.at(i + 2), stored, shell::textoDe(box));
-    }
+    const QVariantList fecha = cargarCabecera(tabla_, cajasCabecera(), {QStringLiteral("FECHA")});
+    if (!fecha.isEmpty() && fecha.at(0).isValid() && !fecha.at(0).isNull())
+        lblFecha->setText(vb::dateText(fecha.at(0).toDateTime()).trimmed());
 }
 
 void EditorFormulario::GuardarDatos(const std::function<void(int)>& avance) {
-    const bool existia =
-        !editors::readRow(ModIni::gConexion, tabla_, {QStringLiteral("NRO_CERTIFICADO")},
-                          ModIni::gNroCertificado)
-             .isEmpty();
-    editors::StoredRow header;
-    header.table = tabla_;
-    header.columns = {QStringLiteral("NRO_CERTIFICADO"), QStringLiteral("COD_TIPO"),
-                      QStringLiteral("DESCRIPCION"), QStringLiteral("FECHA")};
-    // What the user did not change is written back as it was stored.
-    header.values = {ModIni::gNroCertificado, ModIni::gTipo,
-                     cargados_.valor(tabla_, QStringLiteral("DESCRIPCION"), campoTexto(0)),
-                     QDate::currentDate()};
-    for (const auto& box : cajasCabecera()) {
-        header.columns << box.first;
-        header.values << cargados_.valor(tabla_, box.first, shell::textoDe(box.second));
-    }
-    if (existia) {
-        avance(45);
-    }
-    avance(65);
-    editors::replaceRows(ModIni::gConexion, ModIni::gNroCertificado, {header}, &version());
-    avance(85);
+    guardarFilas({filaCabecera(tabla_, cajasCabecera())}, avance);
     avance(90);
 }
 

@@ -35,11 +35,10 @@ protected:
 
     // The header columns after DESCRIPCION and FECHA, in the order the save writes them, each
     // with its box (a one-line or multi-line text box).
-    virtual QList<QPair<QString, QWidget*>> cajasCabecera() const = 0;
+    virtual QList<CajaCabecera> cajasCabecera() const = 0;
 
     void GuardarDatos(const std::function<void(int)>& avance) override;
 
-    const QString& tablaCabecera() const { return tabla_; }
 
     // The print page where the two boxes choose the reports: "Imprimir Certificado" and
     // `segundo`, both ticked, and "&Imprimir".
@@ -47,7 +46,6 @@ protected:
 
 private:
     QString tabla_;
-    editors::ValoresCargados cargados_;
     bool guardando_ = false;
 };
 
