@@ -47,18 +47,14 @@ protected:
 
     bool validarItem(editors::ItemValues& values, bool alta) override {
         const Cajas& c = cajas();
-        const auto refuse = [](const QString& message, QWidget* box) {
-            ui::MsgBox(message, ui::vbCritical);
-            box->setFocus();
-            return false;
-        };
         if (c.NCM->text().isEmpty()) {
-            return refuse(alta && !pesoValor_ ? QStringLiteral("Debe ingresar un código NALADISA.")
-                                              : QStringLiteral("Debe ingresar un código NCM."),
-                          c.NCM);
+            return rechazar(alta && !pesoValor_
+                                ? QStringLiteral("Debe ingresar un código NALADISA.")
+                                : QStringLiteral("Debe ingresar un código NCM."),
+                            c.NCM);
         }
         if (c.Denominacion->Text().isEmpty()) {
-            return refuse(QStringLiteral("Debe ingresar una Denominación."), c.Denominacion);
+            return rechazar(QStringLiteral("Debe ingresar una Denominación."), c.Denominacion);
         }
         values = {{QStringLiteral("CODIGOS"), c.NCM->text().trimmed()},
                   {QStringLiteral("DENOMINACION"), c.Denominacion->Text()}};
@@ -68,20 +64,21 @@ protected:
         // The number checked is the number stored: one reading for both.
         const std::optional<double> peso = numeroEscrito(c.Peso->text());
         if (!peso) {
-            return refuse(kNoNumerico, c.Peso);
+            return rechazar(kNoNumerico, c.Peso);
         }
         if (*peso == 0) {
-            return refuse(QStringLiteral("El Peso o Cantidad, no puede ser cero."), c.Peso);
+            return rechazar(QStringLiteral("El Peso o Cantidad, no puede ser cero."), c.Peso);
         }
         const std::optional<double> valor = numeroEscrito(c.Valor->text());
         if (!valor) {
-            return refuse(kNoNumerico, c.Valor);
+            return rechazar(kNoNumerico, c.Valor);
         }
         if (*valor == 0) {
-            return refuse(QStringLiteral("El Valor FOB, no puede ser cero."), c.Valor);
+            return rechazar(QStringLiteral("El Valor FOB, no puede ser cero."), c.Valor);
         }
         if (codigoUnidad().isEmpty()) {
-            return refuse(QStringLiteral("Unidad desconocida, por favor verifique."), cmbUnidades);
+            return rechazar(QStringLiteral("Unidad desconocida, por favor verifique."),
+                            cmbUnidades);
         }
         values.insert(QStringLiteral("PESO"), *peso);
         values.insert(QStringLiteral("VALOR"), *valor);

@@ -283,4 +283,10 @@ void ItemsPanel::btnCancel_Click() {
     });
 }
 
+bool ItemsPanel::rechazar(const QString& message, QWidget* box) {
+    ui::MsgBox(message, ui::vbCritical);
+    box->setFocus();
+    return false;
+}
+
 }  // namespace editors

@@ -122,6 +122,8 @@ protected:
     // The checks of an item before an add (`alta`) or a modification; fills the values to
     // write. False after the message of the first check that fails, with the focus on its box.
     virtual bool validarItem(ItemValues& values, bool alta) = 0;
+    // The refusal of a check of validarItem: its message, the focus to its box, false.
+    static bool rechazar(const QString& message, QWidget* box);
     // Empties the entry boxes (the unit box apart).
     virtual void limpiarEntrada() = 0;
     // Shows a picked item in the entry boxes (the unit apart).

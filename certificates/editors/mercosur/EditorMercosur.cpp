@@ -87,37 +87,33 @@ protected:
     bool validarItem(editors::ItemValues& values, bool alta) override {
         Q_UNUSED(alta);
         const Cajas& c = cajas();
-        const auto refuse = [](const QString& message, QWidget* box) {
-            ui::MsgBox(message, ui::vbCritical);
-            box->setFocus();
-            return false;
-        };
         if (c.NCM->text().isEmpty()) {
-            return refuse(QStringLiteral("Debe ingresar un código NCM."), c.NCM);
+            return rechazar(QStringLiteral("Debe ingresar un código NCM."), c.NCM);
         }
         if (c.Denominacion->Text().isEmpty()) {
-            return refuse(QStringLiteral("Debe ingresar una Denominación."), c.Denominacion);
+            return rechazar(QStringLiteral("Debe ingresar una Denominación."), c.Denominacion);
         }
         if (vb::Val(ModIni::NumeroSQL(c.Peso->text()).toString()) == 0) {
-            return refuse(QStringLiteral("El Peso o Cantidad, no puede ser cero."), c.Peso);
+            return rechazar(QStringLiteral("El Peso o Cantidad, no puede ser cero."), c.Peso);
         }
         // A weight or value that reads as a number only up to some letters or a thousands
         // point would be stored cut; it is refused with the message of the numeric boxes.
         const std::optional<double> peso = editors::numeroTipeado(c.Peso->text());
         if (!peso) {
-            return refuse(QStringLiteral("Solo se permiten valores numericos, o coloque 0 "),
-                          c.Peso);
+            return rechazar(QStringLiteral("Solo se permiten valores numericos, o coloque 0 "),
+                            c.Peso);
         }
         const std::optional<double> valor = editors::numeroTipeado(c.Valor->text());
         if (valor && *valor == 0) {
-            return refuse(QStringLiteral("El Valor FOB, no puede ser cero."), c.Valor);
+            return rechazar(QStringLiteral("El Valor FOB, no puede ser cero."), c.Valor);
         }
         if (!valor) {
-            return refuse(QStringLiteral("Solo se permiten valores numericos, o coloque 0 "),
-                          c.Valor);
+            return rechazar(QStringLiteral("Solo se permiten valores numericos, o coloque 0 "),
+                            c.Valor);
         }
         if (codigoUnidad().isEmpty()) {
-            return refuse(QStringLiteral("Unidad desconocida, por favor verifique."), cmbUnidades);
+            return rechazar(QStringLiteral("Unidad desconocida, por favor verifique."),
+                            cmbUnidades);
         }
         values = {{QStringLiteral("CODIGOS"), c.NCM->text().trimmed()},
                   {QStringLiteral("DENOMINACION"), c.Denominacion->Text()},

@@ -203,34 +203,29 @@ void PanelItems::Repaginar() {
 
 bool PanelItems::validarItem(editors::ItemValues& values, bool alta) {
     Q_UNUSED(alta);
-    const auto refuse = [](const QString& message, QWidget* box) {
-        ui::MsgBox(message, ui::vbCritical);
-        box->setFocus();
-        return false;
-    };
     if (MarcaBulto->Text().isEmpty()) {
-        return refuse(QStringLiteral("Debe ingresar Marca y Bultos."), MarcaBulto);
+        return rechazar(QStringLiteral("Debe ingresar Marca y Bultos."), MarcaBulto);
     }
     if (Descripcion->Text().isEmpty()) {
-        return refuse(QStringLiteral("Debe ingresar una Descripción."), Descripcion);
+        return rechazar(QStringLiteral("Debe ingresar una Descripción."), Descripcion);
     }
     if (CriterioOrigen->text().isEmpty()) {
-        return refuse(QStringLiteral("Ingrese el Criterio de Origen."), CriterioOrigen);
+        return rechazar(QStringLiteral("Ingrese el Criterio de Origen."), CriterioOrigen);
     }
     // The weight is read once, with a decimal comma or point, and what is checked is what is
     // stored: a box that a pick filled with "12,5" is stored as 12.5, never cut to 12.
     const std::optional<double> peso = editors::numeroTipeado(Peso->text());
     if (!peso && vb::Val(Peso->text()) != 0) {
-        return refuse(QStringLiteral("Solo se permiten valores numericos, o coloque 0 "), Peso);
+        return rechazar(QStringLiteral("Solo se permiten valores numericos, o coloque 0 "), Peso);
     }
     if (!peso || *peso == 0) {
-        return refuse(QStringLiteral("El Peso o Cantidad, no puede ser cero."), Peso);
+        return rechazar(QStringLiteral("El Peso o Cantidad, no puede ser cero."), Peso);
     }
     if (NroFechaFac->Text().isEmpty()) {
-        return refuse(QStringLiteral("Ingrese Número y Fecha de Facturas."), NroFechaFac);
+        return rechazar(QStringLiteral("Ingrese Número y Fecha de Facturas."), NroFechaFac);
     }
     if (ui::tag(cmbUnidades).isEmpty()) {
-        return refuse(QStringLiteral("Unidad desconocida, por favor verifique."), cmbUnidades);
+        return rechazar(QStringLiteral("Unidad desconocida, por favor verifique."), cmbUnidades);
     }
     values = {{kMarcas, MarcaBulto->Text()},
               {kDescripcion, Descripcion->Text()},
