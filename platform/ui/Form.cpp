@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "ui/InputRouter.h"
+#include "ui/LastResortCatch.h"
 #include "ui/MdiForm.h"
 #include "ui/SendKeys.h"
 #include "ui/Twips.h"
@@ -368,7 +369,7 @@ void Form::runActivate(Form* form) {
     }
     g_lastActivated = form;
     g_lastActivatedModal = form->windowModality() != Qt::NonModal;
-    form->Form_Activate();
+    LastResortCatch::run([form] { form->Form_Activate(); });
 }
 
 bool Form::lastActivatedWasModal() {

@@ -13,6 +13,7 @@
 
 #include "ui/ControlEvents.h"
 #include "ui/Form.h"
+#include "ui/LastResortCatch.h"
 #include "ui/VbKeys.h"
 
 namespace ui::detail {
@@ -83,6 +84,7 @@ InputRouter::InputRouter(QObject* parent) : QObject(parent) {
 }
 
 void InputRouter::ensureInstalled() {
+    LastResortCatch::install();
     if (g_router || !qApp) {
         return;
     }
