@@ -3,14 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QUuid>
 #include <algorithm>
 
 #include "db/Connection.h"
 #include "db/DbErrors.h"
+#include "db/SchemaScript.h"
 #include "ini/Ini.h"
 #include "paths/Paths.h"
 #include "shell/DatabaseSession.h"
@@ -37,59 +34,24 @@ QString readText(const QString& path, QString* error) {
     return QString::fromUtf8(f.readAll());
 }
 
-// The scripts end each statement with ";" at the end of a line; whole-line comments go.
-QStringList statements(const QString& script) {
-    QStringList out;
-    QString current;
-    const QStringList lines = script.split(u'\n');
-    for (const QString& raw : lines) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1String("--"))) {
-            continue;
-        }
-        current += raw;
-        current += u'\n';
-        if (line.endsWith(u';')) {
-            current = current.trimmed();
-            current.chop(1);
-            out << current;
-            current.clear();
-        }
-    }
-    if (!current.trimmed().isEmpty()) {
-        out << current.trimmed();
-    }
-    return out;
-}
-
+// Builds the new database in `file`, which must not exist yet: every statement of the scripts
+// or none.
 bool runScripts(const QString& file, const QStringList& scripts, QString* error) {
-    const QString name = QStringLiteral("comex-new-db-") + QUuid::createUuid().toString();
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(file);
-        if (!db.open()) {
-            setError(error, db.lastError().text());
-        } else {
-            ok = db.transaction();
-            for (const QString& script : scripts) {
-                for (const QString& sql : statements(script)) {
-                    if (!ok) {
-                        break;
-                    }
-                    QSqlQuery q(db);
-                    if (!q.exec(sql)) {
-                        setError(error, q.lastError().text() + QStringLiteral(": ") + sql.left(80));
-                        ok = false;
-                    }
-                }
-            }
-            ok = ok ? db.commit() : (db.rollback(), false);
-            db.close();
-        }
+    QFile empty(file);
+    if (!empty.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        setError(error, QStringLiteral("cannot create %1").arg(file));
+        return false;
     }
-    QSqlDatabase::removeDatabase(name);
-    return ok;
+    empty.close();
+    try {
+        db::Connection connection;
+        connection.open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + file);
+        db::runScripts(connection, scripts);
+    } catch (const vb::Error& e) {
+        setError(error, e.description());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -288,11 +250,7 @@ void PrepararBaseEnServidor(db::Connection& connection) {
     if (found > 0) {
         throw incompleta();
     }
-    for (const QString& script : {schema, seed}) {
-        for (const QString& sql : statements(script)) {
-            connection.execute(sql);
-        }
-    }
+    db::runScripts(connection, {schema, seed});
     work.commit();
 }
 

@@ -7,11 +7,11 @@
 #include "caldoria/Controls.h"
 #include "caldoria/Mod_Main.h"
 #include "caldoria/Mod_Render.h"
-#include "common/NumeroTecleado.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
 #include "ui/VbKeys.h"
 #include "vb/Conversions.h"
+#include "vb/TypedNumber.h"
 #include "vb/VbError.h"
 
 namespace caldoria {
@@ -96,7 +96,9 @@ bool Frm_ConfigProvisorio::ActualizarCamposConfig(const QString& campo, const QS
                                                   const QString& y) {
     return ejecutar(module().gDbPlanillas,
                     QStringLiteral("UPDATE CeoConfig SET ValorX = ?, ValorY = ? WHERE Campo = ?"),
-                    {forms::numeroTecleado(x), forms::numeroTecleado(y), campo}) > 0;
+                    {vb::typedNumber(x, vb::TypedNumberRule::LeadingNumber).value_or(0.0),
+                     vb::typedNumber(y, vb::TypedNumberRule::LeadingNumber).value_or(0.0), campo}) >
+           0;
 }
 
 void Frm_ConfigProvisorio::GuardarCamposConfig(const QString& codigo) {

@@ -10,7 +10,7 @@
 #include "automation/CreateObject.h"
 #include "caldoria/Frm_CaldoriaLista.h"
 #include "caldoria/Frm_CargaDatos.h"
-#include "common/SqlScript.h"
+#include "db/SchemaScript.h"
 #include "paths/Paths.h"
 #include "settings/Settings.h"
 #include "ui/FlexGrid.h"
@@ -156,7 +156,7 @@ bool PrepararTablas() {
                 if (!file.open(QIODevice::ReadOnly))
                     throw vb::Error(
                         53, QStringLiteral("No se encuentra el archivo ") + file.fileName());
-                all = forms::sentenciasSql(QString::fromUtf8(file.readAll()));
+                all = db::scriptStatements(QString::fromUtf8(file.readAll()));
             }
             enTransaccion([&] {
                 // Another copy of the component may have created it meanwhile: the write

@@ -6,7 +6,6 @@
 #include "caldoria/Controls.h"
 #include "caldoria/Mod_Main.h"
 #include "common/ClCntrl.h"
-#include "common/NumeroTecleado.h"
 #include "ui/ControlEvents.h"
 #include "ui/Fonts.h"
 #include "ui/MsgBox.h"
@@ -14,6 +13,7 @@
 #include "ui/Twips.h"
 #include "ui/VbKeys.h"
 #include "vb/Conversions.h"
+#include "vb/TypedNumber.h"
 #include "vb/VbError.h"
 
 namespace caldoria {
@@ -102,6 +102,17 @@ void frm_AMArticulos::CargarDatosArt() {
     }
 }
 
+namespace {
+
+// The amount boxes take what the reader that stores them reads whole: a number checked one way
+// and stored another ("1.250,5" passing as 1250.5 and stored as 1.25) would store a wrong
+// amount.
+bool isTypedNumber(const QString& text) {
+    return !text.trimmed().isEmpty() && vb::typedNumber(text).has_value();
+}
+
+}  // namespace
+
 bool frm_AMArticulos::GuardarArticulo() {
     try {
         QString problem;
@@ -109,9 +120,9 @@ bool frm_AMArticulos::GuardarArticulo() {
             problem = QStringLiteral("El campo Codigo NCM no puede estar vacio");
         else if (txtDenoMerc->text().trimmed().isEmpty())
             problem = QStringLiteral("El campo Denominacion de Mercaderias no puede estar vacio");
-        else if (!vb::IsNumeric(txtPesoCant->text()))
+        else if (!isTypedNumber(txtPesoCant->text()))
             problem = QStringLiteral("El campo Peso Liquido o Cantidad debe ser un valor númerico");
-        else if (!vb::IsNumeric(txtValorFobUsd->text()))
+        else if (!isTypedNumber(txtValorFobUsd->text()))
             problem = QStringLiteral("El campo FOB debe ser un valor númerico");
         if (!problem.isEmpty()) {
             ui::MsgBox(problem, ui::vbExclamation);
@@ -121,8 +132,8 @@ bool frm_AMArticulos::GuardarArticulo() {
             Txt_Unidad->setText(QStringLiteral(" "));
         txtNCM->setText(txtNCM->text().trimmed().replace(u',', u'.'));
         txtDenoMerc->setText(txtDenoMerc->text().trimmed());
-        const double peso = forms::numeroTecleado(txtPesoCant->text());
-        const double fob = forms::numeroTecleado(txtValorFobUsd->text());
+        const double peso = vb::typedNumber(txtPesoCant->text()).value_or(0.0);
+        const double fob = vb::typedNumber(txtValorFobUsd->text()).value_or(0.0);
         qint32 rows = 0;
         enTransaccion([&] {
             if (modificar_) {

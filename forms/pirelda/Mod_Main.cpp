@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QFile>
 
-#include "common/SqlScript.h"
+#include "db/SchemaScript.h"
 #include "paths/Paths.h"
 #include "pirelda/Frm_CargaDatos.h"
 #include "pirelda/Frm_PireldaLista.h"
@@ -267,7 +267,7 @@ void runScript(const QString& name) {
     QFile file(paths::join(paths::join(paths::defaultsFolder(), QStringLiteral("pirelda")), name));
     if (!file.open(QIODevice::ReadOnly))
         throw vb::Error(53, QStringLiteral("No se encuentra el archivo ") + name);
-    const QStringList list = forms::sentenciasSql(QString::fromUtf8(file.readAll()));
+    const QStringList list = db::scriptStatements(QString::fromUtf8(file.readAll()));
     for (const QString& sql : list)
         ejecutar(sql);
 }

@@ -1,13 +1,15 @@
 #include "HostSetup.h"
 
-#include <sqlite3.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 
+#include "db/Connection.h"
+#include "db/SchemaScript.h"
 #include "paths/Paths.h"
 #include "settings/Settings.h"
+#include "vb/VbError.h"
 
 namespace host {
 
@@ -25,46 +27,31 @@ QString scriptFile(const QString& name) {
     return paths::join(paths::join(paths::defaultsFolder(), QStringLiteral("host")), name);
 }
 
-// sqlite3_exec runs a whole script, statements and quoted ";" alike.
-bool runScript(sqlite3* db, const QString& file, QString* problem) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) {
-        *problem = QStringLiteral("No se puede leer %1").arg(file);
+bool buildAside(const QString& aside, const QStringList& scriptFiles, QString* problem) {
+    QFile empty(aside);
+    if (!empty.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        *problem = QStringLiteral("no se puede crear el archivo");
         return false;
     }
-    const QByteArray sql = f.readAll();
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &message) != SQLITE_OK) {
-        *problem = QStringLiteral("%1: %2").arg(QFileInfo(file).fileName(),
-                                                QString::fromUtf8(message ? message : "?"));
-        sqlite3_free(message);
+    empty.close();
+    QStringList scripts;
+    for (const QString& file : scriptFiles) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) {
+            *problem = QStringLiteral("No se puede leer %1").arg(file);
+            return false;
+        }
+        scripts << QString::fromUtf8(f.readAll());
+    }
+    try {
+        db::Connection connection;
+        connection.open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + aside);
+        db::runScripts(connection, scripts);
+    } catch (const vb::Error& e) {
+        *problem = e.description();
         return false;
     }
     return true;
-}
-
-bool buildAside(const QString& aside, const QStringList& scriptFiles, QString* problem) {
-    sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    bool ok =
-        sqlite3_open_v2(QFile::encodeName(aside).constData(), &db, flags, nullptr) == SQLITE_OK;
-    if (!ok) {
-        *problem = QString::fromUtf8(db ? sqlite3_errmsg(db) : "no se puede crear el archivo");
-    }
-    if (ok) {
-        char* message = nullptr;
-        ok = sqlite3_exec(db, "BEGIN", nullptr, nullptr, &message) == SQLITE_OK;
-        sqlite3_free(message);
-        for (const QString& file : scriptFiles) {
-            ok = ok && runScript(db, file, problem);
-        }
-        ok = sqlite3_exec(db, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK &&
-             ok;
-    }
-    if (sqlite3_close(db) != SQLITE_OK) {
-        ok = false;
-    }
-    return ok;
 }
 
 void mkFolder(const QString& path, QStringList& problems) {

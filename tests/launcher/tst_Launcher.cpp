@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QtTest/QTest>
 #include <memory>
 
 #include "TestEnv.h"
+#include "TestHelpers.h"
 #include "automation/Registry.h"
 #include "db/Connection.h"
 #include "formularios/Configuracion.h"
@@ -18,9 +20,11 @@
 #include "formularios/Texto.h"
 #include "paths/Paths.h"
 #include "settings/Settings.h"
+#include "ui/ControlEvents.h"
 #include "ui/DialogScript.h"
 #include "ui/FlexGrid.h"
 #include "ui/MsgBox.h"
+#include "ui/VbKeys.h"
 #include "vb/VbError.h"
 
 namespace {
@@ -442,6 +446,51 @@ private Q_SLOTS:
         QCOMPARE(calls().value(1), QStringLiteral("Conexion conn:systablas-forms"));
     }
 
+    // An error that nothing in the component traps, raised by a key in the note component's
+    // list: the error box, and the launcher lives on to launch the next row.
+    void untrappedErrorInAComponentLeavesTheLauncherRunning() {
+        QVERIFY(automation::unregisterComponent(recorder(QStringLiteral("Pirelda"))).ok);
+        const QString plugins = qEnvironmentVariable("COMEX_PLUGIN_DIR");
+        for (const char* name : {"Pirelda", "Jessamy", "Quillan2"}) {
+            const auto r = automation::registerComponent(
+                plugins + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".so"));
+            QVERIFY2(r.ok, qPrintable(r.error));
+        }
+        ui::DialogScript script;
+        script.answer(ui::vbOK);
+        start();
+        QTest::ignoreMessage(QtCriticalMsg,
+                             QRegularExpression(QStringLiteral("untrapped error 5 .*Nota")));
+        bool listShown = false;
+        testing::onNextModal([&listShown](QWidget* list) {
+            listShown = true;
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus && focus->window() == list);
+            // A handler of the component's own that lets an error out.
+            QObject::connect(ui::events(focus), &ui::ControlEvents::KeyDown, focus,
+                             [](int& keyCode, int) {
+                                 if (keyCode == ui::vbKeyF2) {
+                                     throw vb::Error(5, QStringLiteral("Llamada no válida"),
+                                                     QStringLiteral("Nota::Lista"));
+                                 }
+                             });
+            QTest::keyClick(list->windowHandle(), Qt::Key_F2);
+            QVERIFY(list->isVisible());
+            QTest::keyClick(list->windowHandle(), Qt::Key_Escape);
+        });
+        launchByKeys(categoryOf("Pirelda"), QStringLiteral("Pirelda"));
+        QVERIFY(listShown);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.last().prompt,
+                 QStringLiteral("Error 5 (Llamada no válida)\r\nNota::Lista"));
+        QCOMPARE(script.last().icon, int(ui::vbCritical));
+
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        launchByKeys(categoryOf("OM1993"), QStringLiteral("OM1993"));
+        QVERIFY(calls().contains(QStringLiteral("create Halvorne.clMain")));
+    }
+
     // The mining launch failing after the switch to the host's INI still points the manager
     // back at the launcher's own: the next deposit slip gets the forms' BOLDEP.
     void miningFailureStillRestoresTheConnectionIni() {
@@ -483,7 +532,7 @@ private Q_SLOTS:
         Form1& w = window();
         const QString file = launcherFile(QStringLiteral("Config.ini"));
         const QByteArray before = TestEnv::readFile(file);
-        ui::onNextModalWindow([](QWidget* shown) {
+        testing::onNextModal([](QWidget* shown) {
             auto* c = qobject_cast<Configuracion*>(shown);
             QVERIFY(c);
             c->activateWindow();
@@ -499,7 +548,7 @@ private Q_SLOTS:
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
 
-        ui::onNextModalWindow([](QWidget* shown) {
+        testing::onNextModal([](QWidget* shown) {
             auto* c = qobject_cast<Configuracion*>(shown);
             QVERIFY(c);
             c->activateWindow();

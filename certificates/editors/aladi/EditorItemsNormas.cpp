@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include "common/TextLines.h"
@@ -23,6 +22,7 @@
 #include "ui/VbKeys.h"
 #include "vb/Conversions.h"
 #include "vb/DoEvents.h"
+#include "vb/TypedNumber.h"
 
 namespace aladi {
 
@@ -62,14 +62,14 @@ protected:
             return true;
         }
         // The number checked is the number stored: one reading for both.
-        const std::optional<double> peso = numeroEscrito(c.Peso->text());
+        const std::optional<double> peso = vb::typedNumber(c.Peso->text());
         if (!peso) {
             return rechazar(kNoNumerico, c.Peso);
         }
         if (*peso == 0) {
             return rechazar(QStringLiteral("El Peso o Cantidad, no puede ser cero."), c.Peso);
         }
-        const std::optional<double> valor = numeroEscrito(c.Valor->text());
+        const std::optional<double> valor = vb::typedNumber(c.Valor->text());
         if (!valor) {
             return rechazar(kNoNumerico, c.Valor);
         }
@@ -106,29 +106,6 @@ private:
 };
 
 }  // namespace
-
-std::optional<double> numeroEscrito(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) {
-        return 0.0;
-    }
-    // One decimal mark, or thousands grouped by the other mark in front of the decimal one.
-    static const QRegularExpression conComa(
-        QStringLiteral("^[+-]?(\\d{1,3}(\\.\\d{3})+|\\d+)(,\\d*)?$|^[+-]?,\\d+$"));
-    static const QRegularExpression conPunto(
-        QStringLiteral("^[+-]?(\\d{1,3}(,\\d{3})+|\\d+)(\\.\\d*)?$|^[+-]?\\.\\d+$"));
-    QString plain;
-    if (conComa.match(t).hasMatch()) {
-        plain = QString(t).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    } else if (conPunto.match(t).hasMatch()) {
-        plain = QString(t).remove(QLatin1Char(','));
-    } else {
-        return std::nullopt;
-    }
-    bool ok = false;
-    const double value = QLocale::c().toDouble(plain, &ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
 
 editors::ItemLayout layoutItems(int ancho, bool pesoValor) {
     using editors::ItemColumn;

@@ -27,11 +27,6 @@ class MultiLineBox;
 // goods also a weight, a unit and an FOB value.
 namespace aladi {
 
-// A weight or value as a clerk types it: one decimal mark ("0,5", "12.5"), or thousands
-// grouped by the other mark before it ("1.500,50", "1,500.50"); an empty box is 0. nullopt for
-// anything else (letters, marks out of place), which is refused rather than read in part.
-std::optional<double> numeroEscrito(const QString& text);
-
 class EditorItemsNormas : public editors::EditorWindow {
     Q_OBJECT
     // The items tab's add, pick, modify, delete and unit list (made before nPaginas).

@@ -1,8 +1,5 @@
 #include "common/HeaderStore.h"
 
-#include <QLocale>
-#include <QRegularExpression>
-
 #include "common/Transaccion.h"
 
 namespace editors {
@@ -66,28 +63,6 @@ QVariantList readRow(db::Connection& connection, const QString& table, const QSt
         values << rs.value(i);
     }
     return values;
-}
-
-std::optional<double> numeroTipeado(const QString& typed) {
-    QString text = typed;
-    const qsizetype comma = text.indexOf(QLatin1Char(','));
-    if (comma >= 0) {
-        text[comma] = QLatin1Char('.');
-    }
-    text = text.trimmed();
-    if (text.isEmpty()) {
-        return 0.0;
-    }
-    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
-    if (!plain.match(text).hasMatch()) {
-        return std::nullopt;
-    }
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
-    if (!ok) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 }  // namespace editors

@@ -58,9 +58,4 @@ void replaceRows(db::Connection& connection, const QString& certificate,
 QVariantList readRow(db::Connection& connection, const QString& table, const QStringList& columns,
                      const QString& certificate);
 
-// A number typed with a decimal comma, as the save writes it: the first comma read as the
-// decimal point, an empty box as 0. std::nullopt when the text is not a number then (letters,
-// thousands points and a decimal comma).
-std::optional<double> numeroTipeado(const QString& typed);
-
 }  // namespace editors

@@ -20,6 +20,7 @@
 #include "ui/Tag.h"
 #include "ui/Twips.h"
 #include "ui/VbKeys.h"
+#include "vb/TypedNumber.h"
 
 namespace mercosur {
 
@@ -327,7 +328,7 @@ bool Certificados::ValidarGuardado() {
     // before anything stored is touched.
     const QList<QPair<QWidget*, int>> values = {{ValorFOB, 0}, {BValor, 2}, {CValor, 3}};
     for (const auto& [box, tab] : values) {
-        if (!editors::numeroTipeado(texto(box))) {
+        if (!vb::typedNumber(texto(box))) {
             ui::MsgBox(QStringLiteral("Solo se permiten valores numericos, o coloque 0 "),
                        ui::vbExclamation);
             TabAnexos->setTab(tab);
@@ -350,7 +351,7 @@ QList<editors::StoredRow> Certificados::filasGuardadas() const {
         const QString shown = texto(boxesI.at(i));
         if (column.endsWith(QLatin1String("VALOR")) || column == QLatin1String("VALOR_FOB")) {
             first.values << cargados_.valor(first.table, column, shown,
-                                            db::Param(editors::numeroTipeado(shown).value_or(0.0)));
+                                            db::Param(vb::typedNumber(shown).value_or(0.0)));
         } else {
             first.values << cargados_.valor(first.table, column, shown);
         }

@@ -34,6 +34,7 @@
 #include "vb/Dates.h"
 #include "vb/DoEvents.h"
 #include "vb/Format.h"
+#include "vb/TypedNumber.h"
 
 namespace mercosur {
 
@@ -98,12 +99,12 @@ protected:
         }
         // A weight or value that reads as a number only up to some letters or a thousands
         // point would be stored cut; it is refused with the message of the numeric boxes.
-        const std::optional<double> peso = editors::numeroTipeado(c.Peso->text());
+        const std::optional<double> peso = vb::typedNumber(c.Peso->text());
         if (!peso) {
             return rechazar(QStringLiteral("Solo se permiten valores numericos, o coloque 0 "),
                             c.Peso);
         }
-        const std::optional<double> valor = editors::numeroTipeado(c.Valor->text());
+        const std::optional<double> valor = vb::typedNumber(c.Valor->text());
         if (valor && *valor == 0) {
             return rechazar(QStringLiteral("El Valor FOB, no puede ser cero."), c.Valor);
         }

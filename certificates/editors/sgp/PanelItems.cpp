@@ -22,6 +22,7 @@
 #include "ui/VbKeys.h"
 #include "vb/Conversions.h"
 #include "vb/DoEvents.h"
+#include "vb/TypedNumber.h"
 
 namespace sgp {
 
@@ -214,7 +215,7 @@ bool PanelItems::validarItem(editors::ItemValues& values, bool alta) {
     }
     // The weight is read once, with a decimal comma or point, and what is checked is what is
     // stored: a box that a pick filled with "12,5" is stored as 12.5, never cut to 12.
-    const std::optional<double> peso = editors::numeroTipeado(Peso->text());
+    const std::optional<double> peso = vb::typedNumber(Peso->text());
     if (!peso && vb::Val(Peso->text()) != 0) {
         return rechazar(QStringLiteral("Solo se permiten valores numericos, o coloque 0 "), Peso);
     }

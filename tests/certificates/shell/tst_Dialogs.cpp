@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTimer>
 #include <QtTest/QTest>
 
 #include "ShellFixture.h"
+#include "TestHelpers.h"
 #include "mercosur/Certificados.h"
 #include "mercosur/CertificadosComercio.h"
 #include "sgp/Certificado_SGP_A.h"
@@ -36,11 +36,6 @@
 #include "ui/Twips.h"
 
 namespace {
-
-// While a modal dialog runs, act on it from the event loop.
-void whenShown(std::function<void()> f) {
-    QTimer::singleShot(0, qApp, std::move(f));
-}
 
 frmImpresora& impresora() {
     return ui::defaultInstance<frmImpresora>();
@@ -100,7 +95,7 @@ void TestDialogs::cleanup() {
 }
 
 void TestDialogs::printDialogAcceptsAndReads() {
-    whenShown([] {
+    testing::onNextModal([](QWidget*) {
         frmImpresora& d = impresora();
         QVERIFY(d.Activo);
         QCOMPARE(d.PagDesde->text(), QStringLiteral("1"));
@@ -128,7 +123,7 @@ void TestDialogs::printDialogAcceptsAndReads() {
 void TestDialogs::everyPrintStartsFresh() {
     ui::DialogScript script;
     script.answer(ui::vbOK);
-    whenShown([] {
+    testing::onNextModal([](QWidget*) {
         frmImpresora& d = impresora();
         QVERIFY(!d.PagDesde->isEnabled());
         d.sldCopias->setValue(5);
@@ -139,7 +134,7 @@ void TestDialogs::everyPrintStartsFresh() {
     QCOMPARE(script.last().icon, int(ui::vbInformation));
 
     bool fresh = false;
-    whenShown([&fresh] {
+    testing::onNextModal([&fresh](QWidget*) {
         frmImpresora& d = impresora();
         fresh = d.Ok->isEnabled() && d.PagDesde->isEnabled() && d.sldIzq->isEnabled() &&
                 d.opt(1)->isEnabled() && d.sldCopias->value() == 1 && d.Activo &&
@@ -153,7 +148,7 @@ void TestDialogs::everyPrintStartsFresh() {
 void TestDialogs::closingCountsAsCancel() {
     ui::DialogScript script;
     script.answer(ui::vbOK);
-    whenShown([] { impresora().close(); });
+    testing::onNextModal([](QWidget*) { impresora().close(); });
     QVERIFY(frmImpresora::Pedir(1).cancelado);
     QCOMPARE(script.shown().size(), 1);
 }
@@ -229,7 +224,7 @@ void TestDialogs::leavingAPageBoxChecksIt() {
     ui::DialogScript script;
     script.answer(ui::vbOK);
     bool keptFocus = false;
-    whenShown([&keptFocus] {
+    testing::onNextModal([&keptFocus](QWidget*) {
         frmImpresora& d = impresora();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         d.PagDesde->setFocus();

@@ -23,6 +23,7 @@
 #include "PireldaDriver.h"
 #include "TestEnv.h"
 #include "TestHelpers.h"
+#include "TypedNumberCases.h"
 #include "automation/CreateObject.h"
 #include "automation/Registry.h"
 #include "host/HostSetup.h"
@@ -88,6 +89,8 @@ void typeInto(QWidget* window, const char* name, const QString& text) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(std::optional<double>)
 
 class TestCaldoriaComponent : public QObject {
     Q_OBJECT
@@ -515,21 +518,31 @@ private Q_SLOTS:
     }
 
     // Amounts typed with either separator are stored as typed, in a point locale as in a
-    // comma locale: "250,5" is never 2505.
+    // comma locale: "250,5" is never 2505. What every number box makes of the same texts; an
+    // empty box is refused here.
     void articleAmounts_data() {
         QTest::addColumn<QChar>("locale");
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<std::optional<double>>("stored");
         for (const QChar locale : {QChar(u'.'), QChar(u',')}) {
-            const QByteArray place = locale == u'.' ? "C" : "es_AR";
-            QTest::newRow(place + " comma") << locale << QStringLiteral("12,5");
-            QTest::newRow(place + " point") << locale << QStringLiteral("12.5");
+            const char* place = locale == u'.' ? "C" : "es_AR";
+            for (const TypedNumberCase& c : typedNumberCases()) {
+                const std::optional<double> stored =
+                    c.text.trimmed().isEmpty() ? std::nullopt : c.whole;
+                QTest::addRow("%s %s", place, c.name) << locale << c.text << stored;
+            }
         }
     }
     void articleAmounts() {
         QFETCH(QChar, locale);
         QFETCH(QString, typed);
+        QFETCH(std::optional<double>, stored);
         env_->setDecimalSeparator(locale);
         certificate(QStringLiteral("M-1"), 0);
+        ui::DialogScript script;
+        if (!stored) {
+            script.answer(ui::vbOK);
+        }
         start();
         onShown("Frm_CargaDatos", [&](QWidget* entry) {
             child<QTabWidget>(entry, "SSTab1")->setCurrentIndex(1);
@@ -538,16 +551,28 @@ private Q_SLOTS:
                 typeInto(dialog, "txtNCM", QStringLiteral("0805.10"));
                 typeInto(dialog, "txtDenoMerc", QStringLiteral("Limones"));
                 typeInto(dialog, "txtPesoCant", typed);
-                typeInto(dialog, "txtValorFobUsd", QString(typed).prepend(u'2'));
+                typeInto(dialog, "txtValorFobUsd", QStringLiteral("212,5"));
                 key(dialog, Qt::Key_F11);
+                if (!stored) {
+                    QCOMPARE(script.last().prompt,
+                             QStringLiteral(
+                                 "El campo Peso Liquido o Cantidad debe ser un valor númerico"));
+                    key(dialog, Qt::Key_Escape);
+                }
             });
             key(entry, Qt::Key_Insert);
             key(entry, Qt::Key_Escape);
         });
         key(list(), Qt::Key_Return);
+        if (!stored) {
+            QCOMPARE(
+                value(QStringLiteral("SELECT COUNT(*) FROM Articulos WHERE IdCeo = 'M-1'")).toInt(),
+                0);
+            return;
+        }
         QCOMPARE(
             value(QStringLiteral("SELECT PesoCant FROM Articulos WHERE IdCeo = 'M-1'")).toDouble(),
-            12.5);
+            *stored);
         QCOMPARE(value(QStringLiteral("SELECT ValorFobUsd FROM Articulos WHERE IdCeo = 'M-1'"))
                      .toDouble(),
                  212.5);

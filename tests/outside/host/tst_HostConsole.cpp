@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "TestEnv.h"
+#include "TestHelpers.h"
 #include "automation/CreateObject.h"
 #include "automation/Registry.h"
 #include "host/ConsoleWindow.h"
@@ -206,7 +207,7 @@ private Q_SLOTS:
     // F9 opens the settings; F11 saves what was typed, the folder with its trailing "\".
     void settingsWindowSavesWithF11() {
         host::ConsoleWindow& c = console();
-        ui::onNextModalWindow([](QWidget* w) {
+        testing::onNextModal([](QWidget* w) {
             auto* window = qobject_cast<host::SettingsWindow*>(w);
             QVERIFY(window);
             QCOMPARE(window->box("UBICACION")->text(), QStringLiteral("C:\\Corvane\\"));

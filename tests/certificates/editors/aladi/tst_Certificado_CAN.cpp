@@ -10,6 +10,7 @@
 #include "AladiFixture.h"
 #include "LayoutCheck.h"
 #include "TestHelpers.h"
+#include "TypedNumberCases.h"
 #include "aladi/Certificado_CAN.h"
 #include "common/NormsPanel.h"
 #include "shell/Gestion.h"
@@ -137,17 +138,17 @@ void TestCertificadoCAN::numeroControladoEsElGuardado_data() {
     QTest::addColumn<QString>("valor");
     QTest::addColumn<QString>("guardado");  // PESO|VALOR stored, or the message
     QTest::newRow("decimal comma") << "0,5"
-                                   << "1.500,50"
+                                   << "1500,50"
                                    << "0.5|1500.5";
+    QTest::newRow("thousands and decimal") << "5"
+                                           << "1.500,50" << kNoNumero;
     QTest::newRow("decimal point") << "12.5"
                                    << "1500,50"
                                    << "12.5|1500.5";
     QTest::newRow("thousands by commas") << "1,250.75"
-                                         << " 80 "
-                                         << "1250.75|80";
+                                         << " 80 " << kNoNumero;
     QTest::newRow("thousands alone") << "2.000.000"
-                                     << "3"
-                                     << "2000000|3";
+                                     << "3" << kNoNumero;
     QTest::newRow("zero weight") << "0"
                                  << "10" << kCero;
     QTest::newRow("empty weight") << ""
@@ -162,6 +163,13 @@ void TestCertificadoCAN::numeroControladoEsElGuardado_data() {
                                 << "0,00" << kValorCero;
     QTest::newRow("value of letters") << "5"
                                       << "abc" << kNoNumero;
+    // What every number box makes of the same typed texts, here in the weight.
+    for (const TypedNumberCase& c : typedNumberCases()) {
+        const QString stored = !c.whole        ? kNoNumero
+                               : *c.whole == 0 ? kCero
+                                               : QString::number(*c.whole) + QStringLiteral("|10");
+        QTest::addRow("typed weight: %s", c.name) << c.text << "10" << stored;
+    }
 }
 
 // The number checked is the number stored, under a locale whose decimal separator is a comma.

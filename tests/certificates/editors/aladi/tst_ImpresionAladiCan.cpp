@@ -387,9 +387,7 @@ void TestImpresionAladiCan::canDeDosPaginasEnPdfDesdeLaVentana() {
                           QStringLiteral("al vacio")
                     : QStringLiteral("Carne item %1").arg(i),
             QStringLiteral("%1,5").arg(i), QStringLiteral("Kilogramos"),
-            QStringLiteral("%1.%2,25")
-                .arg(valor / 1000)
-                .arg(valor % 1000, 3, 10, QLatin1Char('0')));
+            QStringLiteral("%1,25").arg(valor));
     }
     QCOMPARE(f_->filas("8/1").size(), 27);
     QCOMPARE(w.nPaginas, 2);

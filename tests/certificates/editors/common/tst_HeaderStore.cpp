@@ -32,8 +32,6 @@ class TestHeaderStore : public QObject {
 private Q_SLOTS:
     void savingTwiceKeepsOneRowEach();
     void failedInsertKeepsStoredRows();
-    void numeroTipeado_data();
-    void numeroTipeado();
     void sacaEnter_data();
     void sacaEnter();
     void unaLinea();
@@ -61,34 +59,6 @@ void TestHeaderStore::failedInsertKeepsStoredRows() {
     QCOMPARE(db.rows("SELECT DESCRIPCION FROM CERTIFICADOS"), QStringList{"guardado"});
     QCOMPARE(db.rows("SELECT VALOR_FOB FROM DETALLE_DDJJ"), QStringList{"1.5"});
     QCOMPARE(db.count("SELECT COUNT(*) FROM DETALLE_ANEXOII"), 1);
-}
-
-void TestHeaderStore::numeroTipeado_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("valid");
-    QTest::addColumn<double>("value");
-
-    QTest::newRow("decimal comma") << "12,5" << true << 12.5;
-    QTest::newRow("decimal point") << "12.5" << true << 12.5;
-    QTest::newRow("empty is 0") << "" << true << 0.0;
-    QTest::newRow("blanks are 0") << "  " << true << 0.0;
-    QTest::newRow("leading comma") << ",5" << true << 0.5;
-    QTest::newRow("whole") << "1500" << true << 1500.0;
-    QTest::newRow("thousands point and comma") << "1.234,5" << false << 0.0;
-    QTest::newRow("letters") << "doce" << false << 0.0;
-    QTest::newRow("number then letters") << "12a" << false << 0.0;
-    QTest::newRow("two commas") << "1,2,3" << false << 0.0;
-}
-
-void TestHeaderStore::numeroTipeado() {
-    QFETCH(QString, typed);
-    QFETCH(bool, valid);
-    QFETCH(double, value);
-    const std::optional<double> got = editors::numeroTipeado(typed);
-    QCOMPARE(got.has_value(), valid);
-    if (valid) {
-        QCOMPARE(*got, value);
-    }
 }
 
 void TestHeaderStore::sacaEnter_data() {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QtTest/QTest>
 #include "TestHelpers.h"
+#include "TypedNumberCases.h"
 
 #include "MercosurFixture.h"
 #include "common/NormsPanel.h"
@@ -42,12 +43,16 @@ const QString kNro = QStringLiteral("1/41");
 
 }  // namespace
 
+Q_DECLARE_METATYPE(std::optional<double>)
+
 class TestCertificados : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void newCertificateIsSavedOnOpening();
     void itemsAddModifyDelete();
     void itemChecksRefuseAndWriteNothing();
+    void typedNumbers_data();
+    void typedNumbers();
     void entryBoxChecksAndCleanUp();
     void pagingFollowsTitle_data();
     void pagingFollowsTitle();
@@ -193,6 +198,47 @@ void TestCertificados::itemChecksRefuseAndWriteNothing() {
     QCOMPARE(f.db().count("SELECT COUNT(*) FROM DETALLE_DENOMINACION"), 0);
     // A refused item leaves the counter where it was.
     QCOMPARE(w.contadorItems(), QString());
+}
+
+void TestCertificados::typedNumbers_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<std::optional<double>>("stored");  // nullopt: refused
+    for (const TypedNumberCase& c : typedNumberCases()) {
+        QTest::addRow("%s", c.name)
+            << c.text << (c.whole && *c.whole != 0 ? c.whole : std::nullopt);
+    }
+}
+
+// What every number box makes of the same texts, typed as weight and as FOB value: stored as
+// read, or refused (zero included) with nothing written.
+void TestCertificados::typedNumbers() {
+    QFETCH(QString, typed);
+    QFETCH(std::optional<double>, stored);
+    MercosurFixture f;
+    ui::DialogScript script;
+    Certificados& w = f.abrir<Certificados>(1, kNro, false);
+    const QString number = stored ? QString::number(*stored) : QString();
+    for (const bool inWeight : {true, false}) {
+        const QString peso = inWeight ? typed : QStringLiteral("1");
+        const QString valor = inWeight ? QStringLiteral("1") : typed;
+        MercosurFixture::tipear(w, "01", "x", peso, "Kilogramos", valor);
+        if (!stored) {
+            script.answer(ui::vbOK);
+        }
+        const int boxes = int(script.shown().size());
+        w.btnCarga_Click();
+        if (!stored) {
+            QCOMPARE(script.shown().size(), boxes + 1);
+            QCOMPARE(f.db().count("SELECT COUNT(*) FROM DETALLE_DENOMINACION"), 0);
+            continue;
+        }
+        QCOMPARE(script.shown().size(), boxes);
+        const QString row =
+            inWeight ? number + QStringLiteral("|1") : QStringLiteral("1|") + number;
+        QVERIFY2(
+            f.filas(kNro).last().contains(QStringLiteral("|x|") + row + QStringLiteral("|KG|")),
+            qPrintable(f.filas(kNro).last()));
+    }
 }
 
 void TestCertificados::entryBoxChecksAndCleanUp() {
@@ -545,7 +591,7 @@ void TestCertificados::printButtonPrintsTheSavedCertificate() {
     w.btnCarga_Click();
     printing::Recorder recorder;
     script.answer(ui::vbOK);  // "Finalizó el proceso de impresión."
-    ui::onNextModalWindow([](QWidget*) { ui::defaultInstance<frmImpresora>().Ok->click(); });
+    testing::onNextModal([](QWidget*) { ui::defaultInstance<frmImpresora>().Ok->click(); });
     QVERIFY(w.Imprime);
     w.Imprime->click();
 

@@ -7,6 +7,7 @@
 #include <QtTest/QTest>
 
 #include "SgpFixture.h"
+#include "TestHelpers.h"
 #include "sgp/Certificado_Extrazona.h"
 #include "shell/ConsultaFormularios.h"
 #include "shell/ModIni.h"
@@ -117,7 +118,7 @@ void TestCertificadoExtrazona::escBeforeAnySaveLeavesNoRow() {
 
 // "&Imprimir" saves; a cancelled print dialog says so and the print still ends with its message.
 void TestCertificadoExtrazona::aCancelledPrintStillEnds() {
-    ui::onNextModalWindow([](QWidget*) { ui::defaultInstance<frmImpresora>().Cancela->click(); });
+    testing::onNextModal([](QWidget*) { ui::defaultInstance<frmImpresora>().Cancela->click(); });
     ui::DialogScript script;
     script.answer(ui::vbOK).answer(ui::vbOK);
     w_->Imprime->click();

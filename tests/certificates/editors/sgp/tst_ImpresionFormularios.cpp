@@ -13,6 +13,7 @@
 #include <QtTest/QTest>
 
 #include "SgpFixture.h"
+#include "TestHelpers.h"
 #include "printing/Printers.h"
 #include "sgp/Certificado_Extrazona.h"
 #include "sgp/Certificado_SGP_A.h"
@@ -120,7 +121,7 @@ void acceptPrintDialogs(int count) {
     if (count == 0) {
         return;
     }
-    ui::onNextModalWindow([count](QWidget*) {
+    testing::onNextModal([count](QWidget*) {
         acceptPrintDialogs(count - 1);
         ui::defaultInstance<frmImpresora>().Ok->click();
     });

@@ -9,6 +9,7 @@
 #include <QtTest/QTest>
 
 #include "SgpFixture.h"
+#include "TypedNumberCases.h"
 #include "sgp/Certificado_SGP_A.h"
 #include "sgp/PanelItems.h"
 #include "shell/ModIni.h"
@@ -372,6 +373,12 @@ void TestItemsFormularioA::weights_data() {
     QTest::newRow("number and letters")
         << "12kg"
         << "Solo se permiten valores numericos, o coloque 0 " << 0.0;
+    // What every number box makes of the same texts ("*": refused with the editor's message).
+    for (const TypedNumberCase& c : typedNumberCases()) {
+        const bool refused = !c.whole || *c.whole == 0;
+        QTest::addRow("typed: %s", c.name)
+            << c.text << (refused ? QStringLiteral("*") : QString()) << c.whole.value_or(0.0);
+    }
 }
 
 // The weight is read once: what passes the check is what is stored, and a text that is not a
@@ -391,7 +398,10 @@ void TestItemsFormularioA::weights() {
         QCOMPARE(f_->shell().scalar("SELECT PESO FROM FORMULARIOA_DETALLE").toDouble(), stored);
         return;
     }
-    QCOMPARE(script.last().prompt, message);
+    QCOMPARE(script.shown().size(), 1);
+    if (message != QLatin1String("*")) {
+        QCOMPARE(script.last().prompt, message);
+    }
     QCOMPARE(f_->shell().count("SELECT COUNT(*) FROM FORMULARIOA_DETALLE"), 0);
     QCOMPARE(p.Peso->text(), typed);
     QTRY_COMPARE(QApplication::focusWidget(), p.Peso);

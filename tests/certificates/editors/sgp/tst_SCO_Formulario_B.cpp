@@ -11,6 +11,7 @@
 #include <QtTest/QTest>
 
 #include "SgpFixture.h"
+#include "TestHelpers.h"
 #include "printing/Printers.h"
 #include "sgp/PanelItems.h"
 #include "sgp/SCO_Formulario_B.h"
@@ -170,12 +171,12 @@ void TestScoFormularioB::checkBoxesChooseTheReports() {
     int accepted = 0;
     std::function<void(QWidget*)> accept = [&](QWidget*) {
         if (++accepted < dialogs) {
-            ui::onNextModalWindow(accept);
+            testing::onNextModal(accept);
         }
         ui::defaultInstance<frmImpresora>().Ok->click();
     };
     if (dialogs > 0) {
-        ui::onNextModalWindow(accept);
+        testing::onNextModal(accept);
     }
     ui::DialogScript script;
     script.answer(ui::vbOK);

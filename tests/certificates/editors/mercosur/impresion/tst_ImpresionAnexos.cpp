@@ -1,10 +1,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QTimer>
 #include <QtTest/QtTest>
 
 #include "ShellFixture.h"
+#include "TestHelpers.h"
 #include "impresion/AnexosTexto.h"
 #include "impresion/ImpresionAnexos.h"
 #include "printing/Printer.h"
@@ -87,10 +87,6 @@ QStringList textos(const printing::PrintedDocument& document) {
         all << printing::Recorder::texts(page);
     }
     return all;
-}
-
-void whenShown(std::function<void()> f) {
-    QTimer::singleShot(0, qApp, std::move(f));
 }
 
 }  // namespace
@@ -381,7 +377,7 @@ void TestImpresionAnexos::printCommand() {
     bool reducido = false;
     bool mostrado = false;
     if (!documentos.isEmpty()) {
-        whenShown([&] {
+        testing::onNextModal([&](QWidget*) {
             frmImpresora& d = ui::defaultInstance<frmImpresora>();
             mostrado = true;
             reducido = !d.PagDesde->isEnabled() && !d.sldIzq->isEnabled();
@@ -411,7 +407,7 @@ void TestImpresionAnexos::cancelledPrintsNothing() {
     printing::Recorder recorder;
     ui::DialogScript script;
     script.answer(ui::vbOK).answer(ui::vbOK);
-    whenShown([] { ui::defaultInstance<frmImpresora>().Cancela->click(); });
+    testing::onNextModal([](QWidget*) { ui::defaultInstance<frmImpresora>().Cancela->click(); });
     mercosur::ImprimirAnexos(kNro, {});
     QVERIFY(recorder.documents().isEmpty());
     QCOMPARE(script.shown().size(), 2);
