@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
-#include <QTimer>
 #include <QtTest/QtTest>
 
 #include "ShellFixture.h"
+#include "TestHelpers.h"
 #include "impresion/ImpresionCertificado.h"
 #include "printing/Printer.h"
 #include "printing/Printers.h"
@@ -53,10 +53,6 @@ CertificadoEnPantalla enPantalla(const QString& nro, int tipo) {
     d.pais = QStringLiteral("República Argentina");
     d.fecha = QStringLiteral("05/03/2026");
     return d;
-}
-
-void whenShown(std::function<void()> f) {
-    QTimer::singleShot(0, qApp, std::move(f));
 }
 
 }  // namespace
@@ -347,7 +343,7 @@ void TestImpresionCertificado::printButtonRunsTheDialog() {
     ui::DialogScript script;
     script.answer(ui::vbOK);
     int ultima = 0;
-    whenShown([&ultima] {
+    testing::onNextModal([&ultima](QWidget*) {
         frmImpresora& d = ui::defaultInstance<frmImpresora>();
         ultima = d.PagHasta->text().toInt();
         d.PagDesde->setText(QStringLiteral("3"));
@@ -375,7 +371,7 @@ void TestImpresionCertificado::cancelledDialogPrintsNothing() {
     printing::Recorder recorder;
     ui::DialogScript script;
     script.answer(ui::vbOK).answer(ui::vbOK);
-    whenShown([] { ui::defaultInstance<frmImpresora>().Cancela->click(); });
+    testing::onNextModal([](QWidget*) { ui::defaultInstance<frmImpresora>().Cancela->click(); });
     mercosur::ImprimirCertificado(enPantalla("2/7", 2));
     QVERIFY(recorder.documents().isEmpty());
     QCOMPARE(script.shown().size(), 2);
@@ -416,7 +412,7 @@ void TestImpresionCertificado::failureShowsTheErrorBox() {
     printing::Recorder recorder;
     ui::DialogScript script;
     script.answer(ui::vbOK).answer(ui::vbOK);
-    whenShown([] { ui::defaultInstance<frmImpresora>().Ok->click(); });
+    testing::onNextModal([](QWidget*) { ui::defaultInstance<frmImpresora>().Ok->click(); });
     mercosur::ImprimirCertificado(enPantalla("2/7", 2));
     ModIni::gRutaBase = ruta;
     QVERIFY(recorder.documents().isEmpty());
