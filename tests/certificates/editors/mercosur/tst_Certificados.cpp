@@ -59,6 +59,8 @@ private Q_SLOTS:
     void normsGroupUngroupAndText();
     void saveAndReopen();
     void annexValueRefusedBeforeAnythingIsDeleted();
+    void annexValueTyped_data();
+    void annexValueTyped();
     void keyDispatch();
     void failuresLeaveStoredRowsAndCounter();
     void headerBoxesGoToEntryDialog();
@@ -461,6 +463,37 @@ void TestCertificados::annexValueRefusedBeforeAnythingIsDeleted() {
     QCOMPARE(f.db().rows("SELECT DESCRIPCION FROM CERTIFICADOS"), QStringList{"guardado"});
     QCOMPARE(f.db().count("SELECT COUNT(*) FROM DETALLE_DDJJ"), 1);
     QVERIFY(!ui::isLoaded<BarraEspera>() || ui::defaultInstance<BarraEspera>().isHidden());
+}
+
+void TestCertificados::annexValueTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<std::optional<double>>("stored");  // nullopt: refused
+    for (const TypedNumberCase& c : typedNumberCases()) {
+        QTest::addRow("%s", c.name) << c.text << c.whole;
+    }
+}
+
+// What every number box makes of the same texts, typed as the annex's FOB value: saved as
+// read, or refused with the header left as it was.
+void TestCertificados::annexValueTyped() {
+    QFETCH(QString, typed);
+    QFETCH(std::optional<double>, stored);
+    MercosurFixture f;
+    ui::DialogScript script;
+    Certificados& w = f.abrir<Certificados>(1, kNro, false, "guardado");
+    w.setCampoTexto(0, "cambiado");
+    Certificados::setTexto(w.ValorFOB, typed);
+    if (!stored) {
+        script.answer(ui::vbOK);
+        QVERIFY(!w.Ok_Click());
+        QCOMPARE(script.last().prompt,
+                 QStringLiteral("Solo se permiten valores numericos, o coloque 0 "));
+        QCOMPARE(f.db().rows("SELECT DESCRIPCION FROM CERTIFICADOS"), QStringList{"guardado"});
+        return;
+    }
+    QVERIFY(w.Ok_Click());
+    QCOMPARE(f.db().rows("SELECT DESCRIPCION FROM CERTIFICADOS"), QStringList{"cambiado"});
+    QCOMPARE(f.db().scalar("SELECT VALOR_FOB FROM DETALLE_DDJJ").toDouble(), *stored);
 }
 
 void TestCertificados::keyDispatch() {
