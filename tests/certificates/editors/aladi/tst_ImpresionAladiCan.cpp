@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <QtTest/QtTest>
+#include <optional>
 
 #include "AladiFixture.h"
 #include "FormBoxes.h"
@@ -543,14 +544,14 @@ void TestImpresionAladiCan::cajasLlenas() {
                                         "DESCRIPCION, PAGINA) VALUES (?, ?, ?, 1)"),
                          {nro, grupos.last(), wideText(280, j)});
     }
-    printing::Recorder recorder;
+    std::optional<printing::Recorder> recorder(std::in_place);
     ui::DialogScript script;
     script.answer(ui::vbOK);
     ui::onNextModalWindow([](QWidget*) { ui::defaultInstance<frmImpresora>().Ok->click(); });
     w.Imprime->click();
     QCOMPARE(script.last().prompt, QStringLiteral("Finalizó el proceso de impresión."));
-    QCOMPARE(recorder.documents().size(), 1);
-    QCOMPARE(recorder.last().pages.size(), 1);
+    QCOMPARE(recorder->documents().size(), 1);
+    QCOMPARE(recorder->last().pages.size(), 1);
 
     QList<FormBox> cajas;
     const double pitch = 3.6;
@@ -605,8 +606,27 @@ void TestImpresionAladiCan::cajasLlenas() {
               << FormBox{"observations 2", mmRect(16, 255.6, 180, 3.6), obs.mid(80, 100)}
               << FormBox{"observations 3", mmRect(16, 259.2, 180, 3.6), obs.mid(180)};
     }
-    const QString falla = testing::checkBoxes(recorder.last().pages.first(), cajas);
+    const QString falla = testing::checkBoxes(recorder->last().pages.first(), cajas);
     QVERIFY2(falla.isEmpty(), qPrintable(falla));
+    // To look at it: with $ALADI_PRINT_KEEP_DIR set, the print again to a PDF file kept there.
+    const QString keep = qEnvironmentVariable("ALADI_PRINT_KEEP_DIR");
+    if (!keep.isEmpty()) {
+        const QDir carpeta(printing::pdfFolder());
+        const QStringList antes = carpeta.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        recorder.reset();
+        script.answer(ui::vbOK);
+        ui::onNextModalWindow([](QWidget*) {
+            frmImpresora& d = ui::defaultInstance<frmImpresora>();
+            d.cmbImpre->setCurrentIndex(d.cmbImpre->findText(printing::pdfPrinterName()));
+            d.Ok->click();
+        });
+        w.Imprime->click();
+        for (const QString& hecho : carpeta.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
+            if (!antes.contains(hecho)) {
+                QFile::copy(carpeta.filePath(hecho), QDir(keep).filePath(hecho));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestImpresionAladiCan)

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QtTest/QTest>
 #include <functional>
+#include <optional>
 
 #include "FormBoxes.h"
 #include "SgpFixture.h"
@@ -522,14 +523,14 @@ void TestImpresionFormularios::formAWithEveryBoxFull() {
     QCOMPARE(lugar.size(), 50);
     cincoItemsLlenos(*w.items);
     w.Check2->setChecked(false);
-    printing::Recorder recorder;
+    std::optional<printing::Recorder> recorder(std::in_place);
     ui::DialogScript script;
     script.answer(ui::vbOK);
     acceptPrintDialogs(1);
     w.Imprime->click();
     QCOMPARE(script.last().prompt, QStringLiteral("Finalizó el proceso de impresión."));
-    QCOMPARE(recorder.documents().size(), 1);
-    QCOMPARE(recorder.last().pages.size(), 1);
+    QCOMPARE(recorder->documents().size(), 1);
+    QCOMPARE(recorder->last().pages.size(), 1);
     QList<FormBox> cajas{{"reference number", mmRect(140, 16, 58, kLine11), n},
                          {"1", mmRect(12, 18, 91, 22), cuadros[0]},
                          {"2", mmRect(12, 46, 91, 24), cuadros[1]},
@@ -545,8 +546,9 @@ void TestImpresionFormularios::formAWithEveryBoxFull() {
     const QList<FormBox> filas = cajasDeFilas(f_->filas("FORMULARIOA_DETALLE", n), 114, 2.8);
     QCOMPARE(filas.size(), 25 * 6);
     cajas += filas;
-    const QString falla = testing::checkBoxes(recorder.last().pages.first(), cajas);
+    const QString falla = testing::checkBoxes(recorder->last().pages.first(), cajas);
     QVERIFY2(falla.isEmpty(), qPrintable(falla));
+    recorder.reset();
     guardarPdf([&] {
         acceptPrintDialogs(1);
         w.Imprime->click();
@@ -565,14 +567,14 @@ void TestImpresionFormularios::formBWithEveryBoxFull() {
     w.Campo2->setText(c2);
     const QString lugar = llenar(w.LugarFecha, 4);
     cincoItemsLlenos(*w.items);
-    printing::Recorder recorder;
+    std::optional<printing::Recorder> recorder(std::in_place);
     ui::DialogScript script;
     script.answer(ui::vbOK);
     acceptPrintDialogs(2);
     w.Imprime->click();
     QCOMPARE(script.last().prompt, QStringLiteral("Finalizó el proceso de impresión."));
     QList<printing::PrintedPage> paginas;
-    for (const printing::PrintedDocument& d : recorder.documents()) {
+    for (const printing::PrintedDocument& d : recorder->documents()) {
         paginas += d.pages;
     }
     // The form's page, the list of items and the GSP report of two items a sheet (an item of
@@ -642,6 +644,7 @@ void TestImpresionFormularios::formBWithEveryBoxFull() {
     QVERIFY2(falla.isEmpty(), qPrintable(falla));
     falla = bandas(paginas[4], 5, 5, 285);
     QVERIFY2(falla.isEmpty(), qPrintable(falla));
+    recorder.reset();
     guardarPdf([&] {
         acceptPrintDialogs(2);
         w.Imprime->click();
@@ -664,24 +667,25 @@ void TestImpresionFormularios::extraZoneWithEveryBoxFull() {
     const QString origen = llenar(w.Origen, 5);
     const QString destino = llenar(w.Destino, 6);
     const QString lugar = llenar(w.LugarFecha, 7);
-    printing::Recorder recorder;
+    std::optional<printing::Recorder> recorder(std::in_place);
     ui::DialogScript script;
     script.answer(ui::vbOK);
     acceptPrintDialogs(1);
     w.Imprime->click();
     QCOMPARE(script.last().prompt, QStringLiteral("Finalizó el proceso de impresión."));
-    QCOMPARE(recorder.documents().size(), 1);
-    QCOMPARE(recorder.last().pages.size(), 1);
+    QCOMPARE(recorder->documents().size(), 1);
+    QCOMPARE(recorder->last().pages.size(), 1);
     const QString falla = testing::checkBoxes(
-        recorder.last().pages.first(), {{"number", mmRect(138, 31, 60, 10), nro},
-                                        {"certified text", mmRect(15, 78, 180, 60), certifica},
-                                        {"sent by", mmRect(52, 148, 143, 6), enviado},
-                                        {"sender", mmRect(52, 162, 143, 6), remitente},
-                                        {"consignee", mmRect(52, 176, 143, 6), consignatario},
-                                        {"origin", mmRect(52, 188, 50, 8), origen},
-                                        {"destination", mmRect(140, 188, 58, 8), destino},
-                                        {"place and date", mmRect(52, 248, 100, 8), lugar}});
+        recorder->last().pages.first(), {{"number", mmRect(138, 31, 60, 10), nro},
+                                         {"certified text", mmRect(15, 78, 180, 60), certifica},
+                                         {"sent by", mmRect(52, 148, 143, 6), enviado},
+                                         {"sender", mmRect(52, 162, 143, 6), remitente},
+                                         {"consignee", mmRect(52, 176, 143, 6), consignatario},
+                                         {"origin", mmRect(52, 188, 50, 8), origen},
+                                         {"destination", mmRect(140, 188, 58, 8), destino},
+                                         {"place and date", mmRect(52, 248, 100, 8), lugar}});
     QVERIFY2(falla.isEmpty(), qPrintable(falla));
+    recorder.reset();
     guardarPdf([&] {
         acceptPrintDialogs(1);
         w.Imprime->click();
