@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QUuid>
@@ -13,6 +14,7 @@
 
 #include "paths/Paths.h"
 #include "printing/Printer.h"
+#include "report/BoxText.h"
 #include "report/Formula.h"
 #include "report/ReportErrors.h"
 #include "report/Selection.h"
@@ -67,94 +69,112 @@ QString valueText(const QVariant& value) {
     return text;
 }
 
-QString clipToWidth(const printing::Printer& p, QString line, double width) {
-    if (p.textWidth(line) <= width)
-        return line;
-    qsizetype low = 0;
-    qsizetype high = line.size();
-    while (low < high) {  // the longest prefix that fits
-        const qsizetype mid = (low + high + 1) / 2;
-        if (p.textWidth(line.left(mid)) <= width)
-            low = mid;
-        else
-            high = mid - 1;
-    }
-    return line.left(low);
-}
+Q_LOGGING_CATEGORY(lcReport, "comex.report")
 
-QStringList wrapToWidth(const printing::Printer& p, const QString& text, double width) {
-    QStringList lines;
-    QString current;
-    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (QString word : words) {
-        const QString candidate = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
-        if (p.textWidth(candidate) <= width) {
-            current = candidate;
-            continue;
-        }
-        if (!current.isEmpty())
-            lines.append(current);
-        // A word wider than the field is broken where it must be.
-        while (p.textWidth(word) > width) {
-            QString piece = clipToWidth(p, word, width);
-            if (piece.isEmpty())
-                piece = word.left(1);
-            lines.append(piece);
-            word = word.mid(piece.size());
-        }
-        current = word;
-    }
-    if (!current.isEmpty() || lines.isEmpty())
-        lines.append(current);
-    return lines;
-}
-
-void drawItem(printing::Printer& p, const TemplateItem& item, const QString& value,
-              QPointF origin) {
-    if (value.isEmpty())
-        return;
+void applyFont(printing::Printer& p, const TemplateItem& item) {
     p.setFontName(item.fontName);
     p.setFontSize(item.fontSize);
     p.setFontBold(item.bold);
     p.setFontItalic(item.italic);
-    QString normalised = value;
-    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines;
-    const QStringList pieces = normalised.split(QLatin1Char('\n'));
-    for (const QString& piece : pieces)
-        lines +=
-            item.width > 0 && item.wrap ? wrapToWidth(p, piece, item.width) : QStringList{piece};
-    if (item.lines > 0 && lines.size() > item.lines)
-        lines = lines.mid(0, item.lines);
-    const double lineHeight = p.textHeight();
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString line = item.width > 0 ? clipToWidth(p, lines[i], item.width) : lines[i];
-        if (line.trimmed().isEmpty())
-            continue;
-        const double w = p.textWidth(line);
-        double x = origin.x() + item.x;
-        switch (item.align) {
-            case TemplateItem::Left:
-                break;
-            case TemplateItem::Right:
-                x += (item.width > 0 ? item.width : 0) - w;
-                break;
-            case TemplateItem::Center:
-                x += (item.width > 0 ? item.width / 2 : 0) - w / 2;
-                break;
-        }
-        p.setCurrentX(x);
-        p.setCurrentY(origin.y() + item.y + i * lineHeight);
-        p.print(line, false);
-    }
 }
 
-QString columnValue(const TemplateItem& item, const QString& table, const QSqlRecord* record) {
-    if (!record || item.table.compare(table, Qt::CaseInsensitive) != 0)
+// One line of an item with its top at `top`, placed by the item's alignment in its width.
+void drawLine(printing::Printer& p, const TemplateItem& item, const QString& line, double left,
+              double top) {
+    if (line.trimmed().isEmpty())
+        return;
+    const double w = p.textWidth(line);
+    double x = left + item.x;
+    switch (item.align) {
+        case TemplateItem::Left:
+            break;
+        case TemplateItem::Right:
+            x += (item.width > 0 ? item.width : 0) - w;
+            break;
+        case TemplateItem::Center:
+            x += (item.width > 0 ? item.width / 2 : 0) - w / 2;
+            break;
+    }
+    p.setCurrentX(x);
+    p.setCurrentY(top);
+    p.print(line, false);
+}
+
+// A value in the item's box (BoxText): every character inside it. An item without a width
+// or a count of lines has no box: its lines print as they are.
+void drawItem(printing::Printer& p, const TemplateItem& item, const QString& value,
+              QPointF origin) {
+    if (value.trimmed().isEmpty())
+        return;
+    applyFont(p, item);
+    if (item.width <= 0 && item.lines <= 0) {
+        const QStringList lines = BoxText::normaliseBreaks(value).split(QLatin1Char('\n'));
+        const double lineHeight = p.textHeight();
+        for (int i = 0; i < lines.size(); ++i)
+            drawLine(p, item, lines[i], origin.x(), origin.y() + item.y + i * lineHeight);
+        return;
+    }
+    double height = item.height > 0 ? item.height : qMax(1, item.lines) * p.textHeight();
+    if (item.pitch > 0 && item.lines > 1)
+        height = qMin(height, item.pitch);
+    // A box without a width of its own reaches the sheet's right edge.
+    const double width = item.width > 0 ? item.width : 2000;
+    const BoxText box =
+        BoxText::layout(p, value, width, height, item.fontSize, qMin(item.minSize, item.fontSize));
+    if (!box.fits)
+        qCWarning(lcReport) << "A value overflows its box on line" << item.line
+                            << "of the template even at" << box.fontSize << "points";
+    for (int i = 0; i < box.lines.size(); ++i)
+        drawLine(p, item, box.lines[i], origin.x(),
+                 origin.y() + item.y + box.top + i * box.lineHeight);
+}
+
+QString columnValue(const QString& column, const QString& itemTable, const QString& table,
+                    const QSqlRecord* record) {
+    if (!record || itemTable.compare(table, Qt::CaseInsensitive) != 0)
         return {};
-    const int index = record->indexOf(item.text);
+    const int index = record->indexOf(column);
     return index < 0 ? QString() : valueText(record->value(index));
+}
+
+// A detail column over the rows of one entry: their texts joined in order (an item's text cut
+// into print rows comes out whole), or with `sum` their numbers added up.
+QString entryValue(const TemplateItem& column, const QString& table,
+                   const QList<QSqlRecord>& rows) {
+    if (!column.sum) {
+        QString text;
+        for (const QSqlRecord& row : rows)
+            text += columnValue(column.text, column.table, table, &row);
+        return text;
+    }
+    double total = 0;
+    bool any = false;
+    for (const QSqlRecord& row : rows) {
+        const int index = row.indexOf(column.text);
+        if (index < 0 || row.isNull(index))
+            continue;
+        bool ok = false;
+        const double v = row.value(index).toDouble(&ok);
+        total += ok ? v : 0;
+        any = any || ok;
+    }
+    return any ? valueText(QVariant(total)) : QString();
+}
+
+// The rows of the group `row` belongs to: the band's table's rows sharing its group columns.
+QList<QSqlRecord> groupRows(const QSqlDatabase& db, const DetailBand& band, const QSqlRecord& row) {
+    QList<Condition> conditions;
+    for (const QString& column : band.group) {
+        const int index = row.indexOf(column);
+        if (index < 0)
+            throw reportError(kSelectionInvalid,
+                              QStringLiteral("The detail table has no column \"%1\"").arg(column));
+        if (row.isNull(index))
+            return {row};
+        conditions.append(Condition{band.table, column, QStringLiteral("="), row.value(index)});
+    }
+    const QList<QSqlRecord> rows = fetchRows(db, band.table, conditions, band.groupOrder);
+    return rows.isEmpty() ? QList<QSqlRecord>{row} : rows;
 }
 
 // A template as last read: a print command runs one template many times over.
@@ -301,12 +321,16 @@ void ReportJob::printReport() {
     Selection selection;
     QSqlRecord record;
     bool haveRecord = false;
-    QList<QSqlRecord> detailRows;
+    // The detail band's entries: one row each, or the rows of one group.
+    QList<QList<QSqlRecord>> entries;
     try {
         selection = parseSelection(selection_);
         bool usesColumns = tpl.detail.has_value();
-        for (const TemplateItem& item : tpl.items)
+        for (const TemplateItem& item : tpl.items) {
             usesColumns = usesColumns || item.source == TemplateItem::Column;
+            for (const TemplateItem::Part& part : item.parts)
+                usesColumns = usesColumns || part.source == TemplateItem::Column;
+        }
         if (usesColumns && !selection.table.isEmpty() && !selection.selectsNothing) {
             const QSqlDatabase db = openDatabase();
             const bool detailIsSelection =
@@ -318,16 +342,20 @@ void ReportJob::printReport() {
                 record = rows.first();
                 haveRecord = true;
             }
+            QList<QSqlRecord> listed;
             if (detailIsSelection) {
-                detailRows = rows;
+                listed = rows;
             } else if (tpl.detail && haveRecord && !tpl.detail->link.isEmpty()) {
                 const int index = record.indexOf(tpl.detail->link);
                 if (index >= 0 && !record.isNull(index))
-                    detailRows = fetchRows(db, tpl.detail->table,
-                                           {Condition{tpl.detail->table, tpl.detail->link,
-                                                      QStringLiteral("="), record.value(index)}},
-                                           tpl.detail->order);
+                    listed = fetchRows(db, tpl.detail->table,
+                                       {Condition{tpl.detail->table, tpl.detail->link,
+                                                  QStringLiteral("="), record.value(index)}},
+                                       tpl.detail->order);
             }
+            for (const QSqlRecord& row : std::as_const(listed))
+                entries.append(tpl.detail->group.isEmpty() ? QList<QSqlRecord>{row}
+                                                           : groupRows(db, *tpl.detail, row));
         }
     } catch (const vb::Error& e) {
         throw reportError(e.number(), e.description() + where);
@@ -345,36 +373,75 @@ void ReportJob::printReport() {
     const QPointF origin(left_ * kMmPerTwip - printable.x(), top_ * kMmPerTwip - printable.y());
 
     const QSqlRecord* header = haveRecord ? &record : nullptr;
-    const int perPage = tpl.detail ? tpl.detail->rows : 1;
-    const int pages = qMax(1, int((detailRows.size() + perPage - 1) / perPage));
+    const auto value = [&](TemplateItem::Source source, const QString& text,
+                           const QString& table) -> QString {
+        switch (source) {
+            case TemplateItem::Literal:
+                return text;
+            case TemplateItem::Formula:
+                return values.value(text.toUpper());
+            case TemplateItem::Column:
+                return columnValue(text, table, selection.table, header);
+        }
+        return {};
+    };
+    bool started = false;
+    const auto startPage = [&] {
+        if (started)
+            printer.newPage();
+        started = true;
+        for (const TemplateItem& item : tpl.items) {
+            QStringList lines{value(item.source, item.text, item.table)};
+            for (const TemplateItem::Part& part : item.parts)
+                lines.append(value(part.source, part.text, part.table));
+            while (lines.size() > 1 && lines.last().trimmed().isEmpty())
+                lines.removeLast();
+            drawItem(printer, item, lines.join(QLatin1Char('\n')), origin);
+        }
+    };
     try {
-        for (int page = 0; page < pages; ++page) {
-            if (page > 0)
-                printer.newPage();
-            for (const TemplateItem& item : tpl.items) {
-                QString value;
-                switch (item.source) {
-                    case TemplateItem::Literal:
-                        value = item.text;
-                        break;
-                    case TemplateItem::Formula:
-                        value = values.value(item.text.toUpper());
-                        break;
-                    case TemplateItem::Column:
-                        value = columnValue(item, selection.table, header);
-                        break;
+        startPage();
+        if (tpl.detail) {
+            const DetailBand& band = *tpl.detail;
+            const double bottom =
+                band.bottom > 0 ? band.bottom : band.top + band.rows * band.height;
+            double y = band.top;
+            for (const QList<QSqlRecord>& entry : std::as_const(entries)) {
+                // Each column's value broken into lines of its width; the entry is as tall
+                // as its longest column, so no line reaches the next entry.
+                QList<QStringList> lines;
+                double pitch = 0;
+                qsizetype count = 1;
+                for (const TemplateItem& column : band.columns) {
+                    applyFont(printer, column);
+                    const QString text = entryValue(column, band.table, entry);
+                    lines.append(column.width > 0
+                                     ? BoxText::wrap(printer, text, column.width)
+                                     : BoxText::normaliseBreaks(text).split(QLatin1Char('\n')));
+                    pitch = qMax(pitch, printer.textHeight());
+                    count = qMax(count, lines.last().size());
                 }
-                drawItem(printer, item, value, origin);
-            }
-            if (!tpl.detail)
-                continue;
-            const int first = page * perPage;
-            for (int r = first; r < qMin(first + perPage, int(detailRows.size())); ++r) {
-                const QPointF rowOrigin(
-                    origin.x(), origin.y() + tpl.detail->top + (r - first) * tpl.detail->height);
-                for (const TemplateItem& column : tpl.detail->columns)
-                    drawItem(printer, column,
-                             columnValue(column, tpl.detail->table, &detailRows[r]), rowOrigin);
+                if (y > band.top && y + double(count) * pitch > bottom + 0.01) {
+                    startPage();
+                    y = band.top;
+                }
+                int onPage = 0;
+                for (qsizetype i = 0; i < count; ++i, ++onPage) {
+                    // An entry taller than the whole band goes on over the next pages.
+                    if (onPage > 0 && y + (onPage + 1) * pitch > bottom + 0.01) {
+                        startPage();
+                        y = band.top;
+                        onPage = 0;
+                    }
+                    for (int c = 0; c < band.columns.size(); ++c) {
+                        if (i >= lines[c].size())
+                            continue;
+                        applyFont(printer, band.columns[c]);
+                        drawLine(printer, band.columns[c], lines[c][i], origin.x(),
+                                 origin.y() + y + onPage * pitch);
+                    }
+                }
+                y += qMax(band.height, onPage * pitch);
             }
         }
         printer.endDoc();

@@ -126,10 +126,11 @@ public:
                     item.bold = true;
                 else if (flag == QLatin1String("italic"))
                     item.italic = true;
-                else if (flag == QLatin1String("wrap"))
-                    item.wrap = true;
-                else if (flag == QLatin1String("clip"))
-                    item.wrap = false;
+                else if (flag == QLatin1String("sum"))
+                    item.sum = true;
+                // Older templates chose between breaking and cutting; every box breaks now.
+                else if (flag == QLatin1String("wrap") || flag == QLatin1String("clip"))
+                    continue;
                 else
                     fail(QStringLiteral("unknown option \"%1\"").arg(t.text));
             } else if (key == QLatin1String("font")) {
@@ -150,6 +151,14 @@ public:
                     fail(QStringLiteral("align must be left, right or center"));
             } else if (key == QLatin1String("width")) {
                 item.width = number(t.value(), QStringLiteral("width"));
+            } else if (key == QLatin1String("height")) {
+                item.height = number(t.value(), QStringLiteral("height"));
+                if (item.height <= 0)
+                    fail(QStringLiteral("height \"%1\" is not above 0").arg(t.value()));
+            } else if (key == QLatin1String("min")) {
+                item.minSize = number(t.value(), QStringLiteral("min"));
+                if (item.minSize <= 0 || item.minSize > 200)
+                    fail(QStringLiteral("min \"%1\" is not a font size").arg(t.value()));
             } else if (key == QLatin1String("lines")) {
                 item.lines = whole(t.value(), QStringLiteral("lines"), 1, 500);
             } else if (key == QLatin1String("repeat")) {
@@ -276,7 +285,16 @@ Template Template::parse(const QString& text, const QString& file) {
             if (keyword != QLatin1String("text") && t[sourceAt].quoted)
                 p.fail(QStringLiteral("%1 needs @NAME or {TABLE.COLUMN}").arg(keyword));
             p.source(t[sourceAt], item, !column);
-            const auto [repeat, step] = p.options(t, sourceAt + 1, item);
+            qsizetype optionsAt = sourceAt + 1;
+            for (; optionsAt < t.size() && !t[optionsAt].quoted && t[optionsAt].equals < 0 &&
+                   (t[optionsAt].text.startsWith(QLatin1Char('@')) ||
+                    t[optionsAt].text.startsWith(QLatin1Char('{')));
+                 ++optionsAt) {
+                TemplateItem more;
+                p.source(t[optionsAt], more, !column);
+                item.parts.append({more.source, more.text, more.table});
+            }
+            const auto [repeat, step] = p.options(t, optionsAt, item);
             if (column) {
                 if (repeat != 1)
                     p.fail(QStringLiteral("a column cannot repeat"));
@@ -288,9 +306,13 @@ Template Template::parse(const QString& text, const QString& file) {
             }
             if (repeat > 1 && !item.text.contains(QLatin1Char('#')) && step == 0)
                 p.fail(QStringLiteral("repeat needs # in the name or a dy"));
+            if (repeat > 1)
+                item.pitch = step;
             for (int k = 1; k <= repeat; ++k) {
                 TemplateItem copy = item;
                 copy.text.replace(QLatin1Char('#'), QString::number(k));
+                for (TemplateItem::Part& part : copy.parts)
+                    part.text.replace(QLatin1Char('#'), QString::number(k));
                 copy.y = item.y + step * (k - 1);
                 result.items.append(copy);
             }
@@ -312,11 +334,22 @@ Template Template::parse(const QString& text, const QString& file) {
                     top = true;
                 } else if (key == QLatin1String("height")) {
                     band.height = p.number(value, QStringLiteral("height"));
+                } else if (key == QLatin1String("bottom")) {
+                    band.bottom = p.number(value, QStringLiteral("bottom"));
                 } else if (key == QLatin1String("rows")) {
                     band.rows = p.whole(value, QStringLiteral("rows"), 1, 1000);
-                } else if ((key == QLatin1String("link") || key == QLatin1String("order")) &&
+                } else if ((key == QLatin1String("link") || key == QLatin1String("order") ||
+                            key == QLatin1String("grouporder")) &&
                            name.match(value).hasMatch()) {
-                    (key == QLatin1String("link") ? band.link : band.order) = value;
+                    (key == QLatin1String("link")    ? band.link
+                     : key == QLatin1String("order") ? band.order
+                                                     : band.groupOrder) = value;
+                } else if (key == QLatin1String("group")) {
+                    band.group = value.split(QLatin1Char(','));
+                    for (const QString& column : std::as_const(band.group)) {
+                        if (!name.match(column).hasMatch())
+                            p.fail(QStringLiteral("\"%1\" is not a column name").arg(column));
+                    }
                 } else {
                     p.fail(
                         QStringLiteral("unknown or invalid detail setting \"%1\"").arg(t[i].text));
@@ -343,9 +376,14 @@ Template Template::parse(const QString& text, const QString& file) {
 
 QStringList Template::formulaNames() const {
     QStringList names;
+    const auto add = [&names](TemplateItem::Source source, const QString& name) {
+        if (source == TemplateItem::Formula && !names.contains(name))
+            names.append(name);
+    };
     for (const TemplateItem& item : items) {
-        if (item.source == TemplateItem::Formula && !names.contains(item.text))
-            names.append(item.text);
+        add(item.source, item.text);
+        for (const TemplateItem::Part& part : item.parts)
+            add(part.source, part.text);
     }
     return names;
 }

@@ -10,6 +10,7 @@
 #include "ui/MsgBox.h"
 #include "vb/Conversions.h"
 #include "vb/DoEvents.h"
+#include "vb/Format.h"
 
 namespace editors {
 
@@ -81,7 +82,8 @@ void HojaCertificado::imprimir() {
     report_.printReport();
 }
 
-void HojaCertificado::filas(const QString& nroCertificado, int pagina, bool pesoValor) {
+void HojaCertificado::filas(const QString& nroCertificado, int pagina, bool pesoValor,
+                            bool valorMoneda) {
     db::Recordset rs = ModIni::AbrirRecordset(
         QStringLiteral("SELECT NRO_ORDEN, CODIGOS, DENOMINACION, PESO, VALOR, UNIDAD "
                        "FROM DETALLE_DENOMINACION WHERE NRO_CERTIFICADO = ? AND PAGINA = ? "
@@ -95,7 +97,11 @@ void HojaCertificado::filas(const QString& nroCertificado, int pagina, bool peso
         if (pesoValor) {
             poner(kSlotPeso + k, QStringLiteral("PESO%1").arg(k),
                   numeroNoCero(rs.value(3)) + QLatin1Char(' ') + textoValor(rs.value(5)));
-            poner(kSlotValor + k, QStringLiteral("VALOR%1").arg(k), numeroNoCero(rs.value(4)));
+            const QString valor = numeroNoCero(rs.value(4));
+            poner(kSlotValor + k, QStringLiteral("VALOR%1").arg(k),
+                  valorMoneda && !valor.isEmpty()
+                      ? vb::formatNumber(rs.value(4).toDouble(), QStringLiteral("0.00"))
+                      : valor);
         }
     }
 }

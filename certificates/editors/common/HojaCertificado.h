@@ -39,7 +39,8 @@ public:
     void imprimir();
     // The page's rows in the order of their items, each item's rows in order of entry: rows
     // that a modification added to an earlier item print with that item.
-    void filas(const QString& nroCertificado, int pagina, bool pesoValor);
+    // With `valorMoneda` the value prints with two decimals ("1500,50"), as money is written.
+    void filas(const QString& nroCertificado, int pagina, bool pesoValor, bool valorMoneda = false);
     // False when the page has no norm.
     bool normas(const QString& nroCertificado, int pagina, int slotOrdNor);
 

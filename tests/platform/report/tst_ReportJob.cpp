@@ -109,6 +109,7 @@ private Q_SLOTS:
     void selectionErrorsNameTheTemplate();
     void detailBandOverTheSelectedRows();
     void detailBandPagesWhenRowsOverflow();
+    void groupedBandPrintsEachItemWhole();
     void printerChoice();
     void copies();
     void missingOrBrokenTemplate();
@@ -191,18 +192,25 @@ void ReportJobTest::alignmentAndWidth_data() {
                                             << "12,5 KG" << QStringList{"12,5 KG"} << 80 - 7 * ch;
     QTest::newRow("centred inside the width") << "align=center width=20"
                                               << "ab" << QStringList{"ab"} << 60 - ch;
-    QTest::newRow("cut to the width") << "width=10"
-                                      << "ABCDEFGHIJ" << QStringList{"ABCD"} << 50.0;
+    QTest::newRow("made smaller to fit its width") << "width=10"
+                                                   << "ABCDEFG" << QStringList{"ABCDEFG"} << 50.0;
     QTest::newRow("wrapped at blanks")
-        << "width=20 wrap"
+        << "width=20 lines=3"
         << "uno dos tres cuatro" << QStringList{"uno dos", "tres", "cuatro"} << 50.0;
-    QTest::newRow("wrapped and limited")
+    QTest::newRow("more lines than the box: smaller, nothing dropped")
         << "width=20 wrap lines=2"
-        << "uno dos tres cuatro" << QStringList{"uno dos", "tres"} << 50.0;
-    QTest::newRow("long word broken") << "width=10 wrap"
+        << "uno dos tres cuatro" << QStringList{"uno dos", "tres cuatro"} << 50.0;
+    QTest::newRow("long word broken") << "width=10 lines=3"
                                       << "ABCDEFGHIJ" << QStringList{"ABCD", "EFGH", "IJ"} << 50.0;
-    QTest::newRow("line breaks and a limit") << "lines=2"
-                                             << "a\r\nb\r\nc" << QStringList{"a", "b"} << 50.0;
+    QTest::newRow("long group broken after a slash")
+        << "width=20 lines=2"
+        << "10/11/12/13/14" << QStringList{"10/11/12/", "13/14"} << 50.0;
+    QTest::newRow("line breaks beyond the box's lines")
+        << "lines=2"
+        << "a\r\nb\r\nc" << QStringList{"a", "b", "c"} << 50.0;
+    QTest::newRow("a line break in a one-line box is a blank")
+        << "width=40"
+        << "a\r\nb\rc\nd" << QStringList{"a b c d"} << 50.0;
     QTest::newRow("blank value prints nothing") << ""
                                                 << " " << QStringList{} << -1.0;
 }
@@ -229,6 +237,17 @@ void ReportJobTest::alignmentAndWidth() {
     QCOMPARE(Recorder::texts(page), lines);
     QVERIFY2(qAbs(page.items.first().rect.x() - firstX) < 0.05,
              qPrintable(QString::number(page.items.first().rect.x())));
+    // A box's lines stay inside it: its width, and its lines of the 10-point font (4 mm).
+    static const QRegularExpression width(QStringLiteral("width=(\\d+)"));
+    static const QRegularExpression count(QStringLiteral("lines=(\\d+)"));
+    const QRegularExpressionMatch w = width.match(options);
+    const QRegularExpressionMatch l = count.match(options);
+    if (!w.hasMatch() && !l.hasMatch())
+        return;
+    const QRectF box(50, 20, w.hasMatch() ? w.captured(1).toDouble() : 1000,
+                     (l.hasMatch() ? l.captured(1).toDouble() : 1) * 4.0);
+    for (const PrintedItem& item : page.items)
+        QVERIFY2(box.adjusted(-0.05, -0.05, 0.05, 0.05).contains(item.rect), qPrintable(item.text));
 }
 
 void ReportJobTest::marginsMoveThePrint() {
@@ -394,6 +413,53 @@ void ReportJobTest::detailBandPagesWhenRowsOverflow() {
     QCOMPARE(findText(pages[1], QStringLiteral("Segundo"))->rect.y(), 50.0);
 }
 
+// An item stored as several rows prints as one entry: its texts joined, its numbers added,
+// rows of another certificate left out; the entry grows to its lines and the next one starts
+// below them, on a new page when the band is full.
+void ReportJobTest::groupedBandPrintsEachItemWhole() {
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("edit"));
+        db.setDatabaseName(database_);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("ALTER TABLE FORMULARIOB_DETALLE ADD GRUPO_ORDEN INTEGER")));
+        QVERIFY(
+            q.exec(QStringLiteral("UPDATE FORMULARIOB_DETALLE SET GRUPO_ORDEN = CASE "
+                                  "DESCRIPCION WHEN 'Segundo' THEN 2 WHEN 'Tercero' THEN 3 "
+                                  "ELSE 1 END")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("edit"));
+    const QString path =
+        writeTemplate(QStringLiteral("FORMULARIOBSCN.RPT"),
+                      "page A4\n"
+                      "detail FORMULARIOB_DETALLE top=50 height=5 rows=3 order=NRO_ORDEN "
+                      "group=NRO_CERTIFICADO,GRUPO_ORDEN grouporder=INGRESO\n"
+                      "  column 10 {FORMULARIOB_DETALLE.NRO_ORDEN} width=8 sum\n"
+                      "  column 25 {FORMULARIOB_DETALLE.DESCRIPCION} width=20\n"
+                      "  column 80 {FORMULARIOB_DETALLE.PESO} sum\n"
+                      "end\n");
+    Recorder recorder;
+    ReportJob job;
+    job.setDatabase(database_);
+    job.setReportFileName(path);
+    job.setSelectionFormula(QStringLiteral(
+        "{FormularioB_Detalle.NRO_CERTIFICADO} = '5/3'  AND {FormularioB_Detalle.NRO_ORDEN} > 0"));
+    job.printReport();
+    const QList<PrintedPage>& pages = recorder.last().pages;
+    QCOMPARE(pages.size(), 2);
+    // Courier New 9: ten characters in 20 mm.
+    QCOMPARE(Recorder::texts(pages[0]),
+             (QStringList{"1", "Primerocon", "10,5", "tinuacion", "2", "Segundo", "3"}));
+    QCOMPARE(Recorder::texts(pages[1]), (QStringList{"3", "Tercero", "7"}));
+    const PrintedItem* first = findText(pages[0], QStringLiteral("Primerocon"));
+    const PrintedItem* second = findText(pages[0], QStringLiteral("tinuacion"));
+    QCOMPARE(second->rect.top(), first->rect.bottom());
+    QVERIFY(findText(pages[0], QStringLiteral("Segundo"))->rect.top() >= second->rect.bottom());
+    QCOMPARE(findText(pages[1], QStringLiteral("Tercero"))->rect.top(), 50.0);
+}
+
 void ReportJobTest::printerChoice() {
     const QString path = writeTemplate(QStringLiteral("I.RPT"), "page A4\ntext 1 1 \"x\"\n");
     Recorder recorder;
@@ -526,7 +592,7 @@ void ReportJobTest::defaultTemplateToPdf() {
 }
 
 // Twenty sheets of one print command make one file of twenty pages, in the order printed, each
-// with its own values cut and aligned as on the first sheet, whatever was measured before.
+// with its own values fitted and aligned as on the first sheet, whatever was measured before.
 void ReportJobTest::sheetsOfOnePrintCommandInOrder() {
     constexpr int kSheets = 20;
     const QString path = writeTemplate(
@@ -569,15 +635,19 @@ void ReportJobTest::sheetsOfOnePrintCommandInOrder() {
             pages.last().append(std::make_pair(m.captured(2), m.captured(1).toDouble()));
     }
     QCOMPARE(pages.size(), kSheets);
-    // 40 mm of Courier New at 10 points hold 18 characters; the sheet number ends at 80 mm.
+    // The title, too long for 40 mm at 10 points, prints whole in a smaller size; the sheet
+    // number ends at 80 mm.
     const double rightEdge = 80 / 25.4 * 72;
     for (int i = 0; i < kSheets; ++i) {
         QStringList words;
         for (const auto& [word, xMax] : pages[i])
             words << word;
         QCOMPARE(words.join(' '),
-                 QStringLiteral("Núñez y Peña Expor Hoja %1 de %2 1/125").arg(i + 1).arg(kSheets));
-        const double numberEnd = pages[i].at(7).second;
+                 QStringLiteral("Núñez y Peña Exportadora S.A. %1 Hoja %2 de %3 1/125")
+                     .arg(i % 2 ? QStringLiteral("par") : QStringLiteral("impar"))
+                     .arg(i + 1)
+                     .arg(kSheets));
+        const double numberEnd = pages[i].at(9).second;
         QVERIFY2(qAbs(numberEnd - rightEdge) < 0.5,
                  qPrintable(QStringLiteral("page %1: %2").arg(i + 1).arg(numberEnd)));
     }

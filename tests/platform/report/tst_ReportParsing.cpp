@@ -178,13 +178,17 @@ void ReportParsingTest::templateItems() {
                        "font \"Courier New\" 8\r\n"
                        "field 5 6 {Certificados.CAMPO_1} wrap width=80 lines=3 italic font=\"Times "
                        "New Roman\"\r\n"
-                       "detail FORMULARIOB_DETALLE top=100 height=5 rows=2 order=INGRESO\r\n"
+                       "field 5 60 @BOX#_1 @BOX#_2 {Certificados.CAMPO_2} repeat=2 dy=20 width=50 "
+                       "height=14.5 min=6\r\n"
+                       "detail FORMULARIOB_DETALLE top=100 height=5 rows=2 order=INGRESO "
+                       "group=NRO_CERTIFICADO,GRUPO_ORDEN grouporder=INGRESO\r\n"
                        "  column 15 {FormularioB_Detalle.DESCRIPCION} width=90\r\n"
+                       "  column 110 {FormularioB_Detalle.PESO} sum\r\n"
                        "end\r\n"),
         QStringLiteral("t.rpt"));
     QCOMPARE(t.paperSize, 5);
     QCOMPARE(t.orientation, 2);
-    QCOMPARE(t.items.size(), 5);
+    QCOMPARE(t.items.size(), 7);
     const TemplateItem& title = t.items[0];
     QCOMPARE(title.source, TemplateItem::Literal);
     QCOMPARE(title.text, QStringLiteral("A \"quoted\" title"));
@@ -193,7 +197,8 @@ void ReportParsingTest::templateItems() {
     QVERIFY(title.bold);
     QCOMPARE(title.align, TemplateItem::Center);
     QCOMPARE(title.y, 12.5);
-    QCOMPARE(t.formulaNames(), (QStringList{"ROW1", "ROW2", "ROW3"}));
+    QCOMPARE(t.formulaNames(),
+             (QStringList{"ROW1", "ROW2", "ROW3", "BOX1_1", "BOX1_2", "BOX2_1", "BOX2_2"}));
     QCOMPARE(t.items[3].y, 38.0);
     QCOMPARE(t.items[3].align, TemplateItem::Right);
     const TemplateItem& column = t.items[4];
@@ -201,12 +206,27 @@ void ReportParsingTest::templateItems() {
     QCOMPARE(column.table, QStringLiteral("Certificados"));
     QCOMPARE(column.text, QStringLiteral("CAMPO_1"));
     QCOMPARE(column.fontName, QStringLiteral("Times New Roman"));
-    QVERIFY(column.wrap && column.italic && !column.bold);
+    QVERIFY(column.italic && !column.bold);
     QCOMPARE(column.lines, 3);
+    // A box printed from several values, one under the other, repeated down the sheet.
+    const TemplateItem& second = t.items[6];
+    QCOMPARE(second.text, QStringLiteral("BOX2_1"));
+    QCOMPARE(second.parts.size(), 2);
+    QCOMPARE(second.parts[0].text, QStringLiteral("BOX2_2"));
+    QCOMPARE(second.parts[1].source, TemplateItem::Column);
+    QCOMPARE(second.parts[1].text, QStringLiteral("CAMPO_2"));
+    QCOMPARE(second.y, 80.0);
+    QCOMPARE(second.height, 14.5);
+    QCOMPARE(second.pitch, 20.0);
+    QCOMPARE(second.minSize, 6.0);
     QVERIFY(t.detail);
     QCOMPARE(t.detail->rows, 2);
     QCOMPARE(t.detail->order, QStringLiteral("INGRESO"));
-    QCOMPARE(t.detail->columns.size(), 1);
+    QCOMPARE(t.detail->group, (QStringList{"NRO_CERTIFICADO", "GRUPO_ORDEN"}));
+    QCOMPARE(t.detail->groupOrder, QStringLiteral("INGRESO"));
+    QCOMPARE(t.detail->columns.size(), 2);
+    QVERIFY(!t.detail->columns[0].sum);
+    QVERIFY(t.detail->columns[1].sum);
 }
 
 void ReportParsingTest::invalidTemplate_data() {

@@ -23,7 +23,7 @@ public:
     void pagina(int p) {
         hoja_.empezar(datos_.nroCertificado);
         observaciones();
-        hoja_.filas(datos_.nroCertificado, p, formato_.pesoValor);
+        hoja_.filas(datos_.nroCertificado, p, formato_.pesoValor, formato_.valorMoneda);
         hoja_.normas(datos_.nroCertificado, p, formato_.slotOrdNor);
         hoja_.imprimir();
     }
@@ -64,6 +64,7 @@ Formato formatoCan() {
     f.cortesObs = {100, 100};
     f.slotOrdNor = 149;
     f.pesoValor = true;
+    f.valorMoneda = true;
     return f;
 }
 

@@ -16,11 +16,12 @@ class ReportJob;
 namespace aladi {
 
 struct Formato {
-    QString plantilla;       // report file in the program's report folder
-    QString tablaCabecera;   // the table the selection formula names
-    QList<int> cortesObs;    // the observations' printed pieces, in characters
-    int slotOrdNor = 159;    // ORDNORj goes to slot slotOrdNor + j
-    bool pesoValor = false;  // the goods rows carry PESOn and VALORn
+    QString plantilla;         // report file in the program's report folder
+    QString tablaCabecera;     // the table the selection formula names
+    QList<int> cortesObs;      // the observations' printed pieces, in characters
+    int slotOrdNor = 159;      // ORDNORj goes to slot slotOrdNor + j
+    bool pesoValor = false;    // the goods rows carry PESOn and VALORn
+    bool valorMoneda = false;  // VALORn with two decimals
 };
 
 // "CERTIFICADOALADI.RPT" for type 7, "certificadoaladicomercio.rpt" for any other.

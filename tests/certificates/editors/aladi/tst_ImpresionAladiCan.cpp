@@ -5,24 +5,31 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <QtTest/QtTest>
+#include <optional>
 
 #include "AladiFixture.h"
+#include "FormBoxes.h"
 #include "TestHelpers.h"
+#include "aladi/Certificado_ALADI.h"
 #include "aladi/Certificado_CAN.h"
 #include "impresion/ImpresionAladiCan.h"
 #include "printing/Printers.h"
+#include "printing/Recorder.h"
 #include "report/ReportJob.h"
 #include "shell/MDI.h"
 #include "shell/ModIni.h"
 #include "shell/frmImpresora.h"
+#include "ui/DialogScript.h"
 #include "ui/ImageCombo.h"
 #include "ui/MsgBox.h"
+#include "ui/MultiLineBox.h"
 #include "ui/TabStrip.h"
 
 namespace {
@@ -124,6 +131,8 @@ private Q_SLOTS:
     void plantillaPorTipo();
     void aladiConMasDeDiezNormasEnPdf();
     void canDeDosPaginasEnPdfDesdeLaVentana();
+    void cajasLlenas_data();
+    void cajasLlenas();
 
 private:
     void cargar(const QString& nro, const QString& tabla, int tipo) const;
@@ -329,14 +338,14 @@ void TestImpresionAladiCan::aladiConMasDeDiezNormasEnPdf() {
         {"exporting country", mm(12, 35, 105, 46), "Argentina"},
         {"importing country", mm(107, 35, 200, 46), "Colombia"},
         {"first order number", mm(12, 56, 26, 62), "1"},
-        {"first code", mm(26, 56, 52, 62), "0805.01.00"},
-        {"first denomination", mm(52, 56, 198, 62), "Naranjas tipo 1 en cajones de madera"},
-        {"last code", mm(26, 95, 52, 102), "0805.12.00"},
-        {"commercial invoice", mm(55, 160, 145, 168), "0001-00004567"},
-        {"agreement", mm(55, 168, 145, 176), "ACE 59"},
-        {"first norm", mm(12, 186, 28, 192), "1"},
-        {"first norm text", mm(28, 186, 198, 192), "Resolucion 252 articulo 1"},
-        {"tenth norm text", mm(28, 224, 198, 231), "Resolucion 252 articulo 10"},
+        {"first code", mm(21, 56, 77, 62), "0805.01.00"},
+        {"first denomination", mm(77, 56, 198, 62), "Naranjas tipo 1 en cajones de madera"},
+        {"last code", mm(21, 95, 77, 102), "0805.12.00"},
+        {"commercial invoice", mm(55, 158, 145, 166), "0001-00004567"},
+        {"agreement", mm(55, 166, 145, 176), "ACE 59"},
+        {"first norm", mm(12, 186, 36, 192), "1"},
+        {"first norm text", mm(36, 186, 198, 192), "Resolucion 252 articulo 1"},
+        {"tenth norm text", mm(36, 224, 198, 231), "Resolucion 252 articulo 10"},
         {"declaration date", mm(12, 234, 60, 242), "05-MAR-2026"},
         {"observations", mm(12, 250, 198, 262), "Embarque parcial ') OR 1=1 --"},
     };
@@ -428,14 +437,14 @@ void TestImpresionAladiCan::canDeDosPaginasEnPdfDesdeLaVentana() {
         {"exporting country", mm(12, 35, 105, 46), "Argentina"},
         {"importing country", mm(107, 35, 200, 46), "Colombia"},
         {"first order number", mm(12, 56, 26, 62), "1"},
-        {"first code", mm(26, 56, 49, 62), "0201.1"},
-        {"first denomination", mm(49, 56, 121, 62), "Carne item 1"},
-        {"first weight", mm(121, 56, 161, 62), "1,5 KG"},
-        {"first value", mm(161, 56, 198, 62), "1100,25"},
-        {"25th value", mm(161, 142, 198, 148), "3500,25"},
-        {"invoice number", mm(55, 160, 122, 168), "0001-00000077"},
-        {"invoice date", mm(136, 160, 198, 168), "01/03/2026"},
-        {"first norm", mm(12, 174, 28, 180), "1"},
+        {"first code", mm(21, 56, 75, 62), "0201.1"},
+        {"first denomination", mm(75, 56, 144, 62), "Carne item 1"},
+        {"first weight", mm(144, 56, 171, 62), "1,5 KG"},
+        {"first value", mm(171, 56, 198, 62), "1100,25"},
+        {"25th value", mm(171, 142, 198, 148), "3500,25"},
+        {"invoice number", mm(55, 157, 122, 171), "0001-00000077"},
+        {"invoice date", mm(136, 157, 198, 171), "01/03/2026"},
+        {"first norm", mm(12, 174, 36, 180), "1"},
         {"exporter", mm(12, 222, 105, 229), "Frigorifico Sur SA"},
         {"exporter's address", mm(12, 229, 105, 235), "Ruta 5 km 3"},
         {"exporter's date", mm(12, 235, 60, 241), "05/03/2026"},
@@ -451,11 +460,11 @@ void TestImpresionAladiCan::canDeDosPaginasEnPdfDesdeLaVentana() {
     // Page 2: item 26's two rows, its weight and value on the second, its norm.
     const QList<Caja> segunda = {
         {"item 26", mm(12, 56, 26, 62), "26"},
-        {"its first row", mm(49, 56, 121, 62), "Cortes vacunos enfriados envasados"},
-        {"its last row", mm(49, 59.6, 121, 65.6), "al vacio"},
-        {"its weight", mm(121, 59.6, 161, 65.6), "26,5 KG"},
-        {"its value", mm(161, 59.6, 198, 65.6), "3600,25"},
-        {"its norm", mm(12, 174, 28, 180), "26"},
+        {"its first row", mm(75, 56, 144, 62), "Cortes vacunos enfriados envasados"},
+        {"its last row", mm(75, 59.6, 144, 65.6), "al vacio"},
+        {"its weight", mm(144, 59.6, 171, 65.6), "26,5 KG"},
+        {"its value", mm(171, 59.6, 198, 65.6), "3600,25"},
+        {"its norm", mm(12, 174, 36, 180), "26"},
         {"the header again", mm(12, 35, 105, 46), "Argentina"},
     };
     for (const Caja& c : segunda) {
@@ -464,14 +473,157 @@ void TestImpresionAladiCan::canDeDosPaginasEnPdfDesdeLaVentana() {
     }
     // The continuation sheets of page 1: norms 11 to 20, then 21 to 25, nothing else.
     for (const auto& [hoja, desde, hasta] : {std::tuple{1, 11, 20}, std::tuple{2, 21, 25}}) {
-        QVERIFY(enLaPagina(paginas.at(hoja), QString::number(desde), mm(12, 174, 28, 180)));
-        QVERIFY(enLaPagina(paginas.at(hoja), QString::number(hasta), mm(12, 174, 28, 216)));
+        QVERIFY(enLaPagina(paginas.at(hoja), QString::number(desde), mm(12, 174, 36, 180)));
+        QVERIFY(enLaPagina(paginas.at(hoja), QString::number(hasta), mm(12, 174, 36, 216)));
         QVERIFY(!enLaPagina(paginas.at(hoja), QStringLiteral("Argentina")));
         QVERIFY(!enLaPagina(paginas.at(hoja), QStringLiteral("KG")));
     }
     const QByteArray keep = qgetenv("CAN_PRINT_KEEP_PDF");
     if (!keep.isEmpty()) {
         QFile::copy(pdf, QString::fromLocal8Bit(keep));
+    }
+}
+
+// Every box of the ALADI (types 7 and 12) and CAN certificates filled through the window to the
+// most it takes, in the widest letters; a page of 25 goods rows and ten norms, each grouping
+// many items: each value printed whole inside its box of the form, no text over another.
+void TestImpresionAladiCan::cajasLlenas_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::newRow("ALADI") << 7;
+    QTest::newRow("ALADI, chamber of commerce") << 12;
+    QTest::newRow("CAN") << 8;
+}
+
+void TestImpresionAladiCan::cajasLlenas() {
+    QFETCH(int, tipo);
+    using testing::FormBox;
+    using testing::mmRect;
+    using testing::wideText;
+    const bool can = tipo == 8;
+    aladi::EditorItemsNormas& w = f_->nuevo(tipo, QStringLiteral("Lleno"));
+    const QString nro = ModIni::gNroCertificado;
+    QStringList campos{QString()};
+    for (int i = 1; i <= (can ? 11 : 5); ++i) {
+        auto* caja = static_cast<QLineEdit*>(w.Campo(i));
+        caja->setText(wideText(caja->maxLength() + 5, i));
+        campos << caja->text();
+    }
+    if (can) {
+        static_cast<QLineEdit*>(w.Campo(7))->setText(QStringLiteral("31/12/2026"));
+        campos[7] = static_cast<QLineEdit*>(w.Campo(7))->text();
+    } else {
+        static_cast<Certificado_ALADI&>(w).Fecha->setText(QStringLiteral("31/DIC/2026"));
+    }
+    QCOMPARE(campos[2].size(), 70);
+    w.Obs->setText(wideText(w.Obs->maxLength(), 20));
+    const QString obs = w.Obs->toPlainText();
+    QCOMPARE(obs.size(), can ? 200 : 280);
+    w.TabCarga->setTab(1);
+    for (int i = 1; i <= 25; ++i) {
+        // One print row each: a description one short of the row's width.
+        AladiFixture::agregar(w, wideText(w.NCM->maxLength(), i), wideText(can ? 39 : 59, i + 1),
+                              QStringLiteral("999999999999999"), QStringLiteral("Kilogramos"),
+                              QStringLiteral("9999999999999,99"));
+    }
+    w.TabCarga->setTab(0);
+    const QStringList filas = f_->filas(nro);
+    QCOMPARE(filas.size(), 25);
+    // In place of the norm each item got, ten norms, each naming a group of items and a long
+    // text.
+    f_->shell().exec(QStringLiteral("DELETE FROM DETALLE_NORMAS WHERE NRO_CERTIFICADO = ?"), {nro});
+    QStringList grupos;
+    for (int j = 0; j < 10; ++j) {
+        QStringList numeros;
+        for (int k = 10; k <= 20; ++k) {
+            numeros << QString::number(k);
+        }
+        grupos << QString::number(j + 1) + QLatin1Char('/') + numeros.join(QLatin1Char('/'));
+        f_->shell().exec(QStringLiteral("INSERT INTO DETALLE_NORMAS (NRO_CERTIFICADO, NRO_ORDEN, "
+                                        "DESCRIPCION, PAGINA) VALUES (?, ?, ?, 1)"),
+                         {nro, grupos.last(), wideText(280, j)});
+    }
+    std::optional<printing::Recorder> recorder(std::in_place);
+    ui::DialogScript script;
+    script.answer(ui::vbOK);
+    ui::onNextModalWindow([](QWidget*) { ui::defaultInstance<frmImpresora>().Ok->click(); });
+    w.Imprime->click();
+    QCOMPARE(script.last().prompt, QStringLiteral("Finalizó el proceso de impresión."));
+    QCOMPARE(recorder->documents().size(), 1);
+    QCOMPARE(recorder->last().pages.size(), 1);
+
+    QList<FormBox> cajas;
+    const double pitch = 3.6;
+    for (int n = 0; n < 25; ++n) {
+        const QStringList c = filas[n].split(QLatin1Char('|'));
+        const double y = 58 + n * pitch;
+        const QString fila = QString::number(n + 1);
+        cajas << FormBox{"order number " + fila, mmRect(13, y, can ? 8 : 9, pitch), c[0]};
+        if (can) {
+            const QString peso = QString::number(c[3].toDouble(), 'g', 15) + c[5];
+            const QString valor = QString::number(c[4].toDouble(), 'f', 2).replace('.', ',');
+            cajas << FormBox{"code " + fila, mmRect(21, y, 54, pitch), c[1]}
+                  << FormBox{"denomination " + fila, mmRect(75, y, 69, pitch), c[2]}
+                  << FormBox{"weight " + fila, mmRect(144, y, 27, pitch), peso}
+                  << FormBox{"value " + fila, mmRect(171, y, 26, pitch), valor};
+        } else {
+            cajas << FormBox{"code " + fila, mmRect(22, y, 55, pitch), c[1]}
+                  << FormBox{"denomination " + fila, mmRect(77, y, 120, pitch), c[2]};
+        }
+    }
+    const double normas = can ? 176 : 188;
+    for (int j = 0; j < 10; ++j) {
+        const double y = normas + j * 4.2;
+        cajas << FormBox{"norm's items " + QString::number(j + 1), mmRect(13, y, 22, 4.2),
+                         grupos[j]}
+              << FormBox{"norm " + QString::number(j + 1), mmRect(37, y, 159, 4.2),
+                         wideText(280, j)};
+    }
+    if (can) {
+        cajas << FormBox{"number", mmRect(146, 20, 52, 3.6), nro}
+              << FormBox{"exporting country", mmRect(16, 39, 85, 8), campos[1]}
+              << FormBox{"importing country", mmRect(111, 39, 85, 8), campos[2]}
+              << FormBox{"invoice", mmRect(60, 158, 60, 12), campos[3]}
+              << FormBox{"invoice date", mmRect(140, 158, 56, 12), campos[4]}
+              << FormBox{"exporter", mmRect(16, 224, 85, 6), campos[5]}
+              << FormBox{"exporter's address", mmRect(16, 230, 85, 6), campos[6]}
+              << FormBox{"exporter's date", mmRect(16, 236, 40, 3.6), campos[7]}
+              << FormBox{"importer", mmRect(111, 224, 85, 6), campos[8]}
+              << FormBox{"importer's address", mmRect(111, 230, 85, 6), campos[9]}
+              << FormBox{"transport", mmRect(16, 244, 85, 8), campos[10]}
+              << FormBox{"port", mmRect(111, 244, 85, 8), campos[11]}
+              << FormBox{"observations 1", mmRect(16, 254, 180, 3.6), obs.left(100)}
+              << FormBox{"observations 2", mmRect(16, 257.6, 180, 3.6), obs.mid(100)};
+    } else {
+        cajas << FormBox{"number", mmRect(146, 20, 52, 3.6), campos[1]}
+              << FormBox{"exporting country", mmRect(16, 39, 85, 8), campos[2]}
+              << FormBox{"importing country", mmRect(111, 39, 85, 8), campos[3]}
+              << FormBox{"invoice", mmRect(60, 159, 80, 7), campos[4]}
+              << FormBox{"agreement", mmRect(60, 167, 80, 7), campos[5]}
+              << FormBox{"date", mmRect(16, 236, 40, 3.6), QStringLiteral("31/DIC/2026")}
+              << FormBox{"observations 1", mmRect(16, 252, 180, 3.6), obs.left(80)}
+              << FormBox{"observations 2", mmRect(16, 255.6, 180, 3.6), obs.mid(80, 100)}
+              << FormBox{"observations 3", mmRect(16, 259.2, 180, 3.6), obs.mid(180)};
+    }
+    const QString falla = testing::checkBoxes(recorder->last().pages.first(), cajas);
+    QVERIFY2(falla.isEmpty(), qPrintable(falla));
+    // To look at it: with $ALADI_PRINT_KEEP_DIR set, the print again to a PDF file kept there.
+    const QString keep = qEnvironmentVariable("ALADI_PRINT_KEEP_DIR");
+    if (!keep.isEmpty()) {
+        const QDir carpeta(printing::pdfFolder());
+        const QStringList antes = carpeta.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        recorder.reset();
+        script.answer(ui::vbOK);
+        ui::onNextModalWindow([](QWidget*) {
+            frmImpresora& d = ui::defaultInstance<frmImpresora>();
+            d.cmbImpre->setCurrentIndex(d.cmbImpre->findText(printing::pdfPrinterName()));
+            d.Ok->click();
+        });
+        w.Imprime->click();
+        for (const QString& hecho : carpeta.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
+            if (!antes.contains(hecho)) {
+                QFile::copy(carpeta.filePath(hecho), QDir(keep).filePath(hecho));
+            }
+        }
     }
 }
 

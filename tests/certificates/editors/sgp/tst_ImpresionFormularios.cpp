@@ -6,15 +6,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QtTest/QTest>
+#include <functional>
+#include <optional>
 
+#include "FormBoxes.h"
 #include "SgpFixture.h"
 #include "TestHelpers.h"
 #include "printing/Printers.h"
+#include "printing/Recorder.h"
 #include "sgp/Certificado_Extrazona.h"
 #include "sgp/Certificado_SGP_A.h"
 #include "sgp/PanelItems.h"
@@ -171,6 +176,83 @@ private:
 
 const QString kSql = QStringLiteral("';DROP_TABLE_FORMULARIOA;--");
 
+using testing::FormBox;
+using testing::mmRect;
+using testing::wideText;
+
+// Line heights of the templates' fonts (Courier New), in millimetres.
+constexpr double kLine9 = 3.6;
+constexpr double kLine10 = 4.0;
+constexpr double kLine11 = 4.4;
+
+// A one-line box typed to the most it takes.
+QString llenar(QLineEdit* box, int seed) {
+    box->setText(wideText(box->maxLength() + 5, seed));
+    return box->text();
+}
+
+// The goods rows of page 1 of a certificate (as SgpFixture::filas gives them) as boxes of the
+// goods table: item number, marks, description, criterion (when the form prints it), weight
+// with its unit, invoices; one row every `pitch` millimetres from `top`.
+QList<FormBox> cajasDeFilas(const QStringList& filas, double top, double pitch) {
+    QList<FormBox> cajas;
+    const auto texto = [](QString v) {
+        if (v == QLatin1String("<null>")) {
+            return QString();
+        }
+        return v.replace(QStringLiteral("\\r"), QStringLiteral(" "))
+            .replace(QStringLiteral("\\n"), QStringLiteral(" "));
+    };
+    for (int n = 0; n < filas.size(); ++n) {
+        const QStringList c = filas[n].split(QLatin1Char('|'));
+        if (c.value(7) != QLatin1String("1")) {
+            continue;
+        }
+        const double y = top + n * pitch;
+        const double kilos = c[4].toDouble();
+        const QString peso = kilos == 0 ? QString() : QString::number(kilos, 'g', 15);
+        cajas << FormBox{QStringLiteral("item number %1").arg(n + 1), mmRect(10, y, 7, pitch),
+                         texto(c[0])}
+              << FormBox{QStringLiteral("marks %1").arg(n + 1), mmRect(17, y, 20, pitch),
+                         texto(c[1])}
+              << FormBox{QStringLiteral("description %1").arg(n + 1), mmRect(37, y, 60, pitch),
+                         texto(c[2])}
+              << FormBox{QStringLiteral("criterion %1").arg(n + 1), mmRect(97, y, 54, pitch),
+                         texto(c[3])}
+              << FormBox{QStringLiteral("weight %1").arg(n + 1), mmRect(151, y, 25, pitch),
+                         peso + texto(c[6])}
+              << FormBox{QStringLiteral("invoices %1").arg(n + 1), mmRect(177, y, 23, pitch),
+                         texto(c[5])};
+    }
+    return cajas;
+}
+
+// With $SGP_PRINT_KEEP_DIR set, the print run again to a PDF file kept there, to look at.
+void guardarPdf(const std::function<void()>& imprimir) {
+    if (qEnvironmentVariableIsEmpty("SGP_PRINT_KEEP_DIR")) {
+        return;
+    }
+    PdfFolder folder;
+    ui::DialogScript script;
+    script.answer(ui::vbOK);
+    imprimir();
+}
+
+// Five items of five rows each fill a page: every item box at the most it takes (marks and
+// invoices of 50 characters cut into rows of 13, a description of five rows of 40, a
+// criterion of 50 characters, the largest weight), the widest letters throughout. The first
+// item's marks hold a line break, as a paste leaves it.
+void cincoItemsLlenos(sgp::PanelItems& p) {
+    for (int i = 0; i < 5; ++i) {
+        QString marcas = wideText(50, i);
+        if (i == 0) {
+            marcas.replace(20, 2, QStringLiteral("\r\n"));
+        }
+        SgpFixture::agregar(p, marcas, wideText(199, i + 1), wideText(50, i + 2),
+                            wideText(50, i + 3), QStringLiteral("999999999999999"));
+    }
+}
+
 }  // namespace
 
 class TestImpresionFormularios : public QObject {
@@ -183,6 +265,9 @@ private Q_SLOTS:
     void anItemGrownAfterALaterOnePrintsWithItsItem();
     void formBWithItsItemReports();
     void extraZoneOnOneSheet();
+    void formAWithEveryBoxFull();
+    void formBWithEveryBoxFull();
+    void extraZoneWithEveryBoxFull();
 
 private:
     std::unique_ptr<SgpFixture> f_;
@@ -234,12 +319,12 @@ void TestImpresionFormularios::formAOfTwoPagesInBothLanguages() {
         const Box issued = box("issued in", 105, 55, 200, 72);
         const Box c3 = box("3", 10, 72, 105, 102);
         const Box c4 = box("4", 105, 72, 200, 102);
-        const Box c5 = box("5", 10, 102, 20, 185);
-        const Box c6 = box("6", 20, 102, 50, 185);
-        const Box c7 = box("7", 50, 102, 130, 185);
-        const Box c8 = box("8", 130, 102, 148, 185);
-        const Box c9 = box("9", 148, 102, 172, 185);
-        const Box c10 = box("10", 172, 102, 200, 185);
+        const Box c5 = box("5", 10, 102, 17, 185);
+        const Box c6 = box("6", 17, 102, 37, 185);
+        const Box c7 = box("7", 37, 102, 97, 185);
+        const Box c8 = box("8", 97, 102, 151, 185);
+        const Box c9 = box("9", 151, 102, 177, 185);
+        const Box c10 = box("10", 177, 102, 200, 185);
         const Box c11 = box("11", 10, 185, 105, 280);
         const Box c12 = box("12", 105, 185, 200, 280);
         expectInBoxes(pdf, 1,
@@ -345,15 +430,38 @@ void TestImpresionFormularios::formBWithItsItemReports() {
                    {goods, "CB2"},
                    {goods, "FACB2"},
                    {place, "ROSARIO"}});
-    // The item report lists the items' first rows only.
+    // The item report lists each item whole: the two rows of the first joined into its whole
+    // description, with the weight, unit and criterion its last row carries.
+    const QString whole =
+        QStringLiteral("PRIMERO") + QString(33, QLatin1Char('.')) + QStringLiteral("CONTINUA");
     const Box list = box("items", 10, 55, 200, 215);
-    expectInBoxes(form, 2, {{list, "MKB1"}, {list, "MKB2"}, {list, "SEGUNDO"}});
-    QCOMPARE(topOf(form, 2, "CONTINUA"), -1.0);
+    const QString peso = QStringLiteral("3") + QLocale().decimalPoint() + QStringLiteral("5");
+    expectInBoxes(form, 2,
+                  {{list, "MKB1"},
+                   {list, whole},
+                   {list, "CB1"},
+                   {list, peso},
+                   {list, "KG"},
+                   {list, "MKB2"},
+                   {list, "SEGUNDO"}});
+    QVERIFY(topOf(form, 2, "MKB2") > topOf(form, 2, whole));
     const QString sgp = folder.path(QStringLiteral("Certificado 5-1 Pedido SGP"));
     QVERIFY(!sgp.isEmpty());
     QCOMPARE(pages(sgp), 1);
     QVERIFY(topOf(sgp, 1, "MKB2") > topOf(sgp, 1, "MKB1"));
-    QCOMPARE(topOf(sgp, 1, "CONTINUA"), -1.0);
+    for (const QString& word : {QStringLiteral("CB1"), peso, QStringLiteral("KG")}) {
+        QVERIFY2(topOf(sgp, 1, word) > 0, qPrintable(word));
+    }
+    // The description, broken where the column ends: every character there.
+    QString printed;
+    for (const Word& palabra : words(sgp, 1)) {
+        if (palabra.text.contains(QLatin1Char('.')) ||
+            palabra.text.contains(QStringLiteral("PRIMERO")) ||
+            palabra.text.contains(QStringLiteral("CONTINUA"))) {
+            printed += palabra.text;
+        }
+    }
+    QVERIFY2(printed.contains(whole), qPrintable(printed));
 }
 
 // The extra-zone certificate prints its row on one sheet through F12 (save, print, the end
@@ -393,6 +501,196 @@ void TestImpresionFormularios::extraZoneOnOneSheet() {
                    {box("place and date", 48, 247, 160, 257), "LUGARFECHA"}});
     QCOMPARE(f_->cabecera("CERTIFICADOS_EXTRAZONA", "NRO", ModIni::gNroCertificado).toString(),
              QStringLiteral("A-000123"));
+}
+
+// Form A with every box filled to the most it takes, in the widest letters: each value printed
+// whole inside its box of the form, no text over another.
+void TestImpresionFormularios::formAWithEveryBoxFull() {
+    auto& w = f_->nuevo<sgp::Certificado_SGP_A>(4, QStringLiteral("Lleno"));
+    const QString n = ModIni::gNroCertificado;
+    // Box 1 as the three-line dialog leaves it; box 2 with a short first line, so that its
+    // second line runs long; the others in one piece.
+    const QStringList cuadros{wideText(43, 1) + "\r\n" + wideText(43, 2) + "\r\n" + wideText(45, 3),
+                              wideText(10, 4) + "\r\n" + wideText(123, 5), wideText(135, 6),
+                              wideText(135, 7), wideText(135, 8)};
+    for (int b = 0; b < 5; ++b) {
+        w.setCampoTexto(b + 1, cuadros[b]);
+    }
+    const QString expedido = llenar(w.PaisExpedido[0], 9);
+    const QString fecha = llenar(w.FechaOficial[0], 10);
+    const QString producido = llenar(w.PaisProducido[0], 11);
+    const QString importador = llenar(w.PaisImportador[0], 12);
+    const QString lugar = llenar(w.LugarFecha[0], 13);
+    QCOMPARE(lugar.size(), 50);
+    cincoItemsLlenos(*w.items);
+    w.Check2->setChecked(false);
+    std::optional<printing::Recorder> recorder(std::in_place);
+    ui::DialogScript script;
+    script.answer(ui::vbOK);
+    acceptPrintDialogs(1);
+    w.Imprime->click();
+    QCOMPARE(script.last().prompt, QStringLiteral("Finalizó el proceso de impresión."));
+    QCOMPARE(recorder->documents().size(), 1);
+    QCOMPARE(recorder->last().pages.size(), 1);
+    QList<FormBox> cajas{{"reference number", mmRect(140, 16, 58, kLine11), n},
+                         {"1", mmRect(12, 18, 91, 22), cuadros[0]},
+                         {"2", mmRect(12, 46, 91, 24), cuadros[1]},
+                         {"issued in", mmRect(140, 62, 58, 8), expedido},
+                         {"3", mmRect(12, 76, 91, 24), cuadros[2]},
+                         {"4", mmRect(107, 76, 91, 24), cuadros[3]},
+                         {"11", mmRect(12, 196, 91, 24), cuadros[4]},
+                         {"11, place", mmRect(12, 262, 28, kLine9), "Buenos Aires, "},
+                         {"11, date", mmRect(40, 262, 60, kLine9), fecha},
+                         {"12, country of production", mmRect(110, 212, 88, 8), producido},
+                         {"12, importing country", mmRect(110, 232, 88, 8), importador},
+                         {"12, place and date", mmRect(110, 262, 88, 8), lugar}};
+    const QList<FormBox> filas = cajasDeFilas(f_->filas("FORMULARIOA_DETALLE", n), 114, 2.8);
+    QCOMPARE(filas.size(), 25 * 6);
+    cajas += filas;
+    const QString falla = testing::checkBoxes(recorder->last().pages.first(), cajas);
+    QVERIFY2(falla.isEmpty(), qPrintable(falla));
+    recorder.reset();
+    guardarPdf([&] {
+        acceptPrintDialogs(1);
+        w.Imprime->click();
+    });
+}
+
+// Form B with every box filled to the most it takes: its page, and the two item reports, which
+// print each item whole (every row's marks, description and invoices, and the weight, unit and
+// criterion of its last row) in its own band of lines.
+void TestImpresionFormularios::formBWithEveryBoxFull() {
+    auto& w = f_->nuevo<sgp::SCO_Formulario_B>(5, QStringLiteral("Lleno"));
+    const QString n = ModIni::gNroCertificado;
+    const QString c1 = wideText(135, 1);
+    const QString c2 = wideText(60, 2) + "\r\n" + wideText(73, 3);
+    w.Campo1->setText(c1);
+    w.Campo2->setText(c2);
+    const QString lugar = llenar(w.LugarFecha, 4);
+    cincoItemsLlenos(*w.items);
+    std::optional<printing::Recorder> recorder(std::in_place);
+    ui::DialogScript script;
+    script.answer(ui::vbOK);
+    acceptPrintDialogs(2);
+    w.Imprime->click();
+    QCOMPARE(script.last().prompt, QStringLiteral("Finalizó el proceso de impresión."));
+    QList<printing::PrintedPage> paginas;
+    for (const printing::PrintedDocument& d : recorder->documents()) {
+        paginas += d.pages;
+    }
+    // The form's page, the list of items and the GSP report of two items a sheet (an item of
+    // this size fills a sheet's half).
+    QCOMPARE(paginas.size(), 1 + 1 + 3);
+    QList<FormBox> cajas{{"number", mmRect(140, 16, 58, kLine11), n},
+                         {"1", mmRect(14, 36, 184, 18), c1},
+                         {"2", mmRect(14, 64, 184, 18), c2},
+                         {"place and date", mmRect(14, 262, 90, 8), lugar}};
+    cajas += cajasDeFilas(f_->filas("FORMULARIOB_DETALLE", n), 100, 3.4);
+    QCOMPARE(cajas.size(), 4 + 25 * 6);
+    QString falla = testing::checkBoxes(paginas[0], cajas);
+    QVERIFY2(falla.isEmpty(), qPrintable(falla));
+
+    // The item reports: each item's values as typed, in the columns of its band, the band from
+    // its item number down to the next one's.
+    struct Item {
+        QString marcas, descripcion, criterio, factura;
+    };
+    QList<Item> items;
+    for (int i = 0; i < 5; ++i) {
+        QString marcas = wideText(50, i);
+        if (i == 0) {
+            marcas.replace(20, 2, QStringLiteral(" "));
+        }
+        items << Item{marcas, wideText(199, i + 1), wideText(50, i + 3), wideText(50, i + 2)};
+    }
+    const auto bandas = [&](const printing::PrintedPage& page, int primero, int ultimo,
+                            double pie) {
+        QList<double> tops;
+        for (int k = primero; k <= ultimo; ++k) {
+            const printing::PrintedItem* numero =
+                printing::Recorder::find(page, QString::number(k));
+            if (!numero) {
+                return QStringLiteral("item %1 not printed").arg(k);
+            }
+            tops << numero->rect.top();
+        }
+        tops << pie;
+        QList<FormBox> columnas;
+        for (int k = primero; k <= ultimo; ++k) {
+            const Item& it = items[k - 1];
+            const double top = tops[k - primero];
+            const double alto = tops[k - primero + 1] - top;
+            columnas << FormBox{QStringLiteral("item %1 number").arg(k), mmRect(12, top, 9, alto),
+                                QString::number(k)}
+                     << FormBox{QStringLiteral("item %1 marks").arg(k), mmRect(23, top, 27, alto),
+                                it.marcas}
+                     << FormBox{QStringLiteral("item %1 description").arg(k),
+                                mmRect(52, top, 72, alto), it.descripcion}
+                     << FormBox{QStringLiteral("item %1 criterion").arg(k),
+                                mmRect(126, top, 17, alto), it.criterio}
+                     << FormBox{QStringLiteral("item %1 weight").arg(k), mmRect(145, top, 16, alto),
+                                QStringLiteral("999999999999999")}
+                     << FormBox{QStringLiteral("item %1 unit").arg(k), mmRect(162, top, 9, alto),
+                                QStringLiteral("KG")}
+                     << FormBox{QStringLiteral("item %1 invoices").arg(k),
+                                mmRect(172, top, 26, alto), it.factura};
+        }
+        return testing::checkBoxes(page, columnas);
+    };
+    falla = bandas(paginas[1], 1, 5, 210);
+    QVERIFY2(falla.isEmpty(), qPrintable(falla));
+    falla = bandas(paginas[2], 1, 2, 285);
+    QVERIFY2(falla.isEmpty(), qPrintable(falla));
+    falla = bandas(paginas[3], 3, 4, 285);
+    QVERIFY2(falla.isEmpty(), qPrintable(falla));
+    falla = bandas(paginas[4], 5, 5, 285);
+    QVERIFY2(falla.isEmpty(), qPrintable(falla));
+    recorder.reset();
+    guardarPdf([&] {
+        acceptPrintDialogs(2);
+        w.Imprime->click();
+    });
+}
+
+// The extra-zone certificate with every box filled to the most it takes (the certified text,
+// which takes any length, with two thousand characters and line breaks).
+void TestImpresionFormularios::extraZoneWithEveryBoxFull() {
+    auto& w = f_->nuevo<sgp::Certificado_Extrazona>(6, QStringLiteral("Lleno"));
+    const QString nro = llenar(w.Nro, 1);
+    QString certifica;
+    for (int i = 0; i < 20; ++i) {
+        certifica += wideText(98, i) + QStringLiteral("\r\n");
+    }
+    w.setCampoTexto(1, certifica);
+    const QString enviado = llenar(w.EnviadoPor, 2);
+    const QString remitente = llenar(w.Remitente, 3);
+    const QString consignatario = llenar(w.Consignatario, 4);
+    const QString origen = llenar(w.Origen, 5);
+    const QString destino = llenar(w.Destino, 6);
+    const QString lugar = llenar(w.LugarFecha, 7);
+    std::optional<printing::Recorder> recorder(std::in_place);
+    ui::DialogScript script;
+    script.answer(ui::vbOK);
+    acceptPrintDialogs(1);
+    w.Imprime->click();
+    QCOMPARE(script.last().prompt, QStringLiteral("Finalizó el proceso de impresión."));
+    QCOMPARE(recorder->documents().size(), 1);
+    QCOMPARE(recorder->last().pages.size(), 1);
+    const QString falla = testing::checkBoxes(
+        recorder->last().pages.first(), {{"number", mmRect(138, 31, 60, 10), nro},
+                                         {"certified text", mmRect(15, 78, 180, 60), certifica},
+                                         {"sent by", mmRect(52, 148, 143, 6), enviado},
+                                         {"sender", mmRect(52, 162, 143, 6), remitente},
+                                         {"consignee", mmRect(52, 176, 143, 6), consignatario},
+                                         {"origin", mmRect(52, 188, 50, 8), origen},
+                                         {"destination", mmRect(140, 188, 58, 8), destino},
+                                         {"place and date", mmRect(52, 248, 100, 8), lugar}});
+    QVERIFY2(falla.isEmpty(), qPrintable(falla));
+    recorder.reset();
+    guardarPdf([&] {
+        acceptPrintDialogs(1);
+        w.Imprime->click();
+    });
 }
 
 QTEST_MAIN(TestImpresionFormularios)
