@@ -2,6 +2,8 @@
 // components registered as an installed suite registers them, the console's first start, then
 // Enter on an operation: its certificate of origin saved with F11 and printed with F12 to a
 // real PDF. Boxes that tell the clerk something are answered; none may report an error.
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -89,6 +91,54 @@ private Q_SLOTS:
                            QStringLiteral("-singlefile"), pdfs.first(),
                            QStringLiteral(COMEX_TEST_SCREENSHOT_DIR "/road-host-certificate")});
         }
+    }
+
+    // The same command after a failed one (the forms' database unusable: a folder in its
+    // place): the failure is told, and once the file is back the certificate opens without a
+    // box.
+    void certificateAfterAFailedLaunch() {
+        QCOMPARE(automation::registerInstalledComponents(), QStringList());
+        QVERIFY(first_run::prepare().ok());
+        host::ConsoleWindow& console = ui::defaultInstance<host::ConsoleWindow>();
+        console.Show();
+        console.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&console));
+        const QString database = env_->path(QStringLiteral("Corvane/DB/planillas.mdb"));
+        QVERIFY(QFile::rename(database, database + QStringLiteral(".aparte")));
+        QVERIFY(QDir().mkpath(database));
+        QStringList boxes;
+        {
+            ui::DialogScript script;
+            for (int i = 0; i < 5; ++i)
+                script.answerWith([&boxes](const ui::ShownDialog& box) {
+                    boxes << box.prompt;
+                    return QVariant(ui::vbOK);
+                });
+            console.lstOperaciones->setFocus();
+            QTest::keyClick(console.lstOperaciones, Qt::Key_Return);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->objectName() == QLatin1String("Frm_CaldoriaLista"))
+                    key(w, Qt::Key_Escape);
+        }
+        QVERIFY2(!boxes.isEmpty(), "the failure was not told");
+        QVERIFY(QDir(database).removeRecursively());
+        QVERIFY(QFile::rename(database + QStringLiteral(".aparte"), database));
+
+        ui::DialogScript script;  // no box may show
+        bool opened = false;
+        onShown("Frm_CargaDatos", [&opened](QWidget* entry) {
+            opened = true;
+            key(entry, Qt::Key_Escape);
+        });
+        console.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&console));
+        console.lstOperaciones->setFocus();
+        QTest::keyClick(console.lstOperaciones, Qt::Key_Return);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String("Frm_CaldoriaLista"))
+                key(w, Qt::Key_Escape);
+        QVERIFY(opened);
+        QCOMPARE(script.shown().size(), 0);
     }
 };
 
