@@ -3,6 +3,7 @@
 
 #include "aladi/RegistroEditores.h"
 #include "automation/Registry.h"
+#include "first_run/FirstRun.h"
 #include "mercosur/RegistroEditores.h"
 #include "sgp/RegistroEditores.h"
 #include "shell/ErrorBox.h"
@@ -26,6 +27,12 @@ int main(int argc, char* argv[]) {
     aladi::registrarEditores();
     sgp::registrarEditores();
 
+    // The suite's first start (host stand-in, launcher, forms' databases, print settings),
+    // whichever program a new user opens first; the program's own files follow.
+    const first_run::Report suite = first_run::prepare();
+    if (!suite.ok()) {
+        QTextStream(stderr) << "Certificados: " << suite.problems.join(u'\n') << '\n';
+    }
     QString problem;
     if (!shell::PrepararInstalacion(&problem)) {
         QTextStream(stderr) << "Certificados: " << problem << '\n';

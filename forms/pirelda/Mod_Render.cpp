@@ -223,7 +223,11 @@ void CrearFormulario(qint16& pages, qint16 copies) {
         bool samePaper = true;
         doc.call(QStringLiteral("ImprimirINICFGPROG"),
                  {Arg::byRef(program), Arg::byRef(samePaper)});
-        estado(QStringLiteral("Trabajo enviado a impresora."));
+        // The library has told any failure in its own box; the status only must not claim
+        // a job that never left.
+        estado(doc.call(QStringLiteral("TrabajoEnviado")).toBool()
+                   ? QStringLiteral("Trabajo enviado a impresora.")
+                   : QStringLiteral("No se envió el trabajo a la impresora."));
         doc.reset();
     } catch (const vb::Error& e) {
         mostrarError(e.description(), QStringLiteral(" Mod_RENDER[CrearFormulario] "));

@@ -1,6 +1,7 @@
 #include "formularios/Formularios.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -10,6 +11,7 @@
 #include "paths/Paths.h"
 #include "settings/Settings.h"
 #include "ui/Form.h"
+#include "ui/MsgBox.h"
 #include "vb/Conversions.h"
 
 namespace Formularios {
@@ -62,10 +64,17 @@ void LeerConfiguracionRegistro() {
             vb::CLng(settings::GetSetting(kApp, QStringLiteral("CONFIGURACION"),
                                           QStringLiteral("TAMFUENT"), QStringLiteral("0")));
         step = 50;
-        settings::SaveSetting(kApp, QStringLiteral("DEFAULT"), QStringLiteral("UBICACION"),
-                              carpetaConBarra());
-        settings::SaveSetting(kApp, QStringLiteral("BASES"), QStringLiteral("UBICACION"),
-                              carpetaConBarra() + QStringLiteral("db/"));
+        // The components look for the launcher's folders here: a write that did not happen
+        // would send them to a stale folder without a word, so the clerk is told.
+        const bool ok =
+            settings::SaveSetting(kApp, QStringLiteral("DEFAULT"), QStringLiteral("UBICACION"),
+                                  carpetaConBarra()) &&
+            settings::SaveSetting(kApp, QStringLiteral("BASES"), QStringLiteral("UBICACION"),
+                                  carpetaConBarra() + QStringLiteral("db/"));
+        if (!ok)
+            ui::MsgBox(QStringLiteral("No se pudo guardar la configuración de Formularios en %1.")
+                           .arg(QDir::toNativeSeparators(settings::fileOf(kApp))),
+                       ui::vbExclamation, launcher::programTitle());
     });
 }
 

@@ -1,52 +1,44 @@
 #include "formularios/Instalacion.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QApplication>
 
+#include "automation/Registry.h"
+#include "first_run/FirstRun.h"
+#include "formularios/ErrorBoxes.h"
+#include "formularios/Form1.h"
 #include "formularios/Formularios.h"
-#include "paths/Paths.h"
+#include "ui/MsgBox.h"
 
 namespace launcher {
 
-namespace {
-
-// Copies `from` to `to` unless a file of that name (without regard to case) exists.
-bool copiarSiFalta(const QString& from, const QString& to, QString* error) {
-    const QString target = paths::resolve(to);
-    if (QFileInfo::exists(target))
-        return true;
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    if (!QFile::copy(from, target)) {
-        if (error)
-            *error = QStringLiteral("cannot copy %1 to %2").arg(from, target);
-        return false;
-    }
-    QFile(target).setPermissions(QFile(target).permissions() | QFileDevice::WriteOwner);
-    return true;
+bool PrepararInstalacion(QString* error, bool* treeUnwritable) {
+    const first_run::Report report = first_run::prepare();
+    if (error && !report.ok())
+        *error = first_run::message(report);
+    if (treeUnwritable)
+        *treeUnwritable = report.treeUnwritable;
+    return report.ok();
 }
 
-}  // namespace
-
-bool PrepararInstalacion(QString* error) {
-    bool ok = paths::ensureDataTree();
-    if (!ok && error)
-        *error = QStringLiteral("cannot prepare the data tree in %1").arg(paths::home());
-    const QString defaults = paths::join(paths::defaultsFolder(), QStringLiteral("launcher"));
-    ok = copiarSiFalta(paths::join(defaults, QStringLiteral("Config.ini")),
-                       Formularios::archivoConfiguracion(), error) &&
-         ok;
-    ok = copiarSiFalta(paths::join(defaults, QStringLiteral("GrendwallConfigForms.ini")),
-                       paths::join(paths::programsFolder(),
-                                   QStringLiteral("Veltrosa/GrendwallConfigForms.ini")),
-                       error) &&
-         ok;
-    const QString menu = paths::join(defaults, QStringLiteral("Carga"));
-    const QString carga = paths::join(Formularios::carpeta(), QStringLiteral("Forms/Carga"));
-    const QStringList files = QDir(menu).entryList(QDir::Files);
-    for (const QString& name : files)
-        ok = copiarSiFalta(paths::join(menu, name), paths::join(carga, name), error) && ok;
-    return ok;
+int Ejecutar() {
+    // An installed suite started here first has its components registered before any is
+    // created.
+    automation::registerInstalledComponents();
+    QString problem;
+    bool unwritable = false;
+    if (!PrepararInstalacion(&problem, &unwritable)) {
+        ui::MsgBox(problem, ui::vbExclamation, programTitle());
+        if (unwritable)
+            return 1;
+    }
+    // The window's load is the whole start-up; it shows the window at its end, but a load that
+    // stopped early still leaves the window on screen.
+    ui::defaultInstance<Form1>().Show(ui::vbModeless);
+    const int code = QApplication::exec();
+    // The manager's connections close through Qt's SQL layer, which the application object
+    // takes down with it: released after it, they crashed the exit.
+    Formularios::Reiniciar();
+    return code;
 }
 
 }  // namespace launcher

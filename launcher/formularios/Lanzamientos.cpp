@@ -58,8 +58,32 @@ Object manager() {
 
 void lanzar(const char* procedimiento, const std::function<void(int& step)>& pasos) {
     int step = 0;
-    launcher::trapFunction(QString::fromLatin1(procedimiento), launcher::Place::frmMain, step,
-                           [&] { pasos(step); });
+    launcher::trapFunction(QString::fromLatin1(procedimiento), launcher::Place::frmMain, step, [&] {
+        try {
+            pasos(step);
+        } catch (const vb::Error& e) {
+            // A component that is not registered at all is a row of the menu that this
+            // installation lacks, as the host console says; one that is registered but will
+            // not load is a fault, and its box says why.
+            if (e.number() != vb::kCannotCreateObject ||
+                e.description() != vb::standardDescription(vb::kCannotCreateObject))
+                throw;
+            ui::MsgBox(QStringLiteral("El componente %1 no está instalado.").arg(e.source()),
+                       ui::vbExclamation, launcher::programTitle());
+        }
+    });
+    // A launch that failed half-way must not leave its object behind: releasing it later, after
+    // the next launch has set the shared services up, would tear them down under that launch.
+    estado().compartido.reset();
+}
+
+// The shared reference is released before the next object is made, so the old object's
+// termination never runs after the new one's start.
+Object& nuevoCompartido(const QString& identificador) {
+    Object& o = estado().compartido;
+    o.reset();
+    o = automation::CreateObject(identificador);
+    return o;
 }
 
 QString ubicacion() {
@@ -166,9 +190,8 @@ void mnuOM1993() {
 
 void mnuboldep() {
     lanzar("mnuboldep", [](int& step) {
-        Object& o = estado().compartido;
         step = 20;
-        o = automation::CreateObject(QStringLiteral("Ostrabe.Cls_Main"));
+        Object& o = nuevoCompartido(QStringLiteral("Ostrabe.Cls_Main"));
         step = 40;
         o.call(QStringLiteral("setCorvaneConn"), {conexion(QStringLiteral("BOLDEP"))});
         o.let(QStringLiteral("FRMDIR"), Formularios::carpetaConBarra() + QStringLiteral("forms/"));
@@ -183,9 +206,8 @@ void mnuboldep() {
 
 void mnuPirelda() {
     lanzar("mnuPirelda", [](int& step) {
-        Object& o = estado().compartido;
         step = 20;
-        o = automation::CreateObject(QStringLiteral("Pirelda.Cls_Main"));
+        Object& o = nuevoCompartido(QStringLiteral("Pirelda.Cls_Main"));
         step = 25;
         o.call(QStringLiteral("setCorvaneConn"), {conexion(QStringLiteral("PLANILLAS"))});
         step = 50;

@@ -22,15 +22,25 @@ const QString kEntidades = QStringLiteral("ENTIDADES = ");
 const QString kOut = QStringLiteral("Out = ");
 constexpr long kInputPastEndOfFile = 62;
 
-// The lines of a text file in the system code page, as Line Input reads them: a line ends at
-// CR LF, CR or LF.
+const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// The suite's rule for its text files, the same as for INI files: UTF-8 when the file starts
+// with its byte-order mark, Windows-1252 otherwise. Never a guess from the content, which
+// could read a Windows-1252 "Ú–" as one UTF-8 character.
+QString decodificar(const QByteArray& bytes) {
+    if (bytes.startsWith(kUtf8Mark))
+        return QString::fromUtf8(bytes.mid(kUtf8Mark.size()));
+    return vb::decode1252(bytes);
+}
+
+// The lines of a text file, as Line Input reads them: a line ends at CR LF, CR or LF.
 QStringList leerLineas(const QString& file) {
     QFile f(file);
     if (!f.exists())
         throw vb::Error::standard(vb::kFileNotFound);
     if (!f.open(QIODevice::ReadOnly))
         throw vb::Error::standard(vb::kPermissionDenied);
-    QString text = vb::decodeText(f.readAll());
+    QString text = decodificar(f.readAll());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (text.endsWith(QLatin1Char('\n')))
@@ -68,9 +78,13 @@ Valores leerConfiguracion(const QString& file, int& step) {
     return c;
 }
 
-QByteArray textoConfiguracion(const Valores& valores) {
-    return vb::encode1252(kEntidades + valores.ini + QStringLiteral("\r\n") + kOut + valores.out +
-                          QStringLiteral("\r\n"));
+QByteArray textoConfiguracion(const Valores& valores, bool utf8) {
+    const QString text = kEntidades + valores.ini + QStringLiteral("\r\n") + kOut + valores.out +
+                         QStringLiteral("\r\n");
+    // A value Windows-1252 cannot hold turns the file to UTF-8 with its mark rather than to "?".
+    if (utf8 || !vb::fitsIn1252(text))
+        return kUtf8Mark + text.toUtf8();
+    return vb::encode1252(text);
 }
 
 void escribirConfiguracion(const QString& file, const Valores& valores, int& step) {
@@ -81,11 +95,28 @@ void escribirConfiguracion(const QString& file, const Valores& valores, int& ste
         throw vb::Error::standard(vb::kFileNotFound);
     if (!info.isWritable())
         throw vb::Error::standard(vb::kPathFileAccessError);
+    QByteArray old;
+    {
+        QFile current(path);
+        if (!current.open(QIODevice::ReadOnly))
+            throw vb::Error::standard(vb::kPathFileAccessError);
+        old = current.readAll();
+    }
+    // Values that did not change leave the file as it is, byte for byte (its encoding, its
+    // line ends, whatever followed the two lines).
+    try {
+        int readStep = 0;
+        const Valores stored = leerConfiguracion(path, readStep);
+        if (stored.ini == valores.ini && stored.out == valores.out)
+            return;
+    } catch (const vb::Error&) {
+        // A file that cannot be read as two lines is written whole.
+    }
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         throw vb::Error::standard(vb::kPathFileAccessError);
     step = 40;
-    const QByteArray bytes = textoConfiguracion(valores);
+    const QByteArray bytes = textoConfiguracion(valores, old.startsWith(kUtf8Mark));
     step = 50;
     if (out.write(bytes) != bytes.size() || !out.commit())
         throw vb::Error::standard(vb::kPathFileAccessError);

@@ -1,5 +1,6 @@
 #include "registration/Frm_Main.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -36,6 +37,13 @@ QPushButton* boton(QWidget* parent, const QString& name, const QString& text, in
 const QString kSource = QStringLiteral("Pellimore");
 
 }  // namespace
+
+int Frm_Main::Ejecutar() {
+    Frm_Main& w = ui::defaultInstance<Frm_Main>();
+    QObject::connect(&w, &ui::Form::Unloaded, qApp, &QCoreApplication::quit);
+    w.Show(ui::vbModeless);
+    return QApplication::exec();
+}
 
 Frm_Main::Frm_Main() {
     setObjectName(QStringLiteral("Frm_Main"));

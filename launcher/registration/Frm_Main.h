@@ -14,6 +14,10 @@ class Frm_Main : public ui::Form {
 public:
     Frm_Main();
 
+    // The program's whole run: the window until it is unloaded (Alt+F4, the close box), which
+    // ends the event loop: a hidden window must not keep the process alive.
+    static int Ejecutar();
+
     QLineEdit* Txt_CLPath;
     QPushButton* Cmd_BackAndUnReg;
     QPushButton* Cmd_Reg;

@@ -9,6 +9,5 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Pellimore"));
     ui::setAppTitle(QStringLiteral("Pellimore"));
     ui::installSpanishTranslations();
-    ui::defaultInstance<Frm_Main>().Show(ui::vbModeless);
-    return app.exec();
+    return Frm_Main::Ejecutar();
 }

@@ -1,5 +1,6 @@
 #include "data_access_config/frmConexiones.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,6 +109,14 @@ frmConexiones::frmConexiones() {
 
 QList<QLineEdit*> frmConexiones::cajas() const {
     return {txtConexion, txtClave, txtEntidad, txtFecha, txtNumero, txtSubcadena, txtTag};
+}
+
+int frmConexiones::Ejecutar(const QString& file) {
+    frmConexiones& w = ui::defaultInstance<frmConexiones>();
+    QObject::connect(&w, &ui::Form::Unloaded, qApp, &QCoreApplication::quit);
+    w.abrir(file);
+    w.Show(ui::vbModeless);
+    return QApplication::exec();
 }
 
 void frmConexiones::abrir(const QString& file) {

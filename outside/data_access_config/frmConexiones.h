@@ -22,6 +22,10 @@ class frmConexiones : public ui::Form {
 public:
     frmConexiones();
 
+    // The program's whole run: the window on `file` until it is unloaded (Salir, Alt+F4, the
+    // close box), which ends the event loop: a hidden window must not keep the process alive.
+    static int Ejecutar(const QString& file);
+
     // Reads the connections of `file` into the window.
     void abrir(const QString& file);
     const QString& archivo() const { return archivo_; }

@@ -28,8 +28,5 @@ int main(int argc, char* argv[]) {
     }
     if (file.isEmpty())
         file = paths::join(paths::programsFolder(), QStringLiteral("Veltrosa/GrendwallConfig.ini"));
-    frmConexiones& w = ui::defaultInstance<frmConexiones>();
-    w.abrir(paths::resolve(file));
-    w.Show(ui::vbModeless);
-    return app.exec();
+    return frmConexiones::Ejecutar(paths::resolve(file));
 }

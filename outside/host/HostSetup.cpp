@@ -176,6 +176,21 @@ bool createDatabase(const QString& path, const QStringList& scriptFiles, QString
 
 SetupReport prepare() {
     SetupReport report;
+    // A folder the office configured is theirs: when it is not there (another disk not
+    // mounted, a name mistyped or read in the wrong encoding), a demo tree made in its place
+    // would pass for their data. Only the stand-in's own default folder is made.
+    const QString configured = settings::GetSetting(
+        QStringLiteral("CORVANE"), QStringLiteral("DEFAULT"), QStringLiteral("UBICACION"));
+    const bool ownFolder = configured.trimmed().isEmpty() ||
+                           configured.trimmed().compare(kDefaultFolder, Qt::CaseInsensitive) == 0;
+    if (!ownFolder && !QFileInfo(paths::resolve(folder())).isDir()) {
+        report.problems << QStringLiteral(
+                               "La carpeta de Corvane %1 (configuración "
+                               "CORVANE\\DEFAULT\\UBICACION) no existe; no se creó nada en "
+                               "su lugar.")
+                               .arg(configured);
+        return report;
+    }
     QList<Setting> wanted = defaultSettings();
     // The folder first: the other settings name files in it.
     for (const Setting& s : wanted) {

@@ -18,6 +18,7 @@
 #include "ini/IniDocument.h"
 #include "ini/IniLog.h"
 #include "paths/Paths.h"
+#include "vb/Text1252.h"
 
 namespace ini {
 
@@ -149,7 +150,7 @@ bool modify(const QString& file, bool createWhenMissing, Change change) {
             return false;
         if (deadline.hasExpired()) {
             qCWarning(lcIni, "%s stayed locked by another writer for %d seconds; nothing written",
-                     qUtf8Printable(QDir::toNativeSeparators(path)), kLockWaitMs / 1000);
+                      qUtf8Printable(QDir::toNativeSeparators(path)), kLockWaitMs / 1000);
             return false;
         }
         QThread::msleep(2);
@@ -233,6 +234,22 @@ bool writeString(const QString& file, const QString& section, const QString& key
         QString old;
         if (doc.value(section, key, &old) && old == value)
             return false;
+        doc.set(section, key, value);
+        return true;
+    });
+}
+
+bool writeStringKeepingText(const QString& file, const QString& section, const QString& key,
+                            const QString& value) {
+    if (!IniDocument::validSection(section) || !IniDocument::validKey(key) ||
+        !IniDocument::validValue(value))
+        return false;
+    return modify(file, true, [&](IniDocument& doc) {
+        QString old;
+        if (doc.value(section, key, &old) && old == value)
+            return false;
+        if (!vb::fitsIn1252(section + key + value))
+            doc.convertToUtf8();
         doc.set(section, key, value);
         return true;
     });

@@ -54,6 +54,13 @@ QString readString(const QString& file, const QString& section, const QString& k
 bool writeString(const QString& file, const QString& section, const QString& key,
                  const QString& value);
 
+// As writeString, for a file that must keep every character it is given (the settings
+// store): a Windows-1252 file (a new one included) that cannot hold the name or value is
+// turned into UTF-8 with its byte-order mark first, each of its lines reading as before. A
+// file that can hold them stays as it is.
+bool writeStringKeepingText(const QString& file, const QString& section, const QString& key,
+                            const QString& value);
+
 // Remove a key (every repetition of it in the section) or a whole section with its lines.
 // True when it is gone afterwards (a missing file, section or key included, and then the
 // file is not created); false when the file could not be read, written or locked.

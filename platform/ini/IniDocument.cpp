@@ -125,6 +125,14 @@ QByteArray IniDocument::toBytes() const {
     return bytes;
 }
 
+void IniDocument::convertToUtf8() {
+    if (encoding_ == Encoding::Utf8Bom)
+        return;
+    encoding_ = Encoding::Utf8Bom;
+    for (Line& l : lines_)
+        l.raw = QByteArray();
+}
+
 void IniDocument::index() {
     sections_.clear();
     sectionIndex_.clear();

@@ -27,6 +27,9 @@ public:
     static IniDocument fromBytes(const QByteArray& bytes);
     QByteArray toBytes() const;
     Encoding encoding() const { return encoding_; }
+    // Turns the document into UTF-8 with its byte-order mark: every line decodes to the same
+    // text as before, now in bytes that can hold any character.
+    void convertToUtf8();
 
     // The value as the profile functions give it: blanks trimmed, then one pair of
     // matching surrounding quotes (" or ') removed. False when section or key is missing.

@@ -7,8 +7,6 @@
 
 namespace settings {
 
-namespace {
-
 // The application's file. The name becomes a file name and nothing more: anything but
 // letters, digits, blanks, "-" and "_" (which could reach another folder or hide the
 // file) is replaced by "_".
@@ -23,8 +21,6 @@ QString fileOf(const QString& app) {
         return {};
     return folder() + QLatin1Char('/') + name + QStringLiteral(".ini");
 }
-
-}  // namespace
 
 QString folder() {
     const QString env = qEnvironmentVariable("COMEX_SETTINGS_DIR");
@@ -47,7 +43,7 @@ bool SaveSetting(const QString& app, const QString& section, const QString& key,
     const QString file = fileOf(app);
     if (file.isEmpty() || !QDir().mkpath(folder()))
         return false;
-    return ini::writeString(file, section, key, value);
+    return ini::writeStringKeepingText(file, section, key, value);
 }
 
 bool DeleteSetting(const QString& app, const QString& section, const QString& key) {

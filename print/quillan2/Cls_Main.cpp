@@ -41,6 +41,10 @@ void Cls_Main::Imprimir(QString& UsoImpresora, QString& DErrorName, bool& DError
     members().Imprimir(DErrorName, DErrorOcurred, samePaperSize);
 }
 
+bool Cls_Main::TrabajoEnviado() {
+    return members().jobSent();
+}
+
 QObject* createClass(const QString& className) {
     if (className.compare(QLatin1String("Cls_Main"), Qt::CaseInsensitive) == 0)
         return new Cls_Main;

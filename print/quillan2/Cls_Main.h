@@ -30,6 +30,10 @@ public:
     Q_INVOKABLE void Imprimir(QString& UsoImpresora, QString& DErrorName, bool& DErrorOcurred,
                               const QVariant& Pagina = QVariant(),
                               const QVariant& SAMEPAPERSIZE = QVariant());
+    // Whether the last print sent its job. ImprimirINICFGPROG gives nothing back, and its
+    // failures are told in the library's own boxes: a caller asks this before telling the
+    // clerk that the job went to the printer.
+    Q_INVOKABLE bool TrabajoEnviado();
 };
 
 // The library's public class without members, which cannot be created.

@@ -146,9 +146,17 @@ Frm_PrintConfig::Frm_PrintConfig(LibraryState& state) : state_(state) {
         image->setObjectName(hidden);
         image->hide();
     }
+    // The two buttons are drawn labels; they take the focus in turn so the dialog is usable
+    // from the keyboard alone (Enter or the space bar presses the focused one).
+    for (QLabel* button : {lblCancelar_, lblContinuar_}) {
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted black; }"));
+    }
     setTabOrder(cbxPrinterList_, optCarta_);
     setTabOrder(optCarta_, optA4_);
     setTabOrder(optA4_, optOficio_);
+    setTabOrder(optOficio_, lblCancelar_);
+    setTabOrder(lblCancelar_, lblContinuar_);
 }
 
 QLabel* Frm_PrintConfig::label(const QString& name, const QString& text, int left, int top,
@@ -232,6 +240,26 @@ void Frm_PrintConfig::CargarConfiguracionPrograma(const QString& program) {
         optA4_->setChecked(true);
     else if (paper == QLatin1String("OFICIO"))
         optOficio_->setChecked(true);
+    else if (paper.isEmpty())
+        checkPrintersPaper();
+}
+
+void Frm_PrintConfig::checkPrintersPaper() {
+    // With no choice stored yet (a program's first print), Continuar would store an empty
+    // paper type and be refused: the dialog starts on the paper the printer holds.
+    constexpr int kLetter = 1;
+    constexpr int kLegal = 5;
+    switch (printing::CurrentPrinter().paperSize()) {
+        case kLetter:
+            optCarta_->setChecked(true);
+            break;
+        case kLegal:
+            optOficio_->setChecked(true);
+            break;
+        default:
+            optA4_->setChecked(true);
+            break;
+    }
 }
 
 void Frm_PrintConfig::showCurrentPrinter() {
@@ -259,9 +287,16 @@ void Frm_PrintConfig::Form_KeyDown(int& keyCode, int shift) {
     if (keyCode == ui::vbKeyEscape) {
         keyCode = 0;
         Cancelar_Click();
-    } else if (keyCode == ui::vbKeyReturn) {
+    } else if (keyCode == ui::vbKeyReturn ||
+               (keyCode == ui::vbKeySpace && focusWidget() == lblContinuar_)) {
         keyCode = 0;
-        Continuar_Click();
+        if (focusWidget() == lblCancelar_)
+            Cancelar_Click();
+        else
+            Continuar_Click();
+    } else if (keyCode == ui::vbKeySpace && focusWidget() == lblCancelar_) {
+        keyCode = 0;
+        Cancelar_Click();
     }
 }
 

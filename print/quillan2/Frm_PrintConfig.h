@@ -32,6 +32,7 @@ protected:
 
 private:
     void LlenarListaImpresoras();
+    void checkPrintersPaper();
     void CargarConfiguracionPrograma(const QString& program);
     void showCurrentPrinter();
     void selectListLine(const QString& text);

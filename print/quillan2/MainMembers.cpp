@@ -212,6 +212,7 @@ void MainMembers::print(bool noDialog, const QString& member, QString* errorName
     LibraryState& s = state();
     const RunResult result =
         edition_ == Edition::Older ? printOlderPage(s) : CrearFormulario3_0(s, noDialog);
+    jobSent_ = result.outcome == RunResult::Printed;
     if (result.outcome != RunResult::Failed || !errorName || !errorOccurred)
         return;
     *errorName =

@@ -51,6 +51,9 @@ public:
     void ImprimirINICFGPROG(const QString& appName, bool samePaperSize);
     void Imprimir(QString& errorName, bool& errorOccurred, bool samePaperSize);
     void InicializaArray();
+    // Whether the last print of this object sent its job: false after a cancelled dialog, a
+    // paper size the printer lacks, or an error (each already told by the library's own box).
+    bool jobSent() const { return jobSent_; }
 
 private:
     // Prints the document (with the dialog first unless noDialog) and reports a failure into
@@ -58,6 +61,7 @@ private:
     void print(bool noDialog, const QString& member, QString* errorName, bool* errorOccurred);
 
     Edition edition_;
+    bool jobSent_ = false;
 };
 
 // An optional argument: its text, or "" when the caller left it out.

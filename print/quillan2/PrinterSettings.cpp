@@ -2,11 +2,10 @@
 
 #include <QDir>
 
-#include "paths/Paths.h"
 #include "printing/Printer.h"
 #include "printing/Printers.h"
 #include "quillan2/LibraryState.h"
-#include "settings/Settings.h"
+#include "quillan2/PaperSections.h"
 #include "ui/MsgBox.h"
 #include "vb/Constants.h"
 #include "vb/Conversions.h"
@@ -85,16 +84,11 @@ QString paperTypeName(int tipoPapel) {
 }
 
 QString settingsFolder() {
-    const QString configured = settings::GetSetting(
-        QStringLiteral("VELTROSA"), QStringLiteral("GENERAL"), QStringLiteral("PATHPRGS"));
-    if (configured.isEmpty())
-        return paths::join(paths::programsFolder(), QStringLiteral("Quillan"));
-    // The setting is a folder written the Windows way; the name follows it directly.
-    return paths::resolve(paths::concat(configured, QStringLiteral("\\Quillan")));
+    return papers::settingsFolder();
 }
 
 QString settingsFile() {
-    return paths::resolve(paths::join(settingsFolder(), QStringLiteral("Quillan2Cfg.ini")));
+    return papers::settingsFile();
 }
 
 QString ObtenerTamanoPapel(LibraryState& state, QString& deviceName, const QString& paperType) {
@@ -108,6 +102,9 @@ QString ObtenerTamanoPapel(LibraryState& state, QString& deviceName, const QStri
         ui::MsgBox(QStringLiteral("No se detectaron impresoras configuradas"), ui::vbCritical);
         return QStringLiteral("#ERROR PRINTER NOT DETECTED#");
     }
+    // A printer added since the first start gets its paper sizes the first time it is used;
+    // one whose section a clerk trimmed keeps it as it is.
+    papers::addPrinterSection(deviceName);
     const QString entry = read(state, deviceName, paperType);
     if (entry.isEmpty()) {
         missingPaperEntry(deviceName, paperType);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QPushButton>
 #include <QtTest/QTest>
 #include <memory>
 
@@ -426,9 +427,29 @@ private Q_SLOTS:
         QCOMPARE(script.shown().size(), 0);
     }
 
-    // A component not installed: the function error box of its launch, step 20, and the
-    // launcher goes on to launch the next row.
-    void missingComponentShowsTheBoxAndGoesOn() {
+    // The launcher's folders written for the components at start: a write the settings store
+    // refused (its folder cannot be made, or its lock was not had in time) is told, naming
+    // the file, instead of leaving the components on stale folders without a word.
+    void refusedSettingsWriteIsTold() {
+        const QString blocked = env_->path(QStringLiteral("bloqueo"));
+        TestEnv::writeFile(blocked, "x");
+        const QByteArray settingsDir = qgetenv("COMEX_SETTINGS_DIR");
+        qputenv("COMEX_SETTINGS_DIR", (blocked + QStringLiteral("/config")).toUtf8());
+        ui::DialogScript script;
+        script.answer(ui::vbOK);
+        Formularios::LeerConfiguracionRegistro();
+        qputenv("COMEX_SETTINGS_DIR", settingsDir);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.last().title, QStringLiteral("Formularios"));
+        QCOMPARE(script.last().prompt,
+                 QString::fromUtf8("No se pudo guardar la configuración de Formularios en %1.")
+                     .arg(QDir::toNativeSeparators(blocked +
+                                                   QStringLiteral("/config/VELTROPOPUP.ini"))));
+    }
+
+    // A component this installation lacks: one box that says so, as the host console does,
+    // and the launcher goes on to launch the next row.
+    void missingComponentSaysItIsNotInstalled() {
         QVERIFY(automation::unregisterComponent(recorder(QStringLiteral("Wendrick"))).ok);
         ui::DialogScript script;
         script.answer(ui::vbOK);
@@ -436,12 +457,8 @@ private Q_SLOTS:
         launchByKeys(categoryOf("SENASA 19/02"), QStringLiteral("SENASA 19/02"));
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.last().title, QStringLiteral("Formularios"));
-        QCOMPARE(script.last().icon, 0);
-        QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Error 429 (")),
-                 qPrintable(script.last().prompt));
-        QVERIFY(script.last().prompt.endsWith(QStringLiteral(
-            ") Function mnudocsenasa de Formulario frmMain\r\nOrigen: Wendrick.Aplicacion - "
-            "Linea: 20")));
+        QCOMPARE(script.last().prompt,
+                 QString::fromUtf8("El componente Wendrick.Aplicacion no está instalado."));
         launchByKeys(categoryOf("OM1993"), QStringLiteral("OM1993"));
         QCOMPARE(calls().value(1), QStringLiteral("Conexion conn:systablas-forms"));
     }
@@ -489,6 +506,94 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&window()));
         launchByKeys(categoryOf("OM1993"), QStringLiteral("OM1993"));
         QVERIFY(calls().contains(QStringLiteral("create Halvorne.clMain")));
+    }
+
+    // The rows that share one reference: a launch that failed releases its object before the
+    // next one is made, so the old object's termination never runs after the new one's start.
+    void launchAfterAFailedLaunch_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("progId");
+        QTest::addColumn<QString>("failing");
+        QTest::newRow("note") << "Pirelda"
+                              << "Pirelda.Cls_Main"
+                              << "IniciaProyecto";
+        QTest::newRow("deposit slip") << "Boleta de Deposito"
+                                      << "Ostrabe.Cls_Main"
+                                      << "IniciaProyecto";
+    }
+    void launchAfterAFailedLaunch() {
+        QFETCH(QString, row);
+        QFETCH(QString, progId);
+        QFETCH(QString, failing);
+        ui::DialogScript script;
+        script.answer(ui::vbOK);
+        start();
+        qApp->setProperty("launchFail", progId + QLatin1Char('.') + failing);
+        launchByKeys(categoryOf(row), row);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(calls().last(), QStringLiteral("release ") + progId);
+        qApp->setProperty("launchFail", QString());
+        qApp->setProperty("launchCalls", QStringList());
+        launchByKeys(categoryOf(row), row);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(calls().first(), QStringLiteral("create ") + progId);
+        QCOMPARE(calls().filter(QStringLiteral("release ")),
+                 QStringList{QStringLiteral("release ") + progId});
+        QCOMPARE(calls().last(), QStringLiteral("release ") + progId);
+    }
+
+    // The launcher's text files by the suite's rule: a Windows-1252 menu shows its accents and
+    // dashes and finds its category file; a Windows-1252 Config.ini saved unchanged through the
+    // configuration window keeps every byte, and a value Windows-1252 cannot hold is kept too.
+    void textFilesKeepTheirCharacters() {
+        const QByteArray config =
+            "ENTIDADES = C:\\PER\xDA\x96"
+            "CHILE\\x.ini\r\nOut = C:\\out\r\n";
+        const QString file = launcherFile(QStringLiteral("Config.ini"));
+        TestEnv::writeFile(file, config);
+        // The connection INI it names, so the manager loads.
+        const QString named = env_->path(QString::fromUtf8("PERÚ–CHILE/x.ini"));
+        QDir().mkpath(QFileInfo(named).absolutePath());
+        QVERIFY(QFile::copy(
+            paths::resolve(paths::join(paths::programsFolder(),
+                                       QStringLiteral("Veltrosa/GrendwallConfigForms.ini"))),
+            named));
+        TestEnv::writeFile(launcherFile(QStringLiteral("Forms/Carga/Rubros.txt")),
+                           "Aduana\r\nPER\xDA\x96"
+                           "CHILE\r\n");
+        TestEnv::writeFile(launcherFile(QString::fromUtf8("Forms/Carga/PERÚ–CHILE.txt")),
+                           "Pirelda\r\n");
+        ui::DialogScript script;
+        start();
+        Form1& w = window();
+        QCOMPARE(w.Grid1->TextMatrix(1, 1), QString::fromUtf8("PERÚ–CHILE"));
+        w.Grid1->setFocus();
+        w.Grid1->setRow(0);
+        key(w.Grid1, Qt::Key_Down);
+        key(w.Grid1, Qt::Key_Return);
+        QCOMPARE(w.Grid2->TextMatrix(0, 1), QStringLiteral("Pirelda"));
+        QCOMPARE(script.shown().size(), 0);
+
+        const auto acceptWith = [&](const QString& ini) {
+            ui::onNextModalWindow([ini](QWidget* shown) {
+                auto* c = qobject_cast<Configuracion*>(shown);
+                QVERIFY(c);
+                QCOMPARE(c->txtINI->text(), QString::fromUtf8("C:\\PERÚ–CHILE\\x.ini"));
+                if (!ini.isEmpty())
+                    c->txtINI->setText(ini);
+                QTest::mouseClick(c->Command1, Qt::LeftButton);
+            });
+            w.Grid1->setFocus();
+            key(w.Grid1, Qt::Key_F8);
+            QTRY_VERIFY(!ui::isLoaded<Configuracion>());
+        };
+        acceptWith(QString());
+        QCOMPARE(TestEnv::readFile(file), config);
+        acceptWith(QString::fromUtf8("C:\\Łódź\\x.ini"));
+        int step = 0;
+        QCOMPARE(Texto::leerConfiguracion(file, step).ini, QString::fromUtf8("C:\\Łódź\\x.ini"));
+        QCOMPARE(Texto::leerConfiguracion(file, step).out, QStringLiteral("C:\\out"));
+        QCOMPARE(script.shown().size(), 0);
     }
 
     // The mining launch failing after the switch to the host's INI still points the manager

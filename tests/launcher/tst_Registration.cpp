@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <memory>
 
@@ -64,6 +65,19 @@ private Q_SLOTS:
     void cleanup() {
         ui::unload<Frm_Main>();
         env_.reset();
+    }
+
+    // The program ends with its window (Alt+F4 or the close box): the event loop returns
+    // instead of running on without a window.
+    void endsWithItsWindow() {
+        bool left = false;
+        QTimer::singleShot(0, [&] {
+            ui::defaultInstance<Frm_Main>().close();
+            left = true;
+        });
+        QCOMPARE(Frm_Main::Ejecutar(), 0);
+        QVERIFY(left);
+        QVERIFY(!ui::isLoaded<Frm_Main>());
     }
 
     // Every component of the folder is registered and waited for; the broken one's failure

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <memory>
 
@@ -78,6 +79,36 @@ private Q_SLOTS:
     void cleanup() {
         ui::unload<frmConexiones>();
         env_.reset();
+    }
+
+    // The program ends with its window, however the clerk leaves it: Salir, Alt+F4 or the
+    // close box (the event loop returns instead of running on without a window).
+    void endsWithItsWindow_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Salir") << "Salir";
+        QTest::newRow("Alt+F4") << "Alt+F4";
+        QTest::newRow("close box") << "close box";
+    }
+    void endsWithItsWindow() {
+        QFETCH(QString, how);
+        bool left = false;
+        QTimer::singleShot(0, [&] {
+            frmConexiones& w = ui::defaultInstance<frmConexiones>();
+            if (how == QLatin1String("Salir")) {
+                QTest::mouseClick(w.cmdSalir, Qt::LeftButton);
+            } else if (how == QLatin1String("Alt+F4")) {
+                w.activateWindow();
+                QTest::keyClick(&w, Qt::Key_F4, Qt::AltModifier);
+                if (!w.isUnloaded())
+                    w.close();  // offscreen has no window manager to turn Alt+F4 into a close
+            } else {
+                w.close();
+            }
+            left = true;
+        });
+        QCOMPARE(frmConexiones::Ejecutar(ini_), 0);
+        QVERIFY(left);
+        QVERIFY(!ui::isLoaded<frmConexiones>());
     }
 
     // The password sits masked in its own box; no shown text and no message carries it,

@@ -512,6 +512,50 @@ private Q_SLOTS:
                             }));
     }
 
+    // The host folder as the office configured it, in the settings file's own encoding: an
+    // existing folder is used whatever the encoding; a folder that is not there (missing, or
+    // a UTF-8 name in a file without its mark, which reads as other characters) is reported
+    // and nothing is made in its place.
+    void configuredFolderIsUsedOrReported_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("folderExists");
+        QTest::addColumn<bool>("used");
+        const QByteArray w1252 = "[DEFAULT]\r\nUBICACION=C:\\Compa\xF1ia\\\r\n";
+        const QByteArray utf8 = "[DEFAULT]\r\nUBICACION=C:\\Compa\xC3\xB1ia\\\r\n";
+        QTest::newRow("Windows-1252") << w1252 << true << true;
+        QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF" + utf8) << true << true;
+        QTest::newRow("UTF-8 without its mark") << utf8 << true << false;
+        QTest::newRow("folder missing") << w1252 << false << false;
+    }
+    void configuredFolderIsUsedOrReported() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, folderExists);
+        QFETCH(bool, used);
+        QDir().mkpath(env_->settingsDir());
+        TestEnv::writeFile(env_->settingsDir() + QStringLiteral("/CORVANE.ini"), file);
+        const QString folder = env_->path(QString::fromUtf8("Compañia"));
+        if (folderExists)
+            QVERIFY(QDir().mkpath(folder));
+        const QStringList before =
+            QDir(env_->home()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        const host::SetupReport report = host::prepare();
+
+        QCOMPARE(QFileInfo::exists(env_->path(QStringLiteral("Corvane"))), false);
+        if (used) {
+            QVERIFY2(report.ok(), qPrintable(report.problems.join(u'\n')));
+            QVERIFY(QFileInfo::exists(folder + QStringLiteral("/DB/personal.mdb")));
+            QCOMPARE(settings::GetSetting("CORVANE", "BASES", "PERSONAL"),
+                     QString::fromUtf8("C:\\Compañia\\DB\\personal.mdb"));
+        } else {
+            QCOMPARE(report.problems.size(), 1);
+            QVERIFY2(report.problems.first().contains(QStringLiteral("no existe")),
+                     qPrintable(report.problems.first()));
+            QCOMPARE(QDir(env_->home()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+            QCOMPARE(settings::GetSetting("CORVANE", "BASES", "PERSONAL"), QString());
+        }
+    }
+
     // The suite's connection INI: the data-access manager serves the three host entities
     // from the files the first run made (a change through an entity is seen in the file).
     void dataAccessManagerServesTheHostFiles() {

@@ -80,6 +80,8 @@ private Q_SLOTS:
         QTest::newRow("backslashes") << QStringLiteral("C:\\Archivos de programa\\");
         QTest::newRow("accents") << QString::fromUtf8("Información €");
         QTest::newRow("long") << QString(3000, QLatin1Char('n'));
+        QTest::newRow("outside Windows-1252") << QString::fromUtf8("/datos/Łódź/");
+        QTest::newRow("emoji") << QString::fromUtf8("Oficina \xF0\x9F\x93\xA6");
     }
     void valuesComeBackUnchanged() {
         QFETCH(QString, value);
@@ -89,6 +91,26 @@ private Q_SLOTS:
         QCOMPARE(GetSetting(QStringLiteral("GENERAL"), QStringLiteral("DATOS"),
                             QStringLiteral("EMAIL"), QStringLiteral("<none>")),
                  value);
+    }
+
+    // A clerk's Windows-1252 file keeps what it held when a value it cannot hold joins it.
+    void windows1252FileTakesAnyCharacter() {
+        TestEnv env;
+        const QString file = env.settingsDir() + QStringLiteral("/CORVANE.ini");
+        QDir().mkpath(env.settingsDir());
+        TestEnv::writeFile(file, "[DEFAULT]\r\nUBICACION=C:\\Compa\xF1ia\\\r\n");
+        QCOMPARE(GetSetting(QStringLiteral("CORVANE"), QStringLiteral("DEFAULT"),
+                            QStringLiteral("UBICACION")),
+                 QString::fromUtf8("C:\\Compañia\\"));
+        QVERIFY(SaveSetting(QStringLiteral("CORVANE"), QStringLiteral("BASES"),
+                            QStringLiteral("PERSONAL"), QString::fromUtf8("/datos/Łódź/p.mdb")));
+        QCOMPARE(TestEnv::readFile(file),
+                 QByteArray("\xEF\xBB\xBF[DEFAULT]\r\nUBICACION=C:\\Compa\xC3\xB1ia\\\r\n\r\n"
+                            "[BASES]\r\nPERSONAL=/datos/\xC5\x81\xC3\xB3"
+                            "d\xC5\xBA/p.mdb\r\n"));
+        QCOMPARE(GetSetting(QStringLiteral("CORVANE"), QStringLiteral("DEFAULT"),
+                            QStringLiteral("UBICACION")),
+                 QString::fromUtf8("C:\\Compañia\\"));
     }
 
     void deleting() {

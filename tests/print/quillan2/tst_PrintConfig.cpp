@@ -129,10 +129,10 @@ private Q_SLOTS:
         QStringList seen;
         answerDialog(printing::pdfPrinterName(), paper, Qt::Key_Return, &seen);
         doc.imprimirIni(kProgram, true);
-        // A program without a section: the first printer is preselected, no paper.
+        // A program without a section: the first printer is preselected, on its paper.
         QCOMPARE(seen.mid(0, 2),
                  (QStringList{QStringLiteral("Quillan2 - Version: 5.2.4"), kProgram}));
-        QCOMPARE(seen.size(), 4);
+        QCOMPARE(seen.size(), 5);
         QCOMPARE(seen[3], printing::Printers().first().deviceName);
         const QString file = settingsFile();
         QCOMPARE(ini_value(file, kProgram, "PRINTER"), printing::pdfPrinterName());
@@ -190,23 +190,69 @@ private Q_SLOTS:
         QCOMPARE(recorder_->documents().size(), 1);
     }
 
-    void continuarWithoutPaperTypeSavesNothing() {
+    // A program's first print: the dialog starts on the paper the printer holds, so
+    // Continuar at once stores a valid choice (no "Parametros Invalidos" box) and prints on it.
+    void firstPrintStartsOnThePrintersPaper_data() {
+        QTest::addColumn<int>("printerPaper");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("letter") << 1 << "Opt_Carta"
+                                << "CARTA";
+        QTest::newRow("A4") << 9 << "Opt_A4"
+                            << "A4";
+        QTest::newRow("legal") << 5 << "Opt_Oficio"
+                               << "OFICIO";
+        QTest::newRow("other sizes: A4") << 11 << "Opt_A4"
+                                         << "A4";
+    }
+    void firstPrintStartsOnThePrintersPaper() {
+        QFETCH(int, printerPaper);
+        QFETCH(QString, option);
+        QFETCH(QString, stored);
+        printing::CurrentPrinter().setPaperSize(printerPaper);
         ui::DialogScript script;
-        script.answer(ui::vbOK);
         DocumentCalls doc(newDocument());
         build(doc);
-        answerDialog(printing::pdfPrinterName(), 0, Qt::Key_Return);
+        QStringList seen;
+        answerDialog(printing::pdfPrinterName(), 0, Qt::Key_Return, &seen);
         doc.imprimirIni(kProgram, true);
-        QCOMPARE(script.shown().size(), 1);
-        QCOMPARE(script.last().title,
-                 QStringLiteral("Quillan2Cfg - No la info suministrada no es valida."));
-        QCOMPARE(script.last().prompt,
-                 QStringLiteral("Parametros Invalidos.\r\n\r\nPrograma: Boleta de Deposito\r\n"
-                                "Impresora: Archivo PDF\r\nTipo Papel: \r\n\r\n"
-                                "Funcion - SetPrinterINICFGPROG"));
-        QCOMPARE(ini_value(settingsFile(), kProgram, "PRINTER"), QString());
+        QCOMPARE(seen.value(4), option);
+        QCOMPARE(script.shown().size(), 0);
+        QCOMPARE(ini_value(settingsFile(), kProgram, "PAPER"), stored);
         QCOMPARE(recorder_->documents().size(), 1);
-        QCOMPARE(recorder_->last().pages.first().paperSize, 1);  // the printer's own
+        QVERIFY(doc.object().call(QStringLiteral("TrabajoEnviado")).toBool());
+    }
+
+    // The dialog's buttons are reached with Tab and pressed with Enter or the space bar.
+    void buttonsAreReachedByTab_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("Cancelar, Enter") << "Lbl_Cancelar" << int(Qt::Key_Return) << false;
+        QTest::newRow("Cancelar, space") << "Lbl_Cancelar" << int(Qt::Key_Space) << false;
+        QTest::newRow("Continuar, Enter") << "Lbl_Continuar" << int(Qt::Key_Return) << true;
+        QTest::newRow("Continuar, space") << "Lbl_Continuar" << int(Qt::Key_Space) << true;
+    }
+    void buttonsAreReachedByTab() {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(bool, printed);
+        DocumentCalls doc(newDocument());
+        build(doc);
+        QString focused;
+        whenShown(QStringLiteral("Frm_PrintConfig"), [&](QWidget* dialog) {
+            QApplication::setActiveWindow(dialog);
+            child<QComboBox>(dialog, "cbx_PrinterList")->setFocus();
+            // The list, the paper options and the two buttons: a few Tabs at most.
+            for (int i = 0; i < 6 && QApplication::focusWidget()->objectName() != button; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            focused = QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        });
+        doc.imprimirIni(kProgram, true);
+        QCOMPARE(focused, button);
+        QCOMPARE(recorder_->documents().size(), printed ? 1 : 0);
+        QCOMPARE(doc.object().call(QStringLiteral("TrabajoEnviado")).toBool(), printed);
     }
 
     void paperEntries_data() {
@@ -299,15 +345,39 @@ private Q_SLOTS:
         build(doc);
         answerDialog(printing::pdfPrinterName(), 1, Qt::Key_Return);
         {
+            // No paper entries in that folder yet: the printer gets its section when first
+            // chosen, and the job goes out.
             ui::DialogScript script;
-            script.answer(ui::vbOK);  // no paper entries in that folder yet
             doc.imprimirIni(kProgram, true);
-            QCOMPARE(script.last().icon, int(ui::vbExclamation));
+            QCOMPARE(script.shown().size(), 0);
         }
-        QVERIFY(recorder_->documents().isEmpty());
-        QCOMPARE(ini_value(env_->path(QStringLiteral("Prg/Quillan/Quillan2Cfg.ini")),
-                           kProgram, "PAPER"),
-                 QStringLiteral("CARTA"));
+        QCOMPARE(recorder_->documents().size(), 1);
+        QCOMPARE(recorder_->last().pages.first().paperSize, 1);
+        const QString file = env_->path(QStringLiteral("Prg/Quillan/Quillan2Cfg.ini"));
+        QCOMPARE(ini_value(file, kProgram, "PAPER"), QStringLiteral("CARTA"));
+        QCOMPARE(ini_value(file, printing::pdfPrinterName(), "A4"), QStringLiteral("A4 #9#"));
+    }
+
+    // A settings file that lacks the printer's section (a printer added after the first
+    // start) gains it when the printer is first chosen; the sections of other printers and
+    // of programs keep their bytes, and a printer whose section a clerk trimmed stays trimmed.
+    void printerWithoutASectionGetsOne() {
+        const QByteArray other = "; impresoras\r\n[Oficina 2]\r\nCARTA=Carta #1#\r\n[" +
+                                 kProgram.toUtf8() + "]\r\nPRINTER=Archivo PDF\r\nPAPER=OFICIO\r\n";
+        writeSettings(other);
+        DocumentCalls doc(newDocument());
+        build(doc);
+        ui::DialogScript script;
+        answerDialog(QString(), 0, Qt::Key_Return);  // the program's stored printer and paper
+        doc.imprimirIni(kProgram, true);
+        QCOMPARE(script.shown().size(), 0);
+        QCOMPARE(recorder_->documents().size(), 1);
+        QCOMPARE(recorder_->last().pages.first().paperSize, 5);
+        QVERIFY(doc.object().call(QStringLiteral("TrabajoEnviado")).toBool());
+        const QByteArray now = TestEnv::readFile(settingsFile());
+        QVERIFY(now.startsWith(other));
+        QCOMPARE(ini_value(settingsFile(), printing::pdfPrinterName(), "OFICIO"),
+                 QStringLiteral("Oficio #5#"));
     }
 };
 
