@@ -4,6 +4,7 @@
 #include <sql.h>
 #include <sqlite3.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -186,6 +187,16 @@ void Connection::fail(const QString& source, const QString& description) const {
     throw vb::Error(kProviderError, description, source);
 }
 
+// A table that is not there usually means the wrong or an empty file was opened (a zero-byte
+// database opens without complaint): the clerk needs to know which file.
+void Connection::failSqlite(const QString& source) const {
+    QString description = QString::fromUtf8(sqlite3_errmsg(sqlite_));
+    if (description.startsWith(QLatin1String("no such table")) && !filePath_.isEmpty())
+        description +=
+            QStringLiteral(" (base de datos '%1')").arg(QDir::toNativeSeparators(filePath_));
+    fail(source, description);
+}
+
 namespace {
 
 // The SQLSTATE of the failure a Qt ODBC handle has just reported (Qt keeps only the driver's
@@ -240,19 +251,58 @@ QString withStatementRollback(const QString& odbc) {
 
 }  // namespace
 
+namespace {
+
+// What a clerk reads first of a server's error, in the system's language; the server's own
+// text follows it for whoever mends the cause. By the SQLSTATE's class where one is enough.
+QString serverErrorLead(const QString& state) {
+    static const QHash<QString, QString> exact = {
+        {QStringLiteral("23505"), QStringLiteral("Ya existe un registro con esa clave")},
+        {QStringLiteral("23502"), QStringLiteral("Falta un dato obligatorio")},
+        {QStringLiteral("23503"), QStringLiteral("El registro está relacionado con otros datos")},
+        {QStringLiteral("22001"),
+         QStringLiteral("El texto es más largo de lo que admite la base de datos")},
+        {QStringLiteral("40001"),
+         QStringLiteral("Otro puesto modificó los mismos datos; intente de nuevo")},
+        {QStringLiteral("40P01"),
+         QStringLiteral("Otro puesto modificó los mismos datos; intente de nuevo")},
+        {QStringLiteral("55P03"), QStringLiteral("Los datos están bloqueados por otro puesto")},
+        {QStringLiteral("57014"), QStringLiteral("Los datos están bloqueados por otro puesto")},
+        {QStringLiteral("42P01"), QStringLiteral("No existe la tabla en la base de datos")},
+        {QStringLiteral("42703"), QStringLiteral("No existe la columna en la base de datos")},
+        {QStringLiteral("42501"), QStringLiteral("El usuario no tiene permiso sobre esos datos")},
+        {QStringLiteral("53100"),
+         QStringLiteral("El servidor de base de datos no tiene espacio en disco")},
+        {QStringLiteral("25006"), QStringLiteral("La base de datos es de solo lectura")},
+    };
+    if (const auto found = exact.constFind(state); found != exact.constEnd())
+        return *found;
+    if (state.startsWith(QLatin1String("28")))
+        return QStringLiteral("El servidor de base de datos rechazó el usuario o la contraseña");
+    if (state.startsWith(QLatin1String("22")))
+        return QStringLiteral("Un dato no es válido para la base de datos");
+    if (state.startsWith(QLatin1String("42")))
+        return QStringLiteral("La sentencia no es válida para la base de datos");
+    return QStringLiteral("Error del servidor de base de datos");
+}
+
+}  // namespace
+
 void Connection::failOdbc(const QString& source, const QSqlError& error, const QString& state) {
     if (backend_ == Backend::Odbc && (lost_ || isConnectionState(state) || probeLost())) {
         lost_ = true;
         fail(source,
              inTransaction_
-                 ? QStringLiteral("The connection to the database server was lost; the "
-                                  "statement was not carried out and the transaction is lost (%1)")
+                 ? QStringLiteral("Se perdió la conexión con el servidor de base de datos; la "
+                                  "operación no se realizó y la transacción se perdió (%1)")
                        .arg(driverMessage(error))
-                 : QStringLiteral("The connection to the database server was lost; the statement "
-                                  "may or may not have been carried out: check before repeating "
-                                  "it (%1)")
+                 : QStringLiteral("Se perdió la conexión con el servidor de base de datos; la "
+                                  "operación puede haberse realizado o no: verifique antes de "
+                                  "repetirla (%1)")
                        .arg(driverMessage(error)));
     }
+    if (backend_ == Backend::Odbc)
+        fail(source, serverErrorLead(state) + QStringLiteral(": ") + driverMessage(error));
     fail(source, driverMessage(error));
 }
 
@@ -275,8 +325,8 @@ void Connection::reconnectIfLost(const QString& source) {
     QSqlDatabase db = database();
     db.close();
     if (!db.open())
-        fail(source, QStringLiteral("The connection to the database server was lost and could "
-                                    "not be made again (%1)")
+        fail(source, QStringLiteral("Se perdió la conexión con el servidor de base de datos y no "
+                                    "se pudo volver a establecer (%1)")
                          .arg(driverMessage(db.lastError())));
     lost_ = false;
     forgetStatements();
@@ -547,8 +597,8 @@ QSqlQuery Connection::prepared(const QString& sql, const Params& params, const Q
 void Connection::checkTransactionAlive() const {
     if (transactionEndedByDatabase())
         throw vb::Error(kTransactionError,
-                        QStringLiteral("The database ended the transaction after an error and "
-                                       "undid its changes; roll it back before going on."),
+                        QStringLiteral("La base de datos terminó la transacción tras un error y "
+                                       "deshizo sus cambios; debe anularse antes de seguir."),
                         kTransaction);
 }
 
@@ -577,7 +627,7 @@ qint64 Connection::sqliteExecute(const QString& sql, const Params& params) {
         const std::unique_ptr<StatementUse> use = sqliteStatement(sql, params, kExecute);
         const int rc = sqlite3_step(use->get());
         if (rc != SQLITE_DONE && rc != SQLITE_ROW)
-            fail(kExecute, QString::fromUtf8(sqlite3_errmsg(sqlite_)));
+            failSqlite(kExecute);
     }
     if (changesSchema(sql))
         forgetStatements();
@@ -663,7 +713,7 @@ std::unique_ptr<Connection::StatementUse> Connection::sqliteStatement(const QStr
         if (sqlite3_prepare16_v3(sqlite_, text.utf16(), int(text.size() * sizeof(char16_t)),
                                  keep ? SQLITE_PREPARE_PERSISTENT : 0, &stmt, &tail) != SQLITE_OK) {
             sqlite3_finalize(stmt);
-            fail(source, QString::fromUtf8(sqlite3_errmsg(sqlite_)));
+            failSqlite(source);
         }
         if (!stmt)  // only blanks or a comment
             fail(source, QStringLiteral("Command text was not set for the command object."));
@@ -715,15 +765,17 @@ std::unique_ptr<Connection::StatementUse> Connection::sqliteStatement(const QStr
                     break;
                 }
                 default: {
-                    const QString t = v.toString();
-                    rc = sqlite3_bind_text16(stmt, i + 1, t.utf16(),
-                                             int(t.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+                    // As UTF-8: SQLite reads a leading U+FEFF of a UTF-16 text as its byte
+                    // order and drops it, and the stored value must be the typed one.
+                    const QByteArray t = v.toString().toUtf8();
+                    rc = sqlite3_bind_text(stmt, i + 1, t.constData(), int(t.size()),
+                                           SQLITE_TRANSIENT);
                     break;
                 }
             }
         }
         if (rc != SQLITE_OK)
-            fail(source, QString::fromUtf8(sqlite3_errmsg(sqlite_)));
+            failSqlite(source);
     }
     return use;
 }
@@ -738,7 +790,7 @@ Recordset Connection::sqliteRecordset(const QString& sql, const Params& params,
     // only then are its columns known.
     int rc = sqlite3_step(stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        fail(kRecordset, QString::fromUtf8(sqlite3_errmsg(sqlite_)));
+        failSqlite(kRecordset);
     const int columns = sqlite3_column_count(stmt);
     QStringList names;
     names.reserve(columns);
@@ -786,7 +838,7 @@ Recordset Connection::sqliteRecordset(const QString& sql, const Params& params,
         }
     }
     if (rc != SQLITE_DONE)
-        fail(kRecordset, QString::fromUtf8(sqlite3_errmsg(sqlite_)));
+        failSqlite(kRecordset);
     return Recordset(kind, std::move(names), std::move(values));
 }
 
@@ -839,8 +891,8 @@ void Connection::commitTransaction() {
     if (transactionEndedByDatabase()) {
         inTransaction_ = false;
         throw vb::Error(kTransactionError,
-                        QStringLiteral("The database ended the transaction after an error and "
-                                       "undid its changes; nothing was committed."),
+                        QStringLiteral("La base de datos terminó la transacción tras un error y "
+                                       "deshizo sus cambios; no se grabó nada."),
                         kTransaction);
     }
     QSqlDatabase db = database();
@@ -848,9 +900,9 @@ void Connection::commitTransaction() {
         // The driver forgot the transaction with the connection and would report success.
         inTransaction_ = false;
         db.rollback();
-        fail(kTransaction, QStringLiteral("The connection to the database server was lost; "
-                                          "the transaction was not committed and nothing of it "
-                                          "was written."));
+        fail(kTransaction,
+             QStringLiteral("Se perdió la conexión con el servidor de base de datos; "
+                            "la transacción no se confirmó y no se grabó nada de ella."));
     }
     QString state;
     if (dialect_ == SqlDialect::PostgreSql && !serverTransactionAlive(&state)) {
@@ -858,13 +910,13 @@ void Connection::commitTransaction() {
         db.rollback();
         if (isConnectionState(state) || probeLost()) {
             lost_ = true;
-            fail(kTransaction, QStringLiteral("The connection to the database server was lost; "
-                                              "the transaction was not committed and nothing of "
-                                              "it was written."));
+            fail(kTransaction,
+                 QStringLiteral("Se perdió la conexión con el servidor de base de datos; "
+                                "la transacción no se confirmó y no se grabó nada de ella."));
         }
         throw vb::Error(kTransactionError,
-                        QStringLiteral("The database ended the transaction after an error and "
-                                       "undid its changes; nothing was committed."),
+                        QStringLiteral("La base de datos terminó la transacción tras un error y "
+                                       "deshizo sus cambios; no se grabó nada."),
                         kTransaction);
     }
     if (backend_ == Backend::Sqlite) {

@@ -99,6 +99,8 @@ private:
     void openFile(const QString& dataSource, Mode mode);
     void openOdbc(const QString& odbcString, Mode mode, const QStringList& secrets);
     [[noreturn]] void fail(const QString& source, const QString& description) const;
+    // SQLite's last error, with the database file named where it tells the cause.
+    [[noreturn]] void failSqlite(const QString& source) const;
     QString driverMessage(const class QSqlError& error) const;
     class QSqlQuery prepared(const QString& sql, const Params& params, const QString& source);
     QVariant bound(const Param& param) const;

@@ -66,8 +66,15 @@ bool GVMMain::LoadParameters() {
         step = 40;
         const int count = vb::CInt(vb::Val(read(QStringLiteral("ConnectionCount"))));
         step = 50;
-        if (count < 1)
-            throw vb::Error::standard(vb::kSubscriptOutOfRange, kProjectSource);
+        if (count < 1) {
+            // A missing or garbled INI file: the message names it, or nobody can mend it.
+            const vb::Error standard =
+                vb::Error::standard(vb::kSubscriptOutOfRange, kProjectSource);
+            throw vb::Error(
+                standard.number(),
+                standard.description() + QStringLiteral(" (ConnectionCount en %1)").arg(path_),
+                kProjectSource);
+        }
         if (!table_)
             table_.emplace();
         table_->resize(count);

@@ -194,11 +194,12 @@ QVariantList EditorWindow::cargarCabecera(const QString& tabla, const QList<Caja
     if (row.isEmpty())
         return {};
     setCampoTexto(0, row.at(0).toString().trimmed());
-    cargados_.anotar(tabla, columns.at(0), row.at(0), campoTexto(0));
+    cargados_.anotar(tabla, columns.at(0), row.at(0), campoTexto(0), Campo(0));
     for (qsizetype i = 0; i < cajas.size(); ++i) {
         const QVariant& stored = row.at(i + 1);
         shell::setTextoDe(cajas.at(i).second, stored.isNull() ? QString() : stored.toString());
-        cargados_.anotar(tabla, cajas.at(i).first, stored, shell::textoDe(cajas.at(i).second));
+        cargados_.anotar(tabla, cajas.at(i).first, stored, shell::textoDe(cajas.at(i).second),
+                         cajas.at(i).second);
     }
     return row.mid(cajas.size() + 1);
 }
@@ -209,11 +210,13 @@ StoredRow EditorWindow::filaCabecera(const QString& tabla, const QList<CajaCabec
     header.columns = {QStringLiteral("NRO_CERTIFICADO"), QStringLiteral("COD_TIPO"),
                       QStringLiteral("DESCRIPCION"), QStringLiteral("FECHA")};
     header.values = {ModIni::gNroCertificado, ModIni::gTipo,
-                     cargados_.valor(tabla, QStringLiteral("DESCRIPCION"), campoTexto(0)),
+                     cargados_.valor(tabla, QStringLiteral("DESCRIPCION"), Campo(0), campoTexto(0),
+                                     campoTexto(0)),
                      QDate::currentDate()};
     for (const CajaCabecera& caja : cajas) {
         header.columns << caja.first;
-        header.values << cargados_.valor(tabla, caja.first, shell::textoDe(caja.second));
+        const QString shown = shell::textoDe(caja.second);
+        header.values << cargados_.valor(tabla, caja.first, caja.second, shown, shown);
     }
     return header;
 }
@@ -227,7 +230,7 @@ void EditorWindow::guardarFilas(const QList<StoredRow>& filas,
         avance(45);
     avance(65);
     // The delete and the insert in one transaction: a failed insert keeps the stored rows.
-    replaceRows(ModIni::gConexion, ModIni::gNroCertificado, filas, &version());
+    saveHeaderRows(ModIni::gConexion, ModIni::gNroCertificado, filas, version(), cargados_);
     avance(85);
 }
 
@@ -265,11 +268,23 @@ void EditorWindow::alCambiarEnOtroPuesto(bool eliminado) {
         Unload();
         return;
     }
-    ui::MsgBox(QStringLiteral("El certificado fue modificado en otro puesto; se vuelve a cargar."),
-               ui::vbExclamation);
-    shell::trapped(QStringLiteral("CargarCertificado"), shell::Place::Form, nombre_, [this] {
+    // What the clerk typed in the header boxes is put back over the reload: the other
+    // station's values show everywhere else, and a second save writes the typed ones.
+    const auto typed = cargados_.tecleados(&shell::textoDe);
+    QString message =
+        QStringLiteral("El certificado fue modificado en otro puesto; se vuelve a cargar.");
+    if (!typed.isEmpty())
+        message +=
+            QStringLiteral(" Lo que usted escribió se conserva: guarde de nuevo para grabarlo.");
+    ui::MsgBox(message, ui::vbExclamation);
+    shell::trapped(QStringLiteral("CargarCertificado"), shell::Place::Form, nombre_, [&] {
         AlRecargar();
         CargarCertificado();
+        cargados_.alMostrar(&shell::textoDe);
+        for (const auto& [box, text] : typed) {
+            if (box)
+                shell::setTextoDe(box, text);
+        }
     });
 }
 
@@ -327,6 +342,9 @@ void EditorWindow::Form_Activate() {
             TabCarga->setTab(0);
         }
         AlActivar();
+        // What the window shows now, its own texts in empty boxes included, is what the clerk
+        // found there: only later changes are the clerk's typing.
+        cargados_.alMostrar(&shell::textoDe);
     });
     if (!ok && cargaFallida_) {
         ui::MsgBox(QStringLiteral("No se pudo cargar el certificado ") + ModIni::gNroCertificado +

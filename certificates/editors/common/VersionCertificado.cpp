@@ -79,6 +79,24 @@ void VersionCertificado::subir(db::Connection& connection) {
     }
 }
 
+bool VersionCertificado::vigente(db::Connection& connection) {
+    pendiente_.reset();
+    bloquear(connection);
+    if (!cargada_)
+        return true;
+    const Leida stored = leer(connection);
+    if (version_.has_value() && !stored.vista.has_value())
+        throw CertificadoModificado(true);
+    return stored.vista == version_;
+}
+
+void VersionCertificado::subirCabecera(db::Connection& connection, bool vigente) {
+    const qint64 next = leer(connection).version + 1;
+    escribir(connection, next);
+    if (vigente)
+        pendiente_ = next;
+}
+
 void VersionCertificado::confirmar() {
     if (pendiente_) {
         version_ = pendiente_;

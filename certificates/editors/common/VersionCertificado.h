@@ -47,6 +47,14 @@ public:
     // without checking it. When another program had written meanwhile the loaded version is
     // kept, so that the editor's next modification still sees the change.
     void subir(db::Connection& connection);
+    // Inside a header save's transaction, before anything is read: takes the version row and
+    // tells whether the stored version is still the one loaded. Throws CertificadoModificado
+    // (deleted) when the loaded certificate's header row is gone.
+    bool vigente(db::Connection& connection);
+    // After the header save wrote its rows: raises the stored version. The loaded version
+    // follows only when it was `vigente`, so that rows another program changed meanwhile (its
+    // items) are still caught by the editor's next change to them.
+    void subirCabecera(db::Connection& connection, bool vigente);
     // After the write's commit: the raised version is the one the editor now shows.
     void confirmar();
 

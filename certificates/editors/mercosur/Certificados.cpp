@@ -311,7 +311,7 @@ void Certificados::CargaAnexos() {
         const QVariant& value = first.at(i);
         setTexto(boxesI.at(i), value.isValid() ? value.toString() : QString());
         cargados_.anotar(QStringLiteral("DETALLE_DDJJ"), kColumnasI.at(i), value,
-                         texto(boxesI.at(i)));
+                         texto(boxesI.at(i)), boxesI.at(i));
     }
     const QVariantList second = editors::readRow(
         ModIni::gConexion, QStringLiteral("DETALLE_ANEXOII"), kColumnasII, ModIni::gNroCertificado);
@@ -319,7 +319,7 @@ void Certificados::CargaAnexos() {
     for (int i = 0; i < second.size(); ++i) {
         setTexto(boxesII.at(i), second.at(i).toString());
         cargados_.anotar(QStringLiteral("DETALLE_ANEXOII"), kColumnasII.at(i), second.at(i),
-                         texto(boxesII.at(i)));
+                         texto(boxesII.at(i)), boxesII.at(i));
     }
 }
 

@@ -6,6 +6,8 @@
 //   puesto remove <db> <certificate> <item>        deletes an item
 //   puesto norm <db> <certificate> <text>          gives the first norm row a text
 //   puesto header <db> <certificate> <box 1>       saves the header with box 1's text
+//   puesto box <db> <certificate> <column> <text>  changes one header column, as a save of
+//                                                  that one box on another station does
 //   puesto delete <db> <certificate>               deletes the certificate (its header row)
 //   puesto rows <db> <stop file>                   short writes, each on a new connection, in
 //                                                  bursts, until the stop file exists
@@ -30,6 +32,7 @@
 #include "common/HeaderStore.h"
 #include "common/ItemRows.h"
 #include "common/NormRows.h"
+#include "common/Transaccion.h"
 #include "common/VersionCertificado.h"
 #include "db/Connection.h"
 #include "files/FileOperations.h"
@@ -136,6 +139,20 @@ int run(const QStringList& a) {
                                          QStringLiteral("COD_TIPO"), QStringLiteral("CAMPO_1")};
             header.values = {cert, 1, a.value(3)};
             editors::replaceRows(c, cert, {header}, &version);
+        } else if (command == QLatin1String("box")) {
+            static const QStringList columns = {
+                QStringLiteral("CAMPO_1"), QStringLiteral("CAMPO_2"), QStringLiteral("CAMPO_3"),
+                QStringLiteral("OBSERVACIONES")};
+            if (!columns.contains(a.value(3))) {
+                say(QStringLiteral("unknown column"));
+                return 2;
+            }
+            editors::Transaccion work(c);
+            version.verificarYSubir(c, true);
+            c.execute(QStringLiteral("UPDATE CERTIFICADOS SET %1 = ? WHERE NRO_CERTIFICADO = ?")
+                          .arg(a.value(3)),
+                      {a.value(4), cert});
+            work.commit();
         } else if (command == QLatin1String("delete")) {
             c.execute(QStringLiteral("DELETE FROM CERTIFICADOS WHERE NRO_CERTIFICADO = ?"), {cert});
         } else if (command == QLatin1String("inbox")) {

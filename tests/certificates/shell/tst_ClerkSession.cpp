@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <QtTest/QTest>
 
+#include "SaveCounter.h"
 #include "ShellFixture.h"
 #include "common/NormsPanel.h"
 #include "mercosur/Certificados.h"
@@ -65,21 +66,20 @@ private:
     editors::EditorWindow& openNew(int tipo, const QString& name);
     // A key typed where the focus is, then one tick of the main window's key poll.
     void press(Qt::Key key);
-    int saves() const { return f_->count("SELECT COUNT(*) FROM GUARDADOS"); }
+    int saves() const { return saves_->count(); }
+    std::unique_ptr<SaveCounter> saves_;
     std::unique_ptr<ShellFixture> f_;
 };
 
 void TestClerkSession::init() {
     f_ = std::make_unique<ShellFixture>();
     QVERIFY(f_->start());
-    f_->exec("CREATE TABLE IF NOT EXISTS GUARDADOS (NRO TEXT)");
-    f_->exec(
-        "CREATE TRIGGER CUENTA AFTER INSERT ON CERTIFICADOS BEGIN INSERT INTO GUARDADOS VALUES "
-        "(NEW.NRO_CERTIFICADO); END");
+    saves_ = std::make_unique<SaveCounter>();
     QVERIFY(QTest::qWaitForWindowActive(&f_->mdi()));
 }
 
 void TestClerkSession::cleanup() {
+    saves_.reset();
     f_.reset();
 }
 

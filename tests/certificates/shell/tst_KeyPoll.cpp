@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QtTest/QTest>
 
+#include "SaveCounter.h"
 #include "ShellFixture.h"
 #include "common/EditorWindow.h"
 #include "mercosur/Certificados.h"
@@ -45,7 +46,8 @@ private Q_SLOTS:
 private:
     // Opens a new certificate of `tipo` in its editor and gives header box 1 the focus.
     ui::Form& openNew(int tipo, const QString& name);
-    int saves() const { return f_->count("SELECT COUNT(*) FROM GUARDADOS"); }
+    int saves() const { return saves_->count(); }
+    std::unique_ptr<SaveCounter> saves_;
     void press(Qt::Key key);
     std::unique_ptr<ShellFixture> f_;
 };
@@ -53,17 +55,12 @@ private:
 void TestKeyPoll::init() {
     f_ = std::make_unique<ShellFixture>();
     QVERIFY(f_->start());
-    // Every header row written is counted, whoever writes it.
-    for (const char* table : {"CERTIFICADOS", "FORMULARIOB"}) {
-        f_->exec("CREATE TABLE IF NOT EXISTS GUARDADOS (NRO TEXT)");
-        f_->exec(QStringLiteral("CREATE TRIGGER CUENTA_%1 AFTER INSERT ON %1 BEGIN INSERT INTO "
-                                "GUARDADOS VALUES (NEW.NRO_CERTIFICADO); END")
-                     .arg(table));
-    }
+    saves_ = std::make_unique<SaveCounter>();
     QVERIFY(QTest::qWaitForWindowActive(&f_->mdi()));
 }
 
 void TestKeyPoll::cleanup() {
+    saves_.reset();
     f_.reset();
 }
 

@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QtTest/QTest>
 
 #include <QElapsedTimer>
@@ -312,6 +313,9 @@ void TestConnection::statementErrorRaises() {
     } catch (const vb::Error& e) {
         QCOMPARE(e.number(), long(db::kProviderError));
         QVERIFY2(e.description().contains("NO_SUCH_TABLE"), qPrintable(e.description()));
+        // The database here is a zero-byte file: the clerk is told which one.
+        QVERIFY2(e.description().contains(QFileInfo(file_).fileName()),
+                 qPrintable(e.description()));
         QCOMPARE(e.source(), QString("db.Connection.OpenRecordset"));
     }
     QVERIFY_THROWS_EXCEPTION(vb::Error, con_->execute(""));

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void valuesKeepTheirKinds();
     void nullKeptApartFromEmptyText();
     void longTextWhole();
+    void textsKeptCharacterForCharacter_data();
+    void textsKeptCharacterForCharacter();
     void jetStatements_data();
     void jetStatements();
     void valOfTexts_data();
@@ -158,6 +160,36 @@ void TestEngines::longTextWhole() {
         text += QStringLiteral("línea %1 ").arg(i);
     con_->execute("UPDATE T SET NAME = ? WHERE ID = 3", {text});
     QCOMPARE(con_->openRecordset("SELECT NAME FROM T WHERE ID = 3").value(0).toString(), text);
+}
+
+void TestEngines::textsKeptCharacterForCharacter_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("byte-order mark first") << QStringLiteral("\uFEFFExportadora SA");
+    QTest::newRow("byte-order mark alone") << QStringLiteral("\uFEFF");
+    QTest::newRow("two byte-order marks") << QStringLiteral("\uFEFF\uFEFFdoble");
+    QTest::newRow("byte-order mark inside") << QStringLiteral("uno\uFEFFdos");
+    QTest::newRow("no-break space") << QStringLiteral("Av.\u00A0Corrientes\u00A0");
+    QTest::newRow("line separator") << QStringLiteral("uno\u2028dos");
+    QTest::newRow("carriage return alone") << QStringLiteral("uno\rdos");
+    QTest::newRow("emoji") << QStringLiteral("caja \U0001F4E6 x");
+}
+
+// What a clerk typed is what is stored and read back, whatever the characters.
+void TestEngines::textsKeptCharacterForCharacter() {
+    QFETCH(QString, text);
+    makeTable();
+    con_->execute("UPDATE T SET NAME = ? WHERE ID = 1", {text});
+    con_->execute("INSERT INTO T (CODE, NAME) VALUES (?, ?)", {QStringLiteral("nuevo"), text});
+    const QString updated =
+        con_->openRecordset("SELECT NAME FROM T WHERE ID = 1").value(0).toString();
+    QCOMPARE(updated.toUcs4(), text.toUcs4());
+    const QString inserted =
+        con_->openRecordset("SELECT NAME FROM T WHERE CODE = ?", {QStringLiteral("nuevo")})
+            .value(0)
+            .toString();
+    QCOMPARE(inserted.toUcs4(), text.toUcs4());
+    // Found again by the value itself, as a key would be.
+    QCOMPARE(con_->openRecordset("SELECT ID FROM T WHERE NAME = ?", {text}).recordCount(), 2);
 }
 
 void TestEngines::jetStatements_data() {
@@ -376,7 +408,7 @@ void TestEngines::failedStatementKeepsTheTransaction() {
         con_->execute(failing);
         QFAIL("no error");
     } catch (const vb::Error& e) {
-        QVERIFY2(!e.description().contains("connection to the database server was lost"),
+        QVERIFY2(!e.description().contains("Se perdió la conexión con el servidor"),
                  qPrintable(e.description()));
     }
     con_->execute("UPDATE T SET QTY = 200 WHERE ID = 2");
@@ -420,17 +452,26 @@ void TestEngines::statementErrorsRaise_data() {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<db::Params>("params");
     QTest::addColumn<QString>("mentions");
+    // What a server's message starts with: the clerk reads the system's language first.
+    QTest::addColumn<QString>("serverLead");
     QTest::newRow("no such table")
-        << "SELECT * FROM NO_SUCH_TABLE" << db::Params{} << "no_such_table";
+        << "SELECT * FROM NO_SUCH_TABLE" << db::Params{} << "no_such_table"
+        << "No existe la tabla en la base de datos: ";
     QTest::newRow("too few parameters")
-        << "UPDATE T SET QTY = ? WHERE ID = ?" << db::Params{1} << "";
-    QTest::newRow("empty statement") << "" << db::Params{} << "";
+        << "UPDATE T SET QTY = ? WHERE ID = ?" << db::Params{1} << ""
+        << "";
+    QTest::newRow("empty statement") << "" << db::Params{} << ""
+                                     << "";
+    QTest::newRow("taken key") << "INSERT INTO T (ID, CODE) VALUES (?, ?)"
+                               << db::Params{1, QStringLiteral("otra")} << ""
+                               << "Ya existe un registro con esa clave: ";
 }
 
 void TestEngines::statementErrorsRaise() {
     QFETCH(QString, sql);
     QFETCH(db::Params, params);
     QFETCH(QString, mentions);
+    QFETCH(QString, serverLead);
     makeTable();
     try {
         con_->execute(sql, params);
@@ -439,6 +480,8 @@ void TestEngines::statementErrorsRaise() {
         QCOMPARE(e.number(), long(db::kProviderError));
         QVERIFY2(e.description().contains(mentions, Qt::CaseInsensitive),
                  qPrintable(e.description()));
+        if (postgres_)
+            QVERIFY2(e.description().startsWith(serverLead), qPrintable(e.description()));
         QVERIFY(!e.description().contains("Pwd", Qt::CaseInsensitive));
     }
     QCOMPARE(con_->openRecordset("SELECT QTY FROM T WHERE ID = 1").value(0).toInt(), 1);
@@ -515,7 +558,7 @@ void TestEngines::lostServerIsAnError() {
             step();
             QFAIL("no error");
         } catch (const vb::Error& e) {
-            QVERIFY2(e.description().contains("connection to the database server was lost"),
+            QVERIFY2(e.description().contains("Se perdió la conexión con el servidor"),
                      qPrintable(e.description()));
             QVERIFY(!e.description().contains("comex-test-Pw1"));
         }
@@ -580,7 +623,7 @@ void TestEngines::readOnlyConnectionRefusesWrites() {
             reader.execute(sql);
             QFAIL(sql);
         } catch (const vb::Error& e) {
-            QVERIFY2(!e.description().contains("connection to the database server was lost"),
+            QVERIFY2(!e.description().contains("Se perdió la conexión con el servidor"),
                      qPrintable(e.description()));
         }
     }

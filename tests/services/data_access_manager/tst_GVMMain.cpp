@@ -335,6 +335,10 @@ private Q_SLOTS:
         QCOMPARE(e.source(), source);
         if (e.number() == qint32(0x80040457u) && source.contains("Conectar"))
             QVERIFY2(e.description().contains(description), qPrintable(e.description()));
+        else if (source.endsWith(QLatin1String(" nro 50")))  // names the INI file it read
+            QVERIFY2(e.description().startsWith(description) &&
+                         e.description().contains(QFileInfo(ini_).fileName()),
+                     qPrintable(e.description()));
         else
             QCOMPARE(e.description(), description);
         QVERIFY(!e.description().contains(QStringLiteral("Provider=")));

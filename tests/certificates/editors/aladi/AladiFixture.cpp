@@ -105,10 +105,10 @@ void AladiFixture::elegirTipo(int tipo) {
 
 namespace {
 
-aladi::EditorItemsNormas& activado(int tipo) {
-    aladi::EditorItemsNormas* editor = nullptr;
+editors::EditorWindow& activado(int tipo) {
+    editors::EditorWindow* editor = nullptr;
     const auto listo = [&] {
-        editor = qobject_cast<aladi::EditorItemsNormas*>(
+        editor = qobject_cast<editors::EditorWindow*>(
             shell::accesoEditor(shell::datosTipo(tipo).ventana).instancia());
         if (editor && editor->isVisible() && !editor->activada() &&
             !editor->window()->isActiveWindow()) {
@@ -137,6 +137,14 @@ aladi::EditorItemsNormas& activado(int tipo) {
 }  // namespace
 
 aladi::EditorItemsNormas& AladiFixture::nuevo(int tipo, const QString& nombre) {
+    return *qobject_cast<aladi::EditorItemsNormas*>(&nuevoEditor(tipo, nombre));
+}
+
+aladi::EditorItemsNormas& AladiFixture::abrir(int tipo, const QString& numero) {
+    return *qobject_cast<aladi::EditorItemsNormas*>(&abrirEditor(tipo, numero));
+}
+
+editors::EditorWindow& AladiFixture::nuevoEditor(int tipo, const QString& nombre) {
     elegirTipo(tipo);
     ConsultaFormularios& lista = ui::defaultInstance<ConsultaFormularios>();
     lista.Cancela->setFocus();
@@ -151,7 +159,7 @@ aladi::EditorItemsNormas& AladiFixture::nuevo(int tipo, const QString& nombre) {
     return activado(tipo);
 }
 
-aladi::EditorItemsNormas& AladiFixture::abrir(int tipo, const QString& numero) {
+editors::EditorWindow& AladiFixture::abrirEditor(int tipo, const QString& numero) {
     elegirTipo(tipo);
     ConsultaFormularios& lista = ui::defaultInstance<ConsultaFormularios>();
     QTreeWidgetItem* fila = nullptr;

@@ -41,6 +41,9 @@ public:
     aladi::EditorItemsNormas& nuevo(int tipo, const QString& nombre);
     // The saved certificate `numero` chosen in the list of its type with Enter.
     aladi::EditorItemsNormas& abrir(int tipo, const QString& numero);
+    // The same for the editor of any type, once it is activated.
+    editors::EditorWindow& nuevoEditor(int tipo, const QString& nombre);
+    editors::EditorWindow& abrirEditor(int tipo, const QString& numero);
 
     // Types an item into the entry boxes (weight, unit and value on the CAN window) and clicks
     // "&Nueva".
