@@ -49,7 +49,9 @@ Gestion::Gestion() {
     setControlBox(false);
     setMinMaxButtons(false, false);
     ui::setBackColor(this, 0xFFC0C0);
-    shell::setOwnKeys(this, {ui::vbKeyEscape});
+    // Insert starts a certificate of the type being worked on; on the menu no type is being
+    // worked on (the one chosen last may not be the row shown), so the key poll leaves it be.
+    shell::setOwnKeys(this, {ui::vbKeyEscape, ui::vbKeyInsert});
 
     banda(this, 0, 0, 15000, 735, ui::kWhite);
     banda(this, 0, 720, 15000, 375, 0xC0C0C0);
@@ -143,6 +145,20 @@ void Gestion::formatearGrilla(ui::FlexGrid* grid) {
     grid->setFont(font);
     grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 8);
     grid->setSelectionByRow(true);
+    // Only the grid the keys go to shows its row highlighted: two highlighted rows would not
+    // tell the clerk which grid Enter acts on.
+    const QPalette withFocus = grid->palette();
+    QPalette withoutFocus = withFocus;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        withoutFocus.setColor(group, QPalette::Highlight, withFocus.color(group, QPalette::Base));
+        withoutFocus.setColor(group, QPalette::HighlightedText,
+                              withFocus.color(group, QPalette::Text));
+    }
+    grid->setPalette(grid->hasFocus() ? withFocus : withoutFocus);
+    connect(ui::events(grid), &ui::ControlEvents::GotFocus, grid,
+            [grid, withFocus] { grid->setPalette(withFocus); });
+    connect(ui::events(grid), &ui::ControlEvents::LostFocus, grid,
+            [grid, withoutFocus] { grid->setPalette(withoutFocus); });
 }
 
 void Gestion::llenarMenu(db::Recordset& menu) {
