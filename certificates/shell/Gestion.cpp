@@ -49,9 +49,7 @@ Gestion::Gestion() {
     setControlBox(false);
     setMinMaxButtons(false, false);
     ui::setBackColor(this, 0xFFC0C0);
-    // Insert starts a certificate of the type being worked on; on the menu no type is being
-    // worked on (the one chosen last may not be the row shown), so the key poll leaves it be.
-    shell::setOwnKeys(this, {ui::vbKeyEscape, ui::vbKeyInsert});
+    shell::setOwnKeys(this, {ui::vbKeyEscape});
 
     banda(this, 0, 0, 15000, 735, ui::kWhite);
     banda(this, 0, 720, 15000, 375, 0xC0C0C0);
@@ -241,6 +239,16 @@ int Gestion::tipoComercio(const QString& caption) {
         {QStringLiteral("ALADI"), 12},
     };
     return tipos.value(caption, 0);
+}
+
+int Gestion::tipoDeLaFila() const {
+    if (gridComercio->hasFocus()) {
+        return tipoComercio(gridComercio->Text());
+    }
+    if (gridExportadores->hasFocus()) {
+        return tipoExportadores(gridExportadores->Text());
+    }
+    return -1;
 }
 
 void Gestion::CargarFormulariosComercio() {

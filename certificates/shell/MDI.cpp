@@ -204,6 +204,18 @@ void MDI::Timer1_Timer() {
                                ui::sendKeys(QStringLiteral("%{S}"), true);
                                break;
                            case ui::vbKeyInsert:
+                               // On the menu a type grid's row names the type; its empty
+                               // last row names none, and starts nothing.
+                               if (ui::isLoaded<Gestion>() &&
+                                   shell::ventanaConFoco() == &ui::defaultInstance<Gestion>()) {
+                                   const int fila = ui::defaultInstance<Gestion>().tipoDeLaFila();
+                                   if (fila == 0) {
+                                       break;
+                                   }
+                                   if (fila > 0) {
+                                       ModIni::gTipo = fila;
+                                   }
+                               }
                                ui::sendKeys(QStringLiteral("%{G}"), true);
                                shell::descargarListaYEditores();
                                if (ModIni::gTipo != 0) {

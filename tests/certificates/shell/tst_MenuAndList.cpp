@@ -583,8 +583,8 @@ void TestMenuAndList::insertInTheListTakesOneNumber() {
     QCOMPARE(ui::defaultInstance<Certificado_ALADI>().campoTexto(0), QStringLiteral("Uno solo"));
 }
 
-// Insert in the menu starts nothing, whatever type was chosen last: the menu's row is no type
-// being worked on (on its empty last row no type at all).
+// Insert on the menu's empty last row starts nothing, whatever type was chosen before: the row
+// names no type.
 void TestMenuAndList::insertOnTheMenuStartsNothing() {
     chooseByKeys(0, 3);  // type 12
     QTRY_VERIFY(ui::isLoaded<ConsultaFormularios>());
