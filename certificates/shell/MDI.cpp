@@ -38,19 +38,14 @@ MDI::MDI() {
     lbl = new QLabel(QStringLiteral("Generalidades del Sistema"), Picture1);
     lbl->setFont(ui::vbFont(QStringLiteral("Tahoma"), 8.25, true));
     ui::setGeometryTwips(lbl, 120, 5160, 2895, 255);
-    // The legend wraps between its keys, never inside one ("F11  -" above "Guardar"): the
-    // blanks inside each key's entry do not break.
-    QString teclas = QStringLiteral(
-        "F6   -Listado    F11  - Guardar      F12  - Imprimir     "
-        "Inst - Nueva Carga  Supr - Eliminar  ESC  - Salir");
-    for (const QString& entrada :
-         {QStringLiteral("F6   -Listado"), QStringLiteral("F11  - Guardar"),
-          QStringLiteral("F12  - Imprimir"), QStringLiteral("Inst - Nueva Carga"),
-          QStringLiteral("Supr - Eliminar"), QStringLiteral("ESC  - Salir")}) {
-        teclas.replace(entrada, QString(entrada).replace(u' ', QChar::Nbsp));
-    }
+    // One key a line: wrapped at the pane's width the legend broke inside a key's entry
+    // ("F11  -" above "Guardar"), a hyphen being a place to break.
+    const QString teclas =
+        QStringList{QStringLiteral("F6   -Listado"),   QStringLiteral("F11  - Guardar"),
+                    QStringLiteral("F12  - Imprimir"), QStringLiteral("Inst - Nueva Carga"),
+                    QStringLiteral("Supr - Eliminar"), QStringLiteral("ESC  - Salir")}
+            .join(u'\n');
     lblTeclas = new QLabel(teclas, Picture1);
-    lblTeclas->setWordWrap(true);
     lblTeclas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui::setGeometryTwips(lblTeclas, 480, 5640, 2025, 1485);
     setLeftPane(Picture1);
