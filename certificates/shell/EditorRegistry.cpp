@@ -49,6 +49,8 @@ QString textoDe(const QWidget* box) {
 void setTextoDe(QWidget* box, const QString& text) {
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
         line->setText(text);
+        // A text longer than the box shows its beginning, as a box just filled does.
+        line->setCursorPosition(0);
     } else if (auto* multi = qobject_cast<ui::MultiLineBox*>(box)) {
         multi->setText(text);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {

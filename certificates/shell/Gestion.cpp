@@ -143,6 +143,20 @@ void Gestion::formatearGrilla(ui::FlexGrid* grid) {
     grid->setFont(font);
     grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 8);
     grid->setSelectionByRow(true);
+    // Only the grid the keys go to shows its row highlighted: two highlighted rows would not
+    // tell the clerk which grid Enter acts on.
+    const QPalette withFocus = grid->palette();
+    QPalette withoutFocus = withFocus;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        withoutFocus.setColor(group, QPalette::Highlight, withFocus.color(group, QPalette::Base));
+        withoutFocus.setColor(group, QPalette::HighlightedText,
+                              withFocus.color(group, QPalette::Text));
+    }
+    grid->setPalette(grid->hasFocus() ? withFocus : withoutFocus);
+    connect(ui::events(grid), &ui::ControlEvents::GotFocus, grid,
+            [grid, withFocus] { grid->setPalette(withFocus); });
+    connect(ui::events(grid), &ui::ControlEvents::LostFocus, grid,
+            [grid, withoutFocus] { grid->setPalette(withoutFocus); });
 }
 
 void Gestion::llenarMenu(db::Recordset& menu) {
@@ -225,6 +239,16 @@ int Gestion::tipoComercio(const QString& caption) {
         {QStringLiteral("ALADI"), 12},
     };
     return tipos.value(caption, 0);
+}
+
+int Gestion::tipoDeLaFila() const {
+    if (gridComercio->hasFocus()) {
+        return tipoComercio(gridComercio->Text());
+    }
+    if (gridExportadores->hasFocus()) {
+        return tipoExportadores(gridExportadores->Text());
+    }
+    return -1;
 }
 
 void Gestion::CargarFormulariosComercio() {

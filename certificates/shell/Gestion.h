@@ -38,6 +38,9 @@ public:
     void CargarformulariosExportadores();
 
     // The type a caption of a grid stands for, 0 for none.
+    // The type of the row the focused type grid shows (0 for a row naming none, the empty last
+    // one); -1 when no type grid has the focus.
+    int tipoDeLaFila() const;
     static int tipoExportadores(const QString& caption);
     static int tipoComercio(const QString& caption);
 

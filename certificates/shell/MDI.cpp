@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScopedValueRollback>
 #include <QTime>
@@ -37,11 +38,14 @@ MDI::MDI() {
     lbl = new QLabel(QStringLiteral("Generalidades del Sistema"), Picture1);
     lbl->setFont(ui::vbFont(QStringLiteral("Tahoma"), 8.25, true));
     ui::setGeometryTwips(lbl, 120, 5160, 2895, 255);
-    lblTeclas =
-        new QLabel(QStringLiteral("F6   -Listado    F11  - Guardar      F12  - Imprimir     "
-                                  "Inst - Nueva Carga  Supr - Eliminar  ESC  - Salir"),
-                   Picture1);
-    lblTeclas->setWordWrap(true);
+    // One key a line: wrapped at the pane's width the legend broke inside a key's entry
+    // ("F11  -" above "Guardar"), a hyphen being a place to break.
+    const QString teclas =
+        QStringList{QStringLiteral("F6   -Listado"),   QStringLiteral("F11  - Guardar"),
+                    QStringLiteral("F12  - Imprimir"), QStringLiteral("Inst - Nueva Carga"),
+                    QStringLiteral("Supr - Eliminar"), QStringLiteral("ESC  - Salir")}
+            .join(u'\n');
+    lblTeclas = new QLabel(teclas, Picture1);
     lblTeclas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui::setGeometryTwips(lblTeclas, 480, 5640, 2025, 1485);
     setLeftPane(Picture1);
@@ -64,6 +68,7 @@ MDI::MDI() {
     connect(reloj, &ui::Timer::Tick, this, [this] { mostrarFechaHora(); });
 
     teclas_ = new ui::KeyPoll(this);
+    qApp->installEventFilter(this);
     Timer1 = new ui::Timer(this);
     Timer1->setInterval(50);
     connect(Timer1, &ui::Timer::Tick, this, [this] { Timer1_Timer(); });
@@ -104,6 +109,20 @@ void MDI::Form_Load() {
             ModIni::ImportarCertificados();
         },
         &linea);
+}
+
+bool MDI::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        if (const int code = ui::vbKeyCode(static_cast<QKeyEvent*>(event)); code != 0) {
+            ui::Form* foco = shell::ventanaConFoco();
+            if (foco && shell::ownsKey(foco, code)) {
+                propias_.insert(code);
+            } else {
+                propias_.remove(code);
+            }
+        }
+    }
+    return ui::MdiForm::eventFilter(watched, event);
 }
 
 void MDI::Form_Resize() {
@@ -147,7 +166,12 @@ void MDI::Timer1_Timer() {
     if (QApplication::activeModalWidget()) {
         return;
     }
-    // A window that handles the key itself has already acted on it.
+    // A window that handles the key itself has already acted on it: the one that had the
+    // focus when the key went down (its action may since have moved the focus, as the list's
+    // Insert opening the name dialog does), or the one that has it now.
+    if (propias_.remove(tecla)) {
+        return;
+    }
     if (ui::Form* foco = shell::ventanaConFoco(); foco && shell::ownsKey(foco, tecla)) {
         return;
     }
@@ -175,6 +199,18 @@ void MDI::Timer1_Timer() {
                                ui::sendKeys(QStringLiteral("%{S}"), true);
                                break;
                            case ui::vbKeyInsert:
+                               // On the menu a type grid's row names the type; its empty
+                               // last row names none, and starts nothing.
+                               if (ui::isLoaded<Gestion>() &&
+                                   shell::ventanaConFoco() == &ui::defaultInstance<Gestion>()) {
+                                   const int fila = ui::defaultInstance<Gestion>().tipoDeLaFila();
+                                   if (fila == 0) {
+                                       break;
+                                   }
+                                   if (fila > 0) {
+                                       ModIni::gTipo = fila;
+                                   }
+                               }
                                ui::sendKeys(QStringLiteral("%{G}"), true);
                                shell::descargarListaYEditores();
                                if (ModIni::gTipo != 0) {

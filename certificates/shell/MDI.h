@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+
 #include "ui/MdiForm.h"
 
 class QLabel;
@@ -29,6 +31,7 @@ public:
     void Timer1_Timer();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void Form_Load() override;
     void Form_Resize() override;
     void Form_Unload(bool& cancel) override;
@@ -37,4 +40,6 @@ private:
     void mostrarFechaHora();
     ui::KeyPoll* teclas_ = nullptr;
     bool enTick_ = false;
+    // Keys that went down in a window handling them itself, not yet polled.
+    QSet<int> propias_;
 };

@@ -31,14 +31,45 @@ void IniciarCertificado(const QString& nombre) {
     shell::abrirEditor(gTipo, false, QString(), nombre);
 }
 
+namespace {
+
+// The tables holding a certificate's rows besides its header, by type.
+QStringList tablasDelCertificado(int tipo) {
+    switch (tipo) {
+        case shell::TipoSGPFormA:
+            return {QStringLiteral("FORMULARIOA_DETALLE"), QStringLiteral("FORMULARIOA_DETALLE_E")};
+        case shell::TipoSCOFormB:
+            return {QStringLiteral("FORMULARIOB_DETALLE")};
+        case shell::TipoExtrazona:
+            return {};
+        default:
+            return {QStringLiteral("DETALLE_DENOMINACION"), QStringLiteral("DETALLE_NORMAS"),
+                    QStringLiteral("DETALLE_DDJJ"), QStringLiteral("DETALLE_ANEXOII")};
+    }
+}
+
+}  // namespace
+
 void BorrarCertificado(int tipo, const QString& numero) {
     const shell::DatosTipo& datos = shell::datosTipo(tipo);
     if (datos.codigo == 0 || numero.isEmpty()) {
         return;
     }
+    // The certificate goes whole or not at all: its goods, norms and annexes with its header.
+    // Its version moves on, so a window still editing it elsewhere learns it is gone.
+    db::Transaction transaction(gConexion);
+    gConexion.execute(QStringLiteral("UPDATE CERTIFICADOS_VERSION SET VERSION = VERSION + 1 "
+                                     "WHERE NRO_CERTIFICADO = ?"),
+                      {numero});
+    for (const QString& tabla : tablasDelCertificado(tipo)) {
+        gConexion.execute(
+            QStringLiteral("DELETE FROM ") + tabla + QStringLiteral(" WHERE NRO_CERTIFICADO = ?"),
+            {numero});
+    }
     gSQL = QStringLiteral("DELETE FROM ") + datos.tablaCabecera +
            QStringLiteral(" WHERE NRO_CERTIFICADO = ?");
     gConexion.execute(gSQL, {numero});
+    transaction.commit();
 }
 
 }  // namespace ModIni

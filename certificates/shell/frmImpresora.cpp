@@ -10,6 +10,7 @@
 #include <QStyle>
 
 #include <cmath>
+#include <optional>
 
 #include "printing/Printers.h"
 #include "ui/ControlEvents.h"
@@ -45,6 +46,17 @@ int paginaEntera(const QString& text, double last) {
         return 0;
     }
     return int(v);
+}
+
+// What a cancelled dialog was left showing: the next print starts from it, as the dialog
+// (only hidden by a cancel) would show it again. A print done forgets it.
+struct Recordado {
+    QString impresora;
+    int copias, izquierdo, superior, derecho, inferior;
+};
+std::optional<Recordado>& recordado() {
+    static std::optional<Recordado> value;
+    return value;
 }
 
 }  // namespace
@@ -175,7 +187,8 @@ void frmImpresora::Form_Load() {
         cmbImpre->addItemWithTag(p.deviceName, p.deviceName,
                                  style()->standardIcon(QStyle::SP_ComputerIcon));
     }
-    cmbImpre->setCurrentIndex(-1);
+    // The box shows the printer that prints when nothing is chosen, never an empty choice.
+    cmbImpre->setCurrentIndex(cmbImpre->findText(printing::DefaultPrinter().deviceName));
 }
 
 void frmImpresora::Form_Unload(bool& cancel) {
@@ -276,15 +289,32 @@ OpcionesImpresion frmImpresora::Pedir(int ultimaPagina, bool soloImpresoraYCopia
     if (soloImpresoraYCopias) {
         dialog->reducir();
     }
+    if (const std::optional<Recordado>& r = recordado()) {
+        if (const int i = dialog->cmbImpre->findText(r->impresora); i >= 0) {
+            dialog->cmbImpre->setCurrentIndex(i);
+        }
+        dialog->sldCopias->setValue(r->copias);
+        dialog->sldIzq->setValue(r->izquierdo);
+        dialog->sldSup->setValue(r->superior);
+        dialog->sldDer->setValue(r->derecho);
+        dialog->sldInf->setValue(r->inferior);
+    }
     dialog->Show(ui::vbModal);
     while (dialog && dialog->Activo && dialog->isVisible()) {
         vb::DoEvents();
     }
     OpcionesImpresion result;
-    if (dialog) {
+    const bool leido = dialog;
+    if (leido) {
         result = dialog->opciones();
     }
     ui::unload<frmImpresora>();
+    if (result.cancelado && leido) {
+        recordado() = Recordado{result.impresora, result.copias,  result.izquierdo,
+                                result.superior,  result.derecho, result.inferior};
+    } else if (!result.cancelado) {
+        recordado().reset();
+    }
     if (result.cancelado) {
         ui::MsgBox(QStringLiteral("Impreción Cancelada."), ui::vbInformation);
     }

@@ -4,8 +4,10 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 
 namespace ui {
@@ -111,25 +113,48 @@ void MultiLineBox::keyPressEvent(QKeyEvent* event) {
     QPlainTextEdit::keyPressEvent(event);
 }
 
+bool MultiLineBox::canInsertFromMimeData(const QMimeData* source) const {
+    return source && (source->hasText() || source->hasHtml());
+}
+
 void MultiLineBox::insertFromMimeData(const QMimeData* source) {
-    if (maxLength_ <= 0 || !source->hasText()) {
-        QPlainTextEdit::insertFromMimeData(source);
+    // The clipboard's owner is another program: its data may be gone, be no text at all, or
+    // come late, and the clipboard may be replaced (its data freed) while it is being read.
+    // Only text is taken (rich text as plain), read once, and nothing of the data is touched
+    // after that.
+    const QPointer<const QMimeData> data(source);
+    if (!data || isReadOnly()) {
         return;
     }
-    QString text = source->text();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    // Keep what fits, a line end counting two.
-    int left = room();
-    qsizetype keep = 0;
-    while (keep < text.size()) {
-        const int cost = text.at(keep) == u'\n' ? 2 : 1;
-        if (cost > left) {
-            break;
-        }
-        left -= cost;
-        ++keep;
+    QString text;
+    const bool plain = data->hasText();
+    if (data && plain) {
+        text = data->text();
+    } else if (data && data->hasHtml()) {
+        const QString html = data ? data->html() : QString();
+        text = QTextDocumentFragment::fromHtml(html).toPlainText();
     }
-    textCursor().insertText(text.left(keep));
+    if (text.isEmpty()) {
+        return;
+    }
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    if (maxLength_ > 0) {
+        // Keep what fits, a line end counting two.
+        int left = room();
+        qsizetype keep = 0;
+        while (keep < text.size()) {
+            const int cost = text.at(keep) == u'\n' ? 2 : 1;
+            if (cost > left) {
+                break;
+            }
+            left -= cost;
+            ++keep;
+        }
+        text.truncate(keep);
+    }
+    textCursor().insertText(text);
+    ensureCursorVisible();
 }
 
 QVector<MultiLineBox::Line> MultiLineBox::lines() const {

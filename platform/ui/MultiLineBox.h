@@ -52,6 +52,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    // A paste takes the data's text as plain text (rich text without its formatting), what
+    // fits under the limit; data without text (an image, nothing) pastes nothing.
     void insertFromMimeData(const QMimeData* source) override;
 
 private:

@@ -1,7 +1,6 @@
 #include "aladi/Certificado_ALADI.h"
 
 #include <QDate>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,9 +75,7 @@ Certificado_ALADI::Certificado_ALADI() : aladi::EditorItemsNormas(disenoAladi())
     rotulo(QStringLiteral("País Importador"), 6000, 1890, 1500);
     agregarCampo(3, 7560, 1860, 4320, 70);
 
-    auto* declaracion = new QFrame(page);
-    declaracion->setFrameShape(QFrame::Box);
-    ui::setGeometryTwips(declaracion, 120, 2400, 11880, 2040);
+    marco(120, 2400, 11880, 2040);
     QLabel* tituloDeclaracion =
         rotulo(QStringLiteral("DECLARACION DE ORIGEN"), 240, 2460, 11640, Qt::AlignHCenter);
     tituloDeclaracion->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
@@ -93,9 +90,7 @@ Certificado_ALADI::Certificado_ALADI() : aladi::EditorItemsNormas(disenoAladi())
     rotulo(QStringLiteral("de conformidad"), 7860, 3630, 1800);
     rotulo(QStringLiteral("con el siguiente desglose"), 240, 4050, 4000);
 
-    auto* marcoObs = new QFrame(page);
-    marcoObs->setFrameShape(QFrame::Box);
-    ui::setGeometryTwips(marcoObs, 120, 4560, 11880, 1920);
+    marco(120, 4560, 11880, 1920);
     rotulo(QStringLiteral("Observaciones"), 240, 4620, 3000);
     ui::setGeometryTwips(Obs, 240, 4920, 11640, 1440);
 
@@ -130,10 +125,18 @@ Certificado_ALADI::Certificado_ALADI() : aladi::EditorItemsNormas(disenoAladi())
     connect(ui::events(Fecha), &ui::ControlEvents::Validate, this, [this](bool& cancel) {
         atrapar(QStringLiteral("Fecha_Validate"), [this, &cancel] { Fecha_Validate(cancel); });
     });
-    // Enter in the date goes on to the items, a change of tab that saves; the dispatch follows.
+    // Enter in the date goes on to the items, a change of tab that saves, into the code box:
+    // the key is spent here, so the control helper's move does not carry the focus past it.
+    // A date that is none stays in its box, unsaved.
     connect(ui::events(Fecha), &ui::ControlEvents::KeyDown, this, [this](int& keyCode, int) {
-        if (keyCode == ui::vbKeyReturn) {
-            TabCarga->setTab(1);
+        if (keyCode != ui::vbKeyReturn) {
+            return;
+        }
+        keyCode = 0;
+        bool cancel = false;
+        atrapar(QStringLiteral("Fecha_Validate"), [this, &cancel] { Fecha_Validate(cancel); });
+        if (!cancel) {
+            irAlCodigo();
         }
     });
     vincular(Fecha);
@@ -151,6 +154,23 @@ void Certificado_ALADI::Fecha_Validate(bool& cancel) {
         ui::MsgBox(QStringLiteral("Ingrese una fecha valida!"), ui::vbCritical);
         cancel = true;
     }
+}
+
+void Certificado_ALADI::CargarCertificado() {
+    aladi::EditorItemsNormas::CargarCertificado();
+    fechaCargada_ = Fecha->text();
+}
+
+bool Certificado_ALADI::ValidarGuardado() {
+    // An impossible date is never stored; one the certificate already held is kept as it is.
+    if (Fecha->text() == fechaCargada_ || vb::IsDate(Fecha->text())) {
+        return true;
+    }
+    ui::MsgBox(QStringLiteral("Ingrese una fecha valida!"), ui::vbCritical);
+    if (Fecha->isVisible()) {
+        Fecha->setFocus();
+    }
+    return false;
 }
 
 QList<editors::EditorWindow::CajaCabecera> Certificado_ALADI::cajasPropias() const {

@@ -22,9 +22,15 @@ public:
     void Fecha_Validate(bool& cancel);
 
 protected:
+    void CargarCertificado() override;
+    bool ValidarGuardado() override;
     QStringList columnasPropias() const override;
     void cargarPropias(const QVariantList& valores) override;
     QList<CajaCabecera> cajasPropias() const override;
     aladi::Formato formato() const override;
     void Form_Load() override;
+
+private:
+    // The declaration date as the certificate was loaded.
+    QString fechaCargada_;
 };

@@ -1,7 +1,6 @@
 #include "aladi/Certificado_CAN.h"
 
 #include <QDate>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,7 +42,6 @@ aladi::EditorItemsNormas::Diseno disenoCan() {
 }  // namespace
 
 Certificado_CAN::Certificado_CAN() : aladi::EditorItemsNormas(disenoCan()) {
-    QWidget* page = pagina(0);
     const QFont titular = ui::vbFont(QStringLiteral("Arial"), 9.75, true);
     rotulo(QStringLiteral("APENDICE 1 AL ANEXO IV"), 240, 450, 11640, Qt::AlignHCenter);
     QLabel* certificado =
@@ -58,9 +56,7 @@ Certificado_CAN::Certificado_CAN() : aladi::EditorItemsNormas(disenoCan()) {
     rotulo(QStringLiteral("País Importador"), 6000, 1410, 1500);
     agregarCampo(2, 7560, 1380, 4320, 70);
 
-    auto* declaracion = new QFrame(page);
-    declaracion->setFrameShape(QFrame::Box);
-    ui::setGeometryTwips(declaracion, 120, 1830, 11880, 1530);
+    marco(120, 1830, 11880, 1530);
     rotulo(QStringLiteral(" Declaración de Origen"), 240, 1860, 3000);
     rotulo(QStringLiteral("DECLARAMOS que las mercaderías indicadas en el presente formulario, "
                           "correspondientes a la factura comercial Nº "),
@@ -73,9 +69,7 @@ Certificado_CAN::Certificado_CAN() : aladi::EditorItemsNormas(disenoCan()) {
                           "conformidad con el siguiente desglose"),
            240, 2910, 11640);
 
-    auto* exportador = new QFrame(page);
-    exportador->setFrameShape(QFrame::Box);
-    ui::setGeometryTwips(exportador, 120, 3450, 5895, 1680);
+    marco(120, 3450, 5895, 1680);
     rotulo(QStringLiteral("Exportador o Productor"), 240, 3480, 3000);
     rotulo(QStringLiteral("Razón Social"), 240, 3810, 1260);
     agregarCampo(5, 1560, 3780, 4350, 70);
@@ -84,9 +78,7 @@ Certificado_CAN::Certificado_CAN() : aladi::EditorItemsNormas(disenoCan()) {
     rotulo(QStringLiteral("Fecha"), 240, 4590, 1260);
     agregarCampo(7, 1560, 4560, 1500, 10);
 
-    auto* importador = new QFrame(page);
-    importador->setFrameShape(QFrame::Box);
-    ui::setGeometryTwips(importador, 6105, 3450, 5895, 1680);
+    marco(6105, 3450, 5895, 1680);
     rotulo(QStringLiteral("Importador"), 6225, 3480, 3000);
     rotulo(QStringLiteral("Razón Social"), 6225, 3810, 1260);
     agregarCampo(8, 7545, 3780, 4350, 70);
@@ -98,9 +90,7 @@ Certificado_CAN::Certificado_CAN() : aladi::EditorItemsNormas(disenoCan()) {
     rotulo(QStringLiteral("Puerto o Lugar de embarque"), 6000, 5310, 2640);
     agregarCampo(11, 8700, 5280, 3180, 70);
 
-    auto* marcoObs = new QFrame(page);
-    marcoObs->setFrameShape(QFrame::Box);
-    ui::setGeometryTwips(marcoObs, 120, 5760, 11880, 1860);
+    marco(120, 5760, 11880, 1860);
     rotulo(QStringLiteral("Observaciones"), 240, 5820, 3000);
     ui::setGeometryTwips(Obs, 240, 6120, 11640, 1380);
 
@@ -122,10 +112,13 @@ Certificado_CAN::Certificado_CAN() : aladi::EditorItemsNormas(disenoCan()) {
     connect(ui::events(Campo(7)), &ui::ControlEvents::Validate, this, [this](bool& cancel) {
         atrapar(QStringLiteral("Campo_Validate"), [this, &cancel] { Campo_Validate(7, cancel); });
     });
-    // Enter in the observations goes on to the items first (a change of tab, which saves).
+    // Enter in the observations goes on to the items (a change of tab, which saves), into the
+    // code box: the key is spent here, so the control helper's move does not carry the focus
+    // past it.
     connect(ui::events(Obs), &ui::ControlEvents::KeyDown, this, [this](int& keyCode, int) {
         if (keyCode == ui::vbKeyReturn) {
-            TabCarga->setTab(1);
+            keyCode = 0;
+            irAlCodigo();
         }
     });
 }

@@ -1,6 +1,7 @@
 #include "aladi/EditorItemsNormas.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -191,6 +192,22 @@ QLabel* EditorItemsNormas::rotulo(const QString& text, int left, int top, int wi
     label->setAlignment(align | Qt::AlignVCenter);
     ui::setGeometryTwips(label, left, top, width, 270);
     return label;
+}
+
+void EditorItemsNormas::irAlCodigo() {
+    TabCarga->setTab(1);
+    if (TabCarga->Tab() == 1 && !isUnloaded()) {
+        NCM->setFocus(Qt::TabFocusReason);
+    }
+}
+
+QFrame* EditorItemsNormas::marco(int left, int top, int width, int height) {
+    auto* frame = new QFrame(pagina(0));
+    frame->setFrameShape(QFrame::Box);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui::setGeometryTwips(frame, left, top, width, height);
+    frame->lower();
+    return frame;
 }
 
 void EditorItemsNormas::crearObservaciones() {

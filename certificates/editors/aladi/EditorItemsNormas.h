@@ -11,6 +11,7 @@
 #include "common/NormsPanel.h"
 #include "impresion/ImpresionAladiCan.h"
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -85,6 +86,11 @@ protected:
     // A header box (Campo(index)) at a position in twips, with its focus colours, Enter moving
     // the focus on, and its keys reaching the dispatch.
     QLineEdit* agregarCampo(int index, int left, int top, int width, int maxLength);
+    // The items tab (a change of tab, which saves), the focus in its code box.
+    void irAlCodigo();
+    // A box drawn round a group of the header tab's controls, behind them all: it never takes
+    // a click meant for a box inside it, whichever was made first.
+    QFrame* marco(int left, int top, int width, int height);
     // A caption of the header tab.
     QLabel* rotulo(const QString& text, int left, int top, int width,
                    Qt::Alignment align = Qt::AlignLeft);

@@ -44,6 +44,11 @@ void ItemsDenominacion::mostrarItem(const ItemValues& item) {
     }
 }
 
+QWidget* ItemsDenominacion::primeraCaja(bool edicion) const {
+    // A picked item keeps its code.
+    return edicion ? static_cast<QWidget*>(cajas_.Denominacion) : cajas_.NCM;
+}
+
 void ItemsDenominacion::alCambiarModo(bool edicion) {
     cajas_.NCM->setReadOnly(edicion);
 }

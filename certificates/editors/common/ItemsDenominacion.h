@@ -31,6 +31,7 @@ protected:
     void limpiarEntrada() override;
     void mostrarItem(const ItemValues& item) override;
     void alCambiarModo(bool edicion) override;
+    QWidget* primeraCaja(bool edicion) const override;
 
 private:
     Cajas cajas_;

@@ -189,8 +189,14 @@ void ItemsPanel::modoEdicion(bool edicion) {
     btnModif->setVisible(edicion);
     btnEliminar->setVisible(edicion);
     btnCancel->setVisible(edicion);
-    lvDetalles->setEnabled(!edicion);
     alCambiarModo(edicion);
+    // The list is disabled while an item is picked. Were it to lose the focus by that, the
+    // focus would go on along the main window's chain into another window (the menu), which
+    // would come to the front; it goes to the picked item's first box instead.
+    if (edicion && lvDetalles->hasFocus()) {
+        primeraCaja(true)->setFocus(Qt::OtherFocusReason);
+    }
+    lvDetalles->setEnabled(!edicion);
 }
 
 void ItemsPanel::salirDeEdicion() {

@@ -135,6 +135,8 @@ protected:
         Q_UNUSED(values);
         Q_UNUSED(elegido);
     }
+    // The entry box an item's entry starts at, in edit mode (`edicion`) or not.
+    virtual QWidget* primeraCaja(bool edicion) const = 0;
     // Edit mode begins (true) or ends.
     virtual void alCambiarModo(bool edicion) { Q_UNUSED(edicion); }
     // The unit box names no listed unit: `cancel` true keeps the focus in it.

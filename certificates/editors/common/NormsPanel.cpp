@@ -1,5 +1,6 @@
 #include "common/NormsPanel.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +110,7 @@ NormsPanel::NormsPanel(EditorWindow* window, QWidget* page, const Diseno& diseno
     lvDescrip->addColumn(QStringLiteral("Descripción"), 8500);
     ui::setGeometryTwips(lvDescrip, 3000, diseno.topBiblioteca, 8580, 5985);
     lvDescrip->setVisible(false);
+    lvDescrip->installEventFilter(this);
 
     QWidget::setTabOrder(btnPagAnt, txtPag);
     QWidget::setTabOrder(txtPag, btnPagPos);
@@ -249,20 +251,37 @@ void NormsPanel::BuscaDesc_Click() {
         return;
     }
     window_->atrapar(QStringLiteral("BuscaDesc_Click"), [this] {
-        lvDescrip->clearItems();
-        const QStringList texts = normas(window_).library();
-        if (texts.isEmpty()) {
+        if (!llenarCatalogo()) {
             lvDescrip->addItem(QString());
             lvDescrip->setVisible(false);
             return;
         }
-        const QIcon picture = rowPicture(lvDescrip);
-        for (const QString& text : texts) {
-            lvDescrip->addItem(text, -1, picture);
-        }
-        lvDescrip->setSelectedItem(lvDescrip->listItem(1));
         lvDescrip->setVisible(true);
     });
+}
+
+bool NormsPanel::llenarCatalogo() {
+    lvDescrip->clearItems();
+    const QStringList texts = normas(window_).library();
+    // The catalogue reads in ascending order and lists in descending order: each text goes on
+    // top of those before it.
+    const QIcon picture = rowPicture(lvDescrip);
+    for (auto it = texts.crbegin(); it != texts.crend(); ++it) {
+        lvDescrip->addItem(*it, -1, picture);
+    }
+    if (!texts.isEmpty()) {
+        lvDescrip->setSelectedItem(lvDescrip->listItem(1));
+    }
+    return !texts.isEmpty();
+}
+
+bool NormsPanel::eventFilter(QObject* watched, QEvent* event) {
+    // Shown by the main window's F6 before "&Ver Normas" ever filled it: it shows the
+    // catalogue, not an empty list.
+    if (watched == lvDescrip && event->type() == QEvent::Show && lvDescrip->itemCount() == 0) {
+        window_->atrapar(QStringLiteral("lvDescrip_Show"), [this] { llenarCatalogo(); });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void NormsPanel::lvDescrip_DblClick() {

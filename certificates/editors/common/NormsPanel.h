@@ -69,7 +69,12 @@ public:
     void txtPag_Enter();
     void Normas_LostFocus();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The catalogue into lvDescrip, in descending order; false when it holds no text.
+    bool llenarCatalogo();
     double paginaActual() const;
 
     EditorWindow* window_;

@@ -22,12 +22,41 @@ qsizetype takeLine(const QString& text, qsizetype start, qsizetype limit, QStrin
     return i;
 }
 
+// As takeLine, but a line the limit would end inside a word ends at its last blank instead,
+// the blank dropped, so a word (a date, a number) is never split over two lines. A line
+// without a blank, or a word longer than a whole line, is cut at the limit.
+qsizetype takeWords(const QString& text, qsizetype start, qsizetype limit, QString& line) {
+    const qsizetype next = takeLine(text, start, limit, line);
+    const bool cutInWord = next == limit && next < text.size() && next > start &&
+                           text.at(next) != QLatin1Char(' ') &&
+                           text.at(next - 1) != QLatin1Char(' ');
+    if (!cutInWord) {
+        return next;
+    }
+    const qsizetype blank = line.lastIndexOf(QLatin1Char(' '));
+    if (blank <= 0) {
+        return next;
+    }
+    // A word longer than a whole line is cut wherever it falls.
+    qsizetype wordEnd = next;
+    while (wordEnd < text.size() && text.at(wordEnd) != QLatin1Char(' ') &&
+           text.at(wordEnd) != QLatin1Char('\r')) {
+        ++wordEnd;
+    }
+    if (wordEnd - (start + blank + 1) > 45) {
+        return next;
+    }
+    line.truncate(blank);
+    return start + blank + 1;
+}
+
 }  // namespace
 
 TresLineas SacaEnter(const QString& text) {
     TresLineas lines;
-    qsizetype next = takeLine(text, 0, 45, lines.linea1);
-    next = takeLine(text, next, 90, lines.linea2);
+    qsizetype next = takeWords(text, 0, 45, lines.linea1);
+    next = takeWords(text, next, 90, lines.linea2);
+    // The last line keeps what fits: whatever it leaves is not printed at all.
     takeLine(text, next, 135, lines.linea3);
     return lines;
 }

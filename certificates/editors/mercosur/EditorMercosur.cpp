@@ -525,6 +525,9 @@ void EditorMercosur::Campo_KeyPress(int index, int& keyAscii) {
     }
     atrapar(QStringLiteral("Campo_KeyPress"), [this, index, &keyAscii] {
         if (index >= 1 && index <= 3) {
+            // The dialog writes the whole box back, or leaves it as it was on Esc: the Enter
+            // itself types nothing.
+            keyAscii = 0;
             frmPeticionDatos& dialogo = ui::defaultInstance<frmPeticionDatos>();
             dialogo.Show();
             dialogo.destinar(Campo(index), Campo(index + 1));

@@ -154,6 +154,9 @@ Certificado_SGP_A::Certificado_SGP_A()
     for (qsizetype i = 1; i < orden.size(); ++i) {
         QWidget::setTabOrder(orden.at(i - 1), orden.at(i));
     }
+    // Enter in the name box moves on, as in the other one-line header boxes.
+    connect(ui::events(Campo(0)), &ui::ControlEvents::KeyPress, this,
+            [this](int& keyAscii) { Campo_KeyPress(0, keyAscii); });
 }
 
 void Certificado_SGP_A::crearGeneral(QWidget* page, bool ingles) {
@@ -282,9 +285,7 @@ void Certificado_SGP_A::abrirDialogo(int index) {
     dialogo.formularioAbierto = nombreVentana();
     const int siguiente = index == 1 ? 2 : index == 2 ? 3 : index == 6 ? 7 : 8;
     dialogo.destinar(Campo(index), Campo(siguiente));
-    dialogo.Text1->setText(lines.linea1);
-    dialogo.Text2->setText(lines.linea2);
-    dialogo.Text3->setText(lines.linea3);
+    dialogo.mostrarLineas({lines.linea1, lines.linea2, lines.linea3}, {45, 90, 135});
     dialogo.Text1->setFocus();
     ui::setBackColor(dialogo.Text1, ui::kFocusColor);
 }

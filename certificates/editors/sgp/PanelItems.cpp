@@ -266,7 +266,20 @@ void PanelItems::antesDeModificar(editors::ItemValues& values,
     }
 }
 
+QWidget* PanelItems::primeraCaja(bool edicion) const {
+    Q_UNUSED(edicion);
+    return MarcaBulto;
+}
+
 void PanelItems::unidadDesconocida(bool& cancel) {
+    // An empty unit box while no item is being typed names no unit at all: after an add
+    // the keyboard passes through it back to the marks.
+    const bool sinItem = MarcaBulto->Text().isEmpty() && Descripcion->Text().isEmpty() &&
+                         NroFechaFac->Text().isEmpty() && CriterioOrigen->text().isEmpty() &&
+                         Peso->text().isEmpty() && !enEdicion();
+    if (sinItem && cmbUnidades->currentText().trimmed().isEmpty()) {
+        return;
+    }
     cancel = true;
     ui::MsgBox(QStringLiteral("Unidad desconocida, por favor verifique!"), ui::vbOKOnly);
 }

@@ -64,6 +64,7 @@ protected:
     void antesDeModificar(editors::ItemValues& values,
                           const editors::ItemRows::Picked& elegido) override;
     void unidadDesconocida(bool& cancel) override;
+    QWidget* primeraCaja(bool edicion) const override;
 
 private:
     void crear(QWidget* page);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTabBar>
 
@@ -17,6 +18,7 @@
 #include "shell/OwnKeys.h"
 #include "ui/Fonts.h"
 #include "ui/ListView.h"
+#include "ui/MsgBox.h"
 #include "ui/MultiLineBox.h"
 #include "ui/TabStrip.h"
 #include "ui/Twips.h"
@@ -146,7 +148,46 @@ QList<QPair<QString, QWidget*>> SCO_Formulario_B::cajasCabecera() const {
 void SCO_Formulario_B::CargarCertificado() {
     version().cargar(ModIni::gConexion, ModIni::gNroCertificado);
     CargaCabecera();
+    cabeceraGuardada_ = cabeceraEnPantalla();
     items->CargaGrillaDetalle();
+}
+
+QStringList SCO_Formulario_B::cabeceraEnPantalla() const {
+    return {campoTexto(0), Campo1->Text(), Campo2->Text(), LugarFecha->text()};
+}
+
+void SCO_Formulario_B::AlActivar() {
+    // A new certificate starts from what the opener put in it.
+    if (!cabeceraGuardada_) {
+        cabeceraGuardada_ = cabeceraEnPantalla();
+    }
+}
+
+bool SCO_Formulario_B::Ok_Click() {
+    const bool saved = EditorFormulario::Ok_Click();
+    if (saved) {
+        cabeceraGuardada_ = cabeceraEnPantalla();
+    }
+    return saved;
+}
+
+void SCO_Formulario_B::Cancela_Click() {
+    if (cabeceraGuardada_ && *cabeceraGuardada_ != cabeceraEnPantalla()) {
+        const int answer = ui::MsgBox(
+            QStringLiteral("Los datos del encabezado fueron modificados. ¿Desea guardarlos "
+                           "antes de salir?"),
+            ui::vbYesNoCancel | ui::vbQuestion, QStringLiteral("Salir"));
+        if (answer == ui::vbCancel) {
+            return;
+        }
+        if (answer == ui::vbYes) {
+            const QScopedValueRollback<bool> sinTab(tabTrasGuardar_, false);
+            if (!Ok_Click()) {
+                return;
+            }
+        }
+    }
+    EditorFormulario::Cancela_Click();
 }
 
 void SCO_Formulario_B::AlRecargar() {

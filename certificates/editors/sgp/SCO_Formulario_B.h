@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "sgp/EditorFormulario.h"
 #include "sgp/PanelItems.h"
 
@@ -27,19 +29,28 @@ public:
 
     // Esc, Page Up, Page Down and F11; F12 does nothing here.
     void controlTeclaPresionada(int& keyCode) override;
+    bool Ok_Click() override;
+    // "&Salir": changing tabs does not save here, so header edits not yet saved are asked
+    // about before they are dropped (Yes saves, No drops them, Cancel stays).
+    void Cancela_Click() override;
 
 protected:
     QList<QPair<QString, QWidget*>> cajasCabecera() const override;
     void CargarCertificado() override;
     void ImprimirCertificado(bool guardado) override;
     void AlRecargar() override;
+    void AlActivar() override;
     void Form_Load() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void crearCabecera(QWidget* page);
 
+    QStringList cabeceraEnPantalla() const;
+
     QList<Unidad> unidades_;
+    // The header as last loaded or saved.
+    std::optional<QStringList> cabeceraGuardada_;
 };
 
 }  // namespace sgp

@@ -6,17 +6,18 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <QWidget>
 #include <QtTest/QTest>
 #include <cstdio>
 #include <cstdlib>
 
 #include "PgServer.h"
+#include "aladi/RegistroEditores.h"
 #include "db/Connection.h"
 #include "ini/Ini.h"
-#include "aladi/RegistroEditores.h"
 #include "mercosur/RegistroEditores.h"
-#include "sgp/RegistroEditores.h"
 #include "paths/Paths.h"
+#include "sgp/RegistroEditores.h"
 #include "shell/FirstRun.h"
 #include "shell/MDI.h"
 #include "shell/ModIni.h"
@@ -209,4 +210,19 @@ void ShellFixture::inboxItem(int tipo, const QString& nombre, const QVariant& or
     exec(QStringLiteral("INSERT INTO AUX_DENOMINACION (COD_TIPO, DESCRIPCION, NRO_ORDEN, CODIGO, "
                         "Denominacion, Peso, Valor, UNIDAD) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
          {tipo, nombre, orden, codigo, denominacion, peso, valor, unidad});
+}
+
+QWidget* clicEnCaja(QWidget* caja) {
+    QWidget* top = caja->window();
+    const QRect visible = caja->visibleRegion().boundingRect();
+    const QPoint centre = caja->mapTo(top, (visible.isEmpty() ? caja->rect() : visible).center());
+    QWidget* hit = top->childAt(centre);
+    if (!hit || (hit != caja && !caja->isAncestorOf(hit))) {
+        qWarning("the click meant for %s reached %s %s", qPrintable(caja->objectName()),
+                 hit ? hit->metaObject()->className() : "nothing",
+                 hit ? qPrintable(hit->objectName()) : "");
+        return nullptr;
+    }
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(top, centre));
+    return hit;
 }

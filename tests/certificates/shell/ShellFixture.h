@@ -9,6 +9,13 @@
 #include "TestEnv.h"
 
 class MDI;
+class QWidget;
+
+// A clerk's click into a box: at the centre of the box's visible part, delivered to whatever
+// the top-level window shows there (its childAt), so a frame or label covering the box takes
+// the click as it would on the screen. The widget that took it; null (nothing clicked, and a
+// warning naming what lies on top) unless that is the box or a part of it.
+QWidget* clicEnCaja(QWidget* caja);
 
 // A fresh data tree with the certificates program started on it, as a clerk's first start:
 // the installation prepared from the defaults, Main run, the main window shown. ODBC data

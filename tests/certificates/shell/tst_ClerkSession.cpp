@@ -128,13 +128,16 @@ void TestClerkSession::enterEnterOpensTheFirstType() {
 
 void TestClerkSession::shortcutsTypeNothingIntoTheEntryDialog_data() {
     QTest::addColumn<int>("key");
-    QTest::newRow("F11") << int(Qt::Key_F11);
-    QTest::newRow("F12") << int(Qt::Key_F12);
-    QTest::newRow("Esc") << int(Qt::Key_Escape);
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("F11") << int(Qt::Key_F11) << false;
+    QTest::newRow("F12") << int(Qt::Key_F12) << false;
+    // Esc closes the dialog alone, the box left as it was and the editor open.
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << true;
 }
 
 void TestClerkSession::shortcutsTypeNothingIntoTheEntryDialog() {
     QFETCH(int, key);
+    QFETCH(bool, closes);
     editors::EditorWindow& editor = openNew(1, QStringLiteral("Lote"));
     editor.TabCarga->setTab(0);
     editor.Campo(1)->setFocus();
@@ -150,11 +153,18 @@ void TestClerkSession::shortcutsTypeNothingIntoTheEntryDialog() {
     script.answer(ui::vbNo);
     press(static_cast<Qt::Key>(key));
     settle();
+    QCOMPARE(editor.campoTexto(0), QStringLiteral("Lote"));
+    if (closes) {
+        QTRY_VERIFY(!ui::isLoaded<frmPeticionDatos>());
+        QCOMPARE(editor.campoTexto(1), QString());
+        QVERIFY(editor.isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), editor.Campo(1));
+        return;
+    }
     QVERIFY(ui::isLoaded<frmPeticionDatos>());
     QCOMPARE(d.Text1->text(), QStringLiteral("Exportadora"));
     QCOMPARE(d.Text2->text(), QString());
     QCOMPARE(d.Text3->text(), QString());
-    QCOMPARE(editor.campoTexto(0), QStringLiteral("Lote"));
 }
 
 void TestClerkSession::insertInTheListLeavesTheNameEmpty() {

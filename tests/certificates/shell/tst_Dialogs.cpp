@@ -15,6 +15,7 @@
 #include "TestHelpers.h"
 #include "mercosur/Certificados.h"
 #include "mercosur/CertificadosComercio.h"
+#include "printing/Printers.h"
 #include "sgp/Certificado_SGP_A.h"
 #include "shell/BarraEspera.h"
 #include "shell/CertificateTypes.h"
@@ -100,8 +101,9 @@ void TestDialogs::printDialogAcceptsAndReads() {
         QVERIFY(d.Activo);
         QCOMPARE(d.PagDesde->text(), QStringLiteral("1"));
         QCOMPARE(d.PagHasta->text(), QStringLiteral("4"));
-        QCOMPARE(d.cmbImpre->currentIndex(), -1);
+        // The printer that prints when nothing is chosen shows, never an empty box.
         QVERIFY(d.cmbImpre->count() >= 1);
+        QCOMPARE(d.cmbImpre->currentText(), printing::DefaultPrinter().deviceName);
         d.sldCopias->setValue(3);
         QCOMPARE(d.pnlcopias->text(), QStringLiteral("3"));
         d.sldIzq->setValue(2);
@@ -123,9 +125,12 @@ void TestDialogs::printDialogAcceptsAndReads() {
 void TestDialogs::everyPrintStartsFresh() {
     ui::DialogScript script;
     script.answer(ui::vbOK);
-    testing::onNextModal([](QWidget*) {
+    QString elegida;
+    testing::onNextModal([&elegida](QWidget*) {
         frmImpresora& d = impresora();
         QVERIFY(!d.PagDesde->isEnabled());
+        d.cmbImpre->setCurrentIndex(d.cmbImpre->count() - 1);
+        elegida = d.cmbImpre->currentText();
         d.sldCopias->setValue(5);
         d.Cancela->click();
     });
@@ -133,16 +138,35 @@ void TestDialogs::everyPrintStartsFresh() {
     QCOMPARE(script.last().prompt, QStringLiteral("Impreción Cancelada."));
     QCOMPARE(script.last().icon, int(ui::vbInformation));
 
+    // After a cancel the form is the design's again, with the printer, copies and margins the
+    // clerk had chosen.
     bool fresh = false;
-    testing::onNextModal([&fresh](QWidget*) {
+    testing::onNextModal([&fresh, &elegida](QWidget*) {
         frmImpresora& d = impresora();
         fresh = d.Ok->isEnabled() && d.PagDesde->isEnabled() && d.sldIzq->isEnabled() &&
-                d.opt(1)->isEnabled() && d.sldCopias->value() == 1 && d.Activo &&
+                d.opt(1)->isEnabled() && d.sldCopias->value() == 5 &&
+                d.cmbImpre->currentText() == elegida && d.Activo &&
                 d.height() == ui::twipsToPx(5625);
+        d.sldSup->setValue(3);
+        d.Ok->click();
+    });
+    const OpcionesImpresion hecha = frmImpresora::Pedir(2);
+    QVERIFY(!hecha.cancelado);
+    QVERIFY(fresh);
+    QCOMPARE(hecha.copias, 5);
+    QCOMPARE(hecha.superior, 3);
+    QCOMPARE(hecha.impresora, elegida);
+
+    // A print done, the next dialog starts from the design.
+    bool design = false;
+    testing::onNextModal([&design](QWidget*) {
+        frmImpresora& d = impresora();
+        design = d.sldCopias->value() == 1 && d.sldSup->value() == 1 &&
+                 d.cmbImpre->currentText() == printing::DefaultPrinter().deviceName;
         d.Ok->click();
     });
     QVERIFY(!frmImpresora::Pedir(2).cancelado);
-    QVERIFY(fresh);
+    QVERIFY(design);
 }
 
 void TestDialogs::closingCountsAsCancel() {

@@ -27,6 +27,7 @@
 #include "shell/frmPeticionInterno.h"
 #include "ui/DialogScript.h"
 #include "ui/FlexGrid.h"
+#include "ui/KeyPoll.h"
 #include "ui/ListView.h"
 #include "ui/MsgBox.h"
 #include "ui/TabStrip.h"
@@ -55,6 +56,14 @@ void chooseByKeys(int chamberRow, int typeRow) {
         key(types, Qt::Key_Down);
     }
     key(types, Qt::Key_Return);
+}
+
+// Forgets the keys typed so far, as the main window's poll (stopped in tests) would long have
+// passed over them, so that a tick sees only the key typed next.
+void forgetTypedKeys() {
+    if (ui::KeyPoll* keys = ui::defaultInstance<MDI>().findChild<ui::KeyPoll*>()) {
+        keys->clear();
+    }
 }
 
 QString editorTitle(ui::Form& editor) {
@@ -99,6 +108,10 @@ private Q_SLOTS:
     void escapeBackToTheMenu();
     void escapeInTheMenuEndsTheProgram();
     void registeredEditorReplacesTheStandIn();
+    void insertInTheListTakesOneNumber();
+    void insertOnTheMenuStartsNothing();
+    void deleteTakesEveryRowOfTheCertificate_data();
+    void deleteTakesEveryRowOfTheCertificate();
 
 private:
     std::unique_ptr<ShellFixture> f_;
@@ -379,9 +392,12 @@ void TestMenuAndList::deleteByNumberNotByName() {
     f_->exec(
         "INSERT INTO CERTIFICADOS (NRO_CERTIFICADO, COD_TIPO, DESCRIPCION, FECHA) "
         "VALUES ('9/1', 9, 'Duplicado', '2026-01-02')");
-    f_->exec(
-        "INSERT INTO DETALLE_DENOMINACION (NRO_CERTIFICADO, DENOMINACION) "
-        "VALUES ('1/2', 'queda')");
+    for (const char* n : {"1/1", "1/2"}) {
+        f_->exec(
+            "INSERT INTO DETALLE_DENOMINACION (NRO_CERTIFICADO, DENOMINACION) "
+            "VALUES (?, 'mercaderia')",
+            {QString::fromLatin1(n)});
+    }
     chooseByKeys(1, 0);
     ConsultaFormularios& list = ui::defaultInstance<ConsultaFormularios>();
     QCOMPARE(list.lvFormularios->itemCount(), 2);
@@ -401,6 +417,9 @@ void TestMenuAndList::deleteByNumberNotByName() {
     QCOMPARE(f_->count("SELECT COUNT(*) FROM CERTIFICADOS WHERE NRO_CERTIFICADO = ?", {number}), 0);
     QCOMPARE(f_->count("SELECT COUNT(*) FROM CERTIFICADOS WHERE DESCRIPCION = 'Duplicado'"), 2);
     QCOMPARE(f_->count("SELECT COUNT(*) FROM CERTIFICADOS WHERE NRO_CERTIFICADO = '9/1'"), 1);
+    QCOMPARE(
+        f_->count("SELECT COUNT(*) FROM DETALLE_DENOMINACION WHERE NRO_CERTIFICADO = ?", {number}),
+        0);
     QCOMPARE(f_->count("SELECT COUNT(*) FROM DETALLE_DENOMINACION"), 1);
     QCOMPARE(list.lvFormularios->itemCount(), 1);
     QCOMPARE(QApplication::focusWidget(), list.lvFormularios);
@@ -531,6 +550,163 @@ void TestMenuAndList::registeredEditorReplacesTheStandIn() {
     QCOMPARE(title, QStringLiteral("Certificado CAN"));
     QCOMPARE(name, QStringLiteral("Andino"));
     QVERIFY(unloaded);
+}
+
+// Insert in the list asks the certificate's name once, and the certificate takes one number
+// when the name is given: the main window's key poll does not also start one.
+void TestMenuAndList::insertInTheListTakesOneNumber() {
+    const auto last = [this] {
+        return f_->scalar("SELECT ULTIMO_NRO_EMITIDO FROM TIPO_CERTIFICADOS WHERE COD_TIPO = 7")
+            .toInt();
+    };
+    const int before = last();
+    chooseByKeys(1, 6);
+    ConsultaFormularios& list = ui::defaultInstance<ConsultaFormularios>();
+    QTRY_VERIFY(list.isVisible());
+    list.Cancela->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), list.Cancela);
+    forgetTypedKeys();
+    key(list.Cancela, Qt::Key_Insert);
+    f_->mdi().Timer1_Timer();
+    QTRY_VERIFY(ui::isLoaded<frmPeticionInterno>());
+    QCOMPARE(last(), before);
+    QVERIFY(!ui::isLoaded<Certificado_ALADI>());
+    frmPeticionInterno& dialog = ui::defaultInstance<frmPeticionInterno>();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.txtInterno->setFocus();
+    QTest::keyClicks(dialog.txtInterno, QStringLiteral("Uno solo"));
+    key(dialog.txtInterno, Qt::Key_Return);
+    f_->mdi().Timer1_Timer();
+    QTRY_VERIFY(ui::isLoaded<Certificado_ALADI>());
+    QCOMPARE(last(), before + 1);
+    QCOMPARE(ModIni::gNroCertificado, QStringLiteral("7/%1").arg(before + 1));
+    QCOMPARE(ui::defaultInstance<Certificado_ALADI>().campoTexto(0), QStringLiteral("Uno solo"));
+}
+
+// Insert on the menu's empty last row starts nothing, whatever type was chosen before: the row
+// names no type.
+void TestMenuAndList::insertOnTheMenuStartsNothing() {
+    chooseByKeys(0, 3);  // type 12
+    QTRY_VERIFY(ui::isLoaded<ConsultaFormularios>());
+    ConsultaFormularios& list = ui::defaultInstance<ConsultaFormularios>();
+    list.Cancela->setFocus();
+    key(list.Cancela, Qt::Key_Escape);
+    QTRY_VERIFY(!ui::isLoaded<ConsultaFormularios>());
+    QCOMPARE(ModIni::gTipo, 12);
+    const QString counters =
+        QStringLiteral("SELECT SUM(ULTIMO_NRO_EMITIDO) FROM TIPO_CERTIFICADOS");
+    const QString before = f_->scalar(counters).toString();
+    Gestion& menu = ui::defaultInstance<Gestion>();
+    menu.gridCamaras->setFocus();
+    menu.gridCamaras->setRow(0);
+    key(menu.gridCamaras, Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), menu.gridComercio);
+    menu.gridComercio->setRow(menu.gridComercio->Rows() - 1);  // the empty last row
+    forgetTypedKeys();
+    ui::DialogScript script;  // nothing is asked either
+    key(menu.gridComercio, Qt::Key_Insert);
+    f_->mdi().Timer1_Timer();
+    shell::descargarListaYEditores();
+    QCOMPARE(f_->scalar(counters).toString(), before);
+    QCOMPARE(f_->count("SELECT COUNT(*) FROM CERTIFICADOS"), 0);
+    QVERIFY(!ui::isLoaded<ConsultaFormularios>());
+    QVERIFY(!ui::isLoaded<frmPeticionInterno>());
+    QCOMPARE(script.shown().size(), 0);
+}
+
+void TestMenuAndList::deleteTakesEveryRowOfTheCertificate_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<int>("chamberRow");
+    QTest::addColumn<int>("typeRow");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QStringList>("details");
+    const QStringList denominacion{"DETALLE_DENOMINACION", "DETALLE_NORMAS"};
+    QTest::newRow("Mercosur, with its annexes")
+        << 1 << 1 << 0 << "CERTIFICADOS"
+        << (denominacion + QStringList{"DETALLE_DDJJ", "DETALLE_ANEXOII"});
+    QTest::newRow("chamber Mercosur")
+        << 9 << 0 << 0 << "CERTIFICADOS"
+        << (denominacion + QStringList{"DETALLE_DDJJ", "DETALLE_ANEXOII"});
+    QTest::newRow("Form A, both page sets")
+        << 4 << 1 << 3 << "FORMULARIOA"
+        << QStringList{"FORMULARIOA_DETALLE", "FORMULARIOA_DETALLE_E"};
+    QTest::newRow("Form B") << 5 << 1 << 4 << "FORMULARIOB" << QStringList{"FORMULARIOB_DETALLE"};
+    QTest::newRow("extra-zone") << 6 << 1 << 5 << "CERTIFICADOS_EXTRAZONA" << QStringList{};
+    QTest::newRow("ALADI") << 7 << 1 << 6 << "CERTIFICADOS" << denominacion;
+    QTest::newRow("CAN") << 8 << 1 << 7 << "CERTIFICADOS_CAN" << denominacion;
+    QTest::newRow("chamber ALADI") << 12 << 0 << 3 << "CERTIFICADOS" << denominacion;
+}
+
+// Deleting a certificate from the list takes all its rows, in every table, and no row of the
+// certificate beside it.
+void TestMenuAndList::deleteTakesEveryRowOfTheCertificate() {
+    QFETCH(int, tipo);
+    QFETCH(int, chamberRow);
+    QFETCH(int, typeRow);
+    QFETCH(QString, header);
+    QFETCH(QStringList, details);
+    const QString gone = QStringLiteral("%1/1").arg(tipo);
+    const QString kept = QStringLiteral("%1/2").arg(tipo);
+    for (const QString& n : {gone, kept}) {
+        f_->exec(QStringLiteral("INSERT INTO %1 (NRO_CERTIFICADO, COD_TIPO, DESCRIPCION, FECHA) "
+                                "VALUES (?, ?, ?, '2026-01-02')")
+                     .arg(header),
+                 {n, tipo, n == gone ? QStringLiteral("Se va") : QStringLiteral("Queda")});
+        for (const QString& table : details) {
+            for (int row = 0; row < 3; ++row) {
+                f_->exec(QStringLiteral("INSERT INTO %1 (NRO_CERTIFICADO) VALUES (?)").arg(table),
+                         {n});
+            }
+        }
+    }
+    // Every table holding certificates' rows, as the database has them.
+    QStringList tables{"CERTIFICADOS",        "CERTIFICADOS_CAN",      "CERTIFICADOS_EXTRAZONA",
+                       "FORMULARIOA",         "FORMULARIOB",           "DETALLE_DENOMINACION",
+                       "DETALLE_NORMAS",      "DETALLE_DDJJ",          "DETALLE_ANEXOII",
+                       "FORMULARIOA_DETALLE", "FORMULARIOA_DETALLE_E", "FORMULARIOB_DETALLE"};
+    if (!ShellFixture::onServer()) {
+        const QStringList all =
+            f_->scalar(
+                  "SELECT group_concat(m.name, ',') FROM sqlite_master m WHERE m.type = "
+                  "'table' AND EXISTS (SELECT 1 FROM pragma_table_info(m.name) p WHERE "
+                  "p.name = 'NRO_CERTIFICADO') AND m.name NOT IN ('CERTIFICADOS_VERSION', "
+                  "'AUX_CERTIFICADOS', 'AUX_DENOMINACION')")
+                .toString()
+                .split(QLatin1Char(','));
+        for (const QString& table : all) {
+            QVERIFY2(tables.contains(table), qPrintable(table));
+        }
+    }
+    const auto rows = [this](const QString& table, const QString& n) {
+        return f_->count(
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NRO_CERTIFICADO = ?").arg(table), {n});
+    };
+    QList<int> keptBefore;
+    for (const QString& table : tables) {
+        keptBefore << rows(table, kept);
+    }
+
+    chooseByKeys(chamberRow, typeRow);
+    ConsultaFormularios& list = ui::defaultInstance<ConsultaFormularios>();
+    QTRY_COMPARE(list.lvFormularios->itemCount(), 2);
+    QTreeWidgetItem* target = nullptr;
+    for (int i = 1; i <= 2; ++i) {
+        if (list.lvFormularios->listItem(i)->text(4) == gone) {
+            target = list.lvFormularios->listItem(i);
+        }
+    }
+    QVERIFY(target);
+    list.lvFormularios->setFocus();
+    list.lvFormularios->setSelectedItem(target);
+    ui::DialogScript script;
+    script.answer(ui::vbYes);
+    key(list.lvFormularios, Qt::Key_Delete);
+    QCOMPARE(list.lvFormularios->itemCount(), 1);
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        QVERIFY2(rows(tables.at(i), gone) == 0, qPrintable(tables.at(i)));
+        QVERIFY2(rows(tables.at(i), kept) == keptBefore.at(i), qPrintable(tables.at(i)));
+    }
+    QCOMPARE(rows(header, kept), 1);
 }
 
 QTEST_MAIN(TestMenuAndList)

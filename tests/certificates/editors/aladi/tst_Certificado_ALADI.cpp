@@ -67,6 +67,14 @@ private Q_SLOTS:
     void pasoFallidoDejaElCertificadoComoEstaba();
     void disenoYCaptura_data();
     void disenoYCaptura();
+    void clicEnObservaciones_data();
+    void clicEnObservaciones();
+    void enterLlevaAlCodigo_data();
+    void enterLlevaAlCodigo();
+    void fechaImposibleNoSeGuarda_data();
+    void fechaImposibleNoSeGuarda();
+    void catalogoDeNormas_data();
+    void catalogoDeNormas();
 
 private:
     std::unique_ptr<AladiFixture> f_;
@@ -606,6 +614,162 @@ void TestCertificadoALADI::disenoYCaptura() {
     }
     problemas.removeDuplicates();
     QVERIFY2(problemas.isEmpty(), qPrintable(problemas.join(u'\n')));
+}
+
+void TestCertificadoALADI::clicEnObservaciones_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<int>("importador");  // the header box "País Importador"
+    QTest::addColumn<QString>("tabla");
+    QTest::newRow("ALADI, type 7") << 7 << 3 << "CERTIFICADOS";
+    QTest::newRow("chamber, type 12") << 12 << 3 << "CERTIFICADOS";
+    QTest::newRow("CAN, type 8") << 8 << 2 << "CERTIFICADOS_CAN";
+}
+
+// A click into the observations reaches the box, whatever frame is drawn round it: what is
+// typed next is the observation, stored as such, and the box that had the focus keeps its text.
+void TestCertificadoALADI::clicEnObservaciones() {
+    QFETCH(int, tipo);
+    QFETCH(int, importador);
+    QFETCH(QString, tabla);
+    ui::DialogScript script;
+    aladi::EditorItemsNormas& w = f_->nuevo(tipo, QStringLiteral("Observado"));
+    QTRY_COMPARE(w.TabCarga->Tab(), 0);
+    QVERIFY(clicEnCaja(w.Campo(importador)));
+    QTRY_COMPARE(QApplication::focusWidget(), w.Campo(importador));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Chile"));
+    QVERIFY(clicEnCaja(w.Obs));
+    QTRY_COMPARE(QApplication::focusWidget(), w.Obs);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Sin observaciones"));
+    QCOMPARE(w.Obs->Text(), QStringLiteral("Sin observaciones"));
+    QCOMPARE(w.campoTexto(importador), QStringLiteral("Chile"));
+    f_->pulsar(Qt::Key_F11);
+    QTRY_COMPARE(f_->shell()
+                     .scalar(QStringLiteral("SELECT CAMPO_%1 || '|' || OBSERVACIONES FROM %2 WHERE "
+                                            "NRO_CERTIFICADO = ?")
+                                 .arg(importador)
+                                 .arg(tabla),
+                             {QStringLiteral("%1/1").arg(tipo)})
+                     .toString(),
+                 QStringLiteral("Chile|Sin observaciones"));
+    QCOMPARE(script.shown().size(), 0);
+}
+
+void TestCertificadoALADI::enterLlevaAlCodigo_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::newRow("ALADI: Enter in the date") << 7;
+    QTest::newRow("CAN: Enter in the observations") << 8;
+}
+
+// Enter in the header's last box saves and turns to the items with the focus in the code box:
+// the code typed next lands there, not in the description.
+void TestCertificadoALADI::enterLlevaAlCodigo() {
+    QFETCH(int, tipo);
+    ui::DialogScript script;
+    aladi::EditorItemsNormas& w = f_->nuevo(tipo, QStringLiteral("Enter"));
+    QWidget* ultima =
+        tipo == 7 ? static_cast<QWidget*>(comoAladi(w).Fecha) : static_cast<QWidget*>(w.Obs);
+    QVERIFY(clicEnCaja(ultima));
+    QTRY_COMPARE(QApplication::focusWidget(), ultima);
+    if (ultima == w.Obs) {
+        QTest::keyClicks(ultima, QStringLiteral("Nada"));
+    }
+    f_->pulsar(Qt::Key_Return);
+    QTRY_COMPARE(w.TabCarga->Tab(), 1);
+    asentar();
+    QTRY_COMPARE(QApplication::focusWidget(), w.NCM);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0805.10.00"));
+    QCOMPARE(w.NCM->text(), QStringLiteral("0805.10.00"));
+    QCOMPARE(w.Denominacion->Text(), QString());
+    QCOMPARE(w.Obs->Text(), ultima == w.Obs ? QStringLiteral("Nada") : QString());
+    QCOMPARE(script.shown().size(), 0);
+}
+
+void TestCertificadoALADI::fechaImposibleNoSeGuarda_data() {
+    QTest::addColumn<QString>("fecha");
+    QTest::addColumn<int>("tecla");
+    QTest::newRow("31 February, Enter") << "31/02/2026" << int(Qt::Key_Return);
+    QTest::newRow("31 February, F11") << "31/02/2026" << int(Qt::Key_F11);
+    QTest::newRow("no date at all, Enter") << "sin fecha" << int(Qt::Key_Return);
+}
+
+// A declaration date that is none is refused before anything is stored, whichever key would
+// save it; the stored date stays, and the focus stays in the box to be put right.
+void TestCertificadoALADI::fechaImposibleNoSeGuarda() {
+    QFETCH(QString, fecha);
+    QFETCH(int, tecla);
+    ui::DialogScript script;
+    Certificado_ALADI& w = comoAladi(f_->nuevo(7, QStringLiteral("Fecha")));
+    const QString numero = QStringLiteral("7/1");
+    const auto guardada = [&] {
+        return f_->shell()
+            .scalar("SELECT FECHA_DECLARACION FROM CERTIFICADOS WHERE NRO_CERTIFICADO = ?",
+                    {numero})
+            .toString();
+    };
+    QTRY_COMPARE(guardada(), w.Fecha->text());
+    const QString antes = guardada();
+    QVERIFY(clicEnCaja(w.Fecha));
+    QTRY_COMPARE(QApplication::focusWidget(), w.Fecha);
+    w.Fecha->selectAll();
+    QTest::keyClicks(w.Fecha, fecha);
+    script.answer(ui::vbOK);
+    f_->pulsar(Qt::Key(tecla));
+    asentar();
+    QTRY_COMPARE(script.shown().size(), 1);
+    QCOMPARE(script.last().prompt, QStringLiteral("Ingrese una fecha valida!"));
+    QCOMPARE(script.last().icon, int(ui::vbCritical));
+    QCOMPARE(guardada(), antes);
+    QTRY_COMPARE(QApplication::focusWidget(), w.Fecha);
+
+    // Put right, the same key stores it.
+    w.Fecha->selectAll();
+    QTest::keyClicks(w.Fecha, QStringLiteral("28/02/2026"));
+    const qsizetype mensajes = script.shown().size();
+    f_->pulsar(Qt::Key(tecla));
+    QTRY_COMPARE(guardada(), QStringLiteral("28/02/2026"));
+    QCOMPARE(script.shown().size(), mensajes);
+}
+
+void TestCertificadoALADI::catalogoDeNormas_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::newRow("ALADI") << 7;
+    QTest::newRow("CAN") << 8;
+}
+
+// The catalogue of norm texts lists in descending order, shown by "&Ver Normas" and by the main
+// window's F6 alike, F6 also before "&Ver Normas" was ever pressed.
+void TestCertificadoALADI::catalogoDeNormas() {
+    QFETCH(int, tipo);
+    f_->shell().exec("DELETE FROM DESCRIPCION_NORMAS");
+    for (const char* texto : {"B - Art. 2", "A - Art. 1", "C - Art. 3"}) {
+        f_->shell().exec("INSERT INTO DESCRIPCION_NORMAS (DESCRIPCION) VALUES (?)",
+                         {QString::fromUtf8(texto)});
+    }
+    const QStringList esperada{"C - Art. 3", "B - Art. 2", "A - Art. 1"};
+    ui::DialogScript script;
+    aladi::EditorItemsNormas& w = f_->nuevo(tipo, QStringLiteral("Normas"));
+    w.TabCarga->setTab(1);
+    AladiFixture::agregar(w, QStringLiteral("0805.10.00"), QStringLiteral("Naranjas"),
+                          QStringLiteral("10"), QStringLiteral("Kilogramos"), QStringLiteral("5"));
+    w.TabCarga->setTab(2);
+    asentar();
+    const auto listada = [&w] {
+        QStringList textos;
+        for (int i = 1; i <= w.lvDescrip->itemCount(); ++i) {
+            textos << w.lvDescrip->listItem(i)->text(0);
+        }
+        return textos;
+    };
+    QVERIFY(w.lvDescrip->isHidden());
+    w.normas->lvOrden->setFocus();
+    f_->pulsar(Qt::Key_F6);
+    QTRY_VERIFY(w.lvDescrip->isVisible());
+    QCOMPARE(listada(), esperada);
+    f_->pulsar(Qt::Key_F6);
+    QTRY_VERIFY(w.lvDescrip->isHidden());
+    w.normas->BuscaDesc->click();
+    QTRY_VERIFY(w.lvDescrip->isVisible());
+    QCOMPARE(listada(), esperada);
 }
 
 QTEST_MAIN(TestCertificadoALADI)

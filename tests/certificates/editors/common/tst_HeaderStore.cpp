@@ -88,6 +88,15 @@ void TestHeaderStore::sacaEnter_data() {
         << "cc";
     QTest::newRow("break right at position 91") << repeat('a', 45) + repeat('b', 45) + "\r\n" + "cc"
                                                 << repeat('a', 45) << repeat('b', 45) << "cc";
+    const QString invoice = QStringLiteral("Factura ") + repeat('0', 33);
+    QTest::newRow("a date the cut would split goes whole to the next line")
+        << invoice + " 12/03/26 y otras" << invoice << "12/03/26 y otras"
+        << "";
+    QTest::newRow("a word longer than the line is cut at the limit")
+        << "Av " + repeat('x', 60) << "Av " + repeat('x', 42) << repeat('x', 18) << "";
+    QTest::newRow("the last line is cut where it ends")
+        << repeat('a', 45) + repeat('b', 45) + repeat('c', 40) + " 12/03/26" << repeat('a', 45)
+        << repeat('b', 45) << repeat('c', 40) + " 12/0";
     QTest::newRow("three empty lines") << "\r\n\r\n"
                                        << ""
                                        << ""

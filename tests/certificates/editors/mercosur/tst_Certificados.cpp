@@ -591,6 +591,9 @@ void TestCertificados::headerBoxesGoToEntryDialog() {
     w.setCampoTexto(3, "Consignatario SRL\r\nUruguay");
     int enter = ui::vbKeyReturn;
     w.Campo_KeyPress(3, enter);
+    // The dialog writes the whole box: the Enter types no line break into it.
+    QCOMPARE(enter, 0);
+    QCOMPARE(w.campoTexto(3), QStringLiteral("Consignatario SRL\r\nUruguay"));
     frmPeticionDatos& d = ui::defaultInstance<frmPeticionDatos>();
     QVERIFY(!d.tresLineas());
     QCOMPARE(d.Text1->text(), QStringLiteral("Consignatario SRL"));
@@ -599,6 +602,7 @@ void TestCertificados::headerBoxesGoToEntryDialog() {
     ui::unload<frmPeticionDatos>();
 
     w.setCampoTexto(1, QString(45, 'a') + "\r\nsegunda\r\ntercera");
+    enter = ui::vbKeyReturn;
     w.Campo_KeyPress(1, enter);
     frmPeticionDatos& d1 = ui::defaultInstance<frmPeticionDatos>();
     QVERIFY(d1.tresLineas());

@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -13,8 +16,10 @@
 #include "LayoutCheck.h"
 #include "SgpFixture.h"
 #include "TestHelpers.h"
+#include "common/TextLines.h"
 #include "sgp/Certificado_Extrazona.h"
 #include "sgp/Certificado_SGP_A.h"
+#include "sgp/PanelItems.h"
 #include "sgp/SCO_Formulario_B.h"
 #include "shell/BarraEspera.h"
 #include "shell/CertificateTypes.h"
@@ -60,6 +65,32 @@ QStringList allPages(QWidget* window) {
     return found;
 }
 
+// Clipboard data whose owner answers only once asked, after the event loop has turned (a slow
+// program on the other end); or never, though it announced text.
+class LateText : public QMimeData {
+public:
+    explicit LateText(const QString& text, bool answers) : text_(text), answers_(answers) {}
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
+        Q_UNUSED(type);
+        if (mimeType != QLatin1String("text/plain") || !answers_) {
+            return {};
+        }
+        bool answered = false;
+        QTimer::singleShot(0, [&answered] { answered = true; });
+        while (!answered) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+        return text_;
+    }
+
+private:
+    QString text_;
+    bool answers_;
+};
+
 }  // namespace
 
 class TestCertificadoSgpA : public QObject {
@@ -82,6 +113,12 @@ private Q_SLOTS:
     void theListDeletesByNumber();
     void layoutAndScreenshots_data();
     void layoutAndScreenshots();
+    void enterInTheNameBoxMovesOn();
+    void threeLineDialogKeepsWhatTheCutKeeps_data();
+    void threeLineDialogKeepsWhatTheCutKeeps();
+    void escapeLeavesTheBoxAsItWas();
+    void pasteTakesOnlyText_data();
+    void pasteTakesOnlyText();
 
 private:
     std::unique_ptr<SgpFixture> f_;
@@ -463,6 +500,162 @@ void TestCertificadoSgpA::layoutAndScreenshots() {
     } else {
         testing::saveScreenshot(w->window(), w->nombreVentana());
     }
+}
+
+// Enter in the name box moves on to box 1, as Tab does.
+void TestCertificadoSgpA::enterInTheNameBoxMovesOn() {
+    auto& w = f_->nuevo<sgp::Certificado_SGP_A>(4, QStringLiteral("Embarque"));
+    QVERIFY(clicEnCaja(w.Campo(0)));
+    QTRY_COMPARE(QApplication::focusWidget(), w.Campo(0));
+    f_->press(Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), w.Campo(1));
+    QCOMPARE(w.campoTexto(0), QStringLiteral("Embarque"));
+    QVERIFY(!ui::isLoaded<frmPeticionDatos>());
+}
+
+void TestCertificadoSgpA::threeLineDialogKeepsWhatTheCutKeeps_data() {
+    QTest::addColumn<QString>("stored");     // box 1 as saved before
+    QTest::addColumn<QStringList>("typed");  // typed over each line; empty: Enter only
+    QTest::addColumn<QStringList>("shown");  // the lines as the dialog keeps them
+    QTest::addColumn<QString>("saved");
+    const QString three = QStringLiteral("Exportadora SA\r\nAv. Corrientes 1234\r\nJuan Perez");
+    QTest::newRow("reopened, left with Enter: nothing changes")
+        << three << QStringList{}
+        << QStringList{"Exportadora SA", "Av. Corrientes 1234", "Juan Perez"} << three;
+    const QString unbroken = QString(40, QLatin1Char('n')) + QStringLiteral(" Calle Larga 1234 ") +
+                             QString(30, QLatin1Char('d')) + QStringLiteral(" Firmante");
+    QTest::newRow("reopened text without breaks: not rewritten")
+        << unbroken << QStringList{}
+        << QStringList{QString(40, QLatin1Char('n')),
+                       QStringLiteral("Calle Larga 1234 ") + QString(30, QLatin1Char('d')),
+                       QStringLiteral("Firmante")}
+        << unbroken;
+    QTest::newRow("long lines take what the cut keeps; the signatory stays")
+        << QString()
+        << QStringList{QString(50, QLatin1Char('N')), QString(50, QLatin1Char('D')), "Firmante"}
+        << QStringList{QString(45, QLatin1Char('N')), QString(43, QLatin1Char('D')), "Firmante"}
+        << QString(45, QLatin1Char('N')) + "\r\n" + QString(43, QLatin1Char('D')) + "\r\nFirmante";
+    QTest::newRow("a short first line leaves the second more room")
+        << QString()
+        << QStringList{"SA", QString(90, QLatin1Char('D')), QString(50, QLatin1Char('S'))}
+        << QStringList{"SA", QString(86, QLatin1Char('D')), QString(43, QLatin1Char('S'))}
+        << "SA\r\n" + QString(86, QLatin1Char('D')) + "\r\n" + QString(43, QLatin1Char('S'));
+}
+
+// Enter in box 1 shows its three print lines; the dialog's lines take only what the box's cut
+// keeps, so what comes back is what prints, and going through the dialog without typing
+// changes nothing. The clerk's keys all the way: the box clicked, Enter, the lines typed, Enter
+// after each, F11.
+void TestCertificadoSgpA::threeLineDialogKeepsWhatTheCutKeeps() {
+    QFETCH(QString, stored);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, saved);
+    f_->shell().exec(
+        "INSERT INTO FORMULARIOA (NRO_CERTIFICADO, COD_TIPO, DESCRIPCION, FECHA, CAMPO_1) "
+        "VALUES ('4/7', 4, 'Lineas', '2026-03-05', ?)",
+        {stored});
+    ui::DialogScript script;
+    script.answer(ui::vbOK).answer(ui::vbOK);  // no goods in either page set
+    auto& w = f_->abrir<sgp::Certificado_SGP_A>(4, QStringLiteral("4/7"));
+    QCOMPARE(w.campoTexto(1), stored);
+    QVERIFY(clicEnCaja(w.Campo(1)));
+    QTRY_COMPARE(QApplication::focusWidget(), w.Campo(1));
+    f_->press(Qt::Key_Return);
+    frmPeticionDatos& d = ui::defaultInstance<frmPeticionDatos>();
+    QTRY_VERIFY(d.isVisible());
+    QLineEdit* texts[] = {d.Text1, d.Text2, d.Text3};
+    for (int i = 0; i < 3; ++i) {
+        QTRY_COMPARE(QApplication::focusWidget(), texts[i]);
+        if (!typed.isEmpty()) {
+            texts[i]->selectAll();
+            QTest::keyClicks(texts[i], typed.at(i));
+        }
+        QCOMPARE(texts[i]->text(), shown.at(i));
+        f_->press(Qt::Key_Return);
+    }
+    QTRY_VERIFY(!ui::isLoaded<frmPeticionDatos>());
+    QCOMPARE(w.campoTexto(1), saved);
+    const editors::TresLineas printed = editors::SacaEnter(saved);
+    QCOMPARE(QStringList({printed.linea1, printed.linea2, printed.linea3}), shown);
+    QTRY_COMPARE(QApplication::focusWidget(), w.Campo(2));
+    f_->press(Qt::Key_F11);
+    QTRY_COMPARE(f_->cabecera("FORMULARIOA", "CAMPO_1", "4/7").toString(), saved);
+    QCOMPARE(script.shown().size(), 2);
+}
+
+// Esc in the dialog closes it: the box keeps its text as it was, with the focus back in it,
+// and the main window's key poll neither asks to leave nor saves.
+void TestCertificadoSgpA::escapeLeavesTheBoxAsItWas() {
+    auto& w = f_->nuevo<sgp::Certificado_SGP_A>(4, QStringLiteral("Esc"));
+    const QString before = QStringLiteral("Exportadora SA\r\nAv. Corrientes 1234\r\nJuan Perez");
+    w.setCampoTexto(1, before);
+    QVERIFY(clicEnCaja(w.Campo(1)));
+    QTRY_COMPARE(QApplication::focusWidget(), w.Campo(1));
+    f_->press(Qt::Key_Return);
+    frmPeticionDatos& d = ui::defaultInstance<frmPeticionDatos>();
+    QTRY_VERIFY(d.isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), d.Text1);
+    QTest::keyClicks(d.Text1, QStringLiteral("Otra"));
+    f_->press(Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), d.Text2);
+    f_->press(Qt::Key_Escape);
+    QTRY_VERIFY(!ui::isLoaded<frmPeticionDatos>());
+    QCOMPARE(w.campoTexto(1), before);
+    QTRY_COMPARE(QApplication::focusWidget(), w.Campo(1));
+    QVERIFY(ui::isLoaded<sgp::Certificado_SGP_A>());
+    QCOMPARE(f_->shell().count("SELECT COUNT(*) FROM FORMULARIOA"), 0);
+}
+
+void TestCertificadoSgpA::pasteTakesOnlyText_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("marks");  // into the 50-character marks box, else the description
+    QTest::addColumn<QString>("result");
+    QTest::newRow("nothing on the clipboard") << "empty" << false << "Naranjas ";
+    QTest::newRow("an image only") << "image" << false << "Naranjas ";
+    QTest::newRow("rich text only") << "html" << false << "Naranjas frescas";
+    QTest::newRow("text given late by a slow owner") << "late" << false << "Naranjas tardías";
+    QTest::newRow("text announced and never given") << "never" << false << "Naranjas ";
+    QTest::newRow("lines of another program") << "lines" << false << "Naranjas uno\r\ndos";
+    QTest::newRow("more than the box takes")
+        << "long" << true << "Naranjas " + QString(41, QLatin1Char('m'));
+}
+
+// Ctrl+V in a multi-line box takes the clipboard's plain text, whatever else another program
+// put there or however late it hands it over: what has no text pastes nothing, and the program
+// goes on.
+void TestCertificadoSgpA::pasteTakesOnlyText() {
+    QFETCH(QString, kind);
+    QFETCH(bool, marks);
+    QFETCH(QString, result);
+    auto& w = f_->nuevo<sgp::Certificado_SGP_A>(4, QStringLiteral("Pegar"));
+    f_->press(Qt::Key_PageDown);
+    QTRY_COMPARE(w.TabCarga->Tab(), 1);
+    ui::MultiLineBox* box = marks ? w.items->MarcaBulto : w.items->Descripcion;
+    QVERIFY(clicEnCaja(box));
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, QStringLiteral("Naranjas "));
+
+    auto* data = new QMimeData;
+    if (kind == QLatin1String("image")) {
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        data->setImageData(picture);
+    } else if (kind == QLatin1String("html")) {
+        data->setHtml(QStringLiteral("<b>frescas</b>"));
+    } else if (kind == QLatin1String("lines")) {
+        data->setText(QStringLiteral("uno\r\ndos"));
+    } else if (kind == QLatin1String("long")) {
+        data->setText(QString(60, QLatin1Char('m')));
+    } else if (kind == QLatin1String("late") || kind == QLatin1String("never")) {
+        delete data;
+        data = new LateText(QStringLiteral("tardías"), kind == QLatin1String("late"));
+    }
+    QGuiApplication::clipboard()->setMimeData(data);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->Text(), result);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QGuiApplication::clipboard()->clear();
 }
 
 QTEST_MAIN(TestCertificadoSgpA)

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest/QTest>
 
@@ -12,6 +14,8 @@
 #include "TypedNumberCases.h"
 #include "sgp/Certificado_SGP_A.h"
 #include "sgp/PanelItems.h"
+#include "shell/Gestion.h"
+#include "shell/MDI.h"
 #include "shell/ModIni.h"
 #include "ui/DialogScript.h"
 #include "ui/ImageCombo.h"
@@ -68,6 +72,10 @@ private Q_SLOTS:
     void unitsMatchExactly();
     void aFailedAddWritesNothing();
     void pageSetsAreIndependent();
+    void pickingKeepsTheEditorInFront_data();
+    void pickingKeepsTheEditorInFront();
+    void afterAnAddShiftTabReachesTheMarks_data();
+    void afterAnAddShiftTabReachesTheMarks();
 
 private:
     sgp::PanelItems& panel(bool ingles) { return *(ingles ? w_->items_e : w_->items); }
@@ -474,6 +482,73 @@ void TestItemsFormularioA::pageSetsAreIndependent() {
              fila("2", "ES", "DOS", "F-1", "P", "10.0", "KG", 1, 2));
     QCOMPARE(f_->filas(tabla(true), ModIni::gNroCertificado),
              QStringList{fila("1", "EN", "one", "F-1", "P", "10.0", "KG", 1, 1)});
+}
+
+void TestItemsFormularioA::pickingKeepsTheEditorInFront_data() {
+    QTest::addColumn<bool>("ingles");
+    QTest::newRow("Spanish") << false;
+    QTest::newRow("English") << true;
+}
+
+// A double click on an item and "Sí" pick it into the boxes, the editor still in front with the
+// focus in the item's marks: the menu never comes forward, and no second editor can be opened
+// beside this one.
+void TestItemsFormularioA::pickingKeepsTheEditorInFront() {
+    QFETCH(bool, ingles);
+    sgp::PanelItems& p = panel(ingles);
+    w_->TabCarga->setTab(ingles ? 3 : 1);
+    SgpFixture::agregar(p, QStringLiteral("S/M"), QStringLiteral("Naranjas"));
+    QCOMPARE(p.lvDetalles->itemCount(), 1);
+    QMdiArea* area = w_->mdiSubWindow()->mdiArea();
+    QTRY_COMPARE(area->activeSubWindow(), w_->mdiSubWindow());
+    QVERIFY(ui::defaultInstance<Gestion>().isVisible());
+
+    ui::DialogScript script;
+    script.answer(ui::vbYes);
+    QTreeWidgetItem* row = p.lvDetalles->listItem(1);
+    const QPoint centre = p.lvDetalles->visualItemRect(row).center();
+    QTest::mouseClick(p.lvDetalles->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(p.lvDetalles->viewport(), Qt::LeftButton, {}, centre);
+    QTRY_COMPARE(script.shown().size(), 1);
+    QCOMPARE(script.last().prompt, QStringLiteral("Desea eliminar/modificar este registro?"));
+    QTRY_VERIFY(p.btnModif->isVisible());
+    QCOMPARE(p.MarcaBulto->Text(), QStringLiteral("S/M"));
+    QTRY_COMPARE(QApplication::focusWidget(), p.MarcaBulto);
+    QCOMPARE(area->activeSubWindow(), w_->mdiSubWindow());
+    QVERIFY(!ui::defaultInstance<Gestion>().isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(ui::defaultInstance<MDI>().activeChild(), w_);
+}
+
+void TestItemsFormularioA::afterAnAddShiftTabReachesTheMarks_data() {
+    QTest::addColumn<bool>("ingles");
+    QTest::newRow("Spanish") << false;
+    QTest::newRow("English") << true;
+}
+
+// After "&Nueva" the emptied boxes are walked back with Shift+Tab to the marks: the empty unit
+// box on the way is no unknown unit while no item is being typed.
+void TestItemsFormularioA::afterAnAddShiftTabReachesTheMarks() {
+    QFETCH(bool, ingles);
+    sgp::PanelItems& p = panel(ingles);
+    w_->TabCarga->setTab(ingles ? 3 : 1);
+    SgpFixture::tipear(p, QStringLiteral("S/M"), QStringLiteral("Naranjas"), QStringLiteral("F-1"),
+                       QStringLiteral("P"), QStringLiteral("10"));
+    QVERIFY(clicEnCaja(p.btnCarga));
+    QTRY_COMPARE(p.lvDetalles->itemCount(), 1);
+    QCOMPARE(p.cmbUnidades->currentText(), QString());
+    QTRY_COMPARE(QApplication::focusWidget(), p.btnCarga);
+    ui::DialogScript script;  // any message stops the test
+    const QList<QWidget*> back{p.cmbUnidades, p.Peso,        p.CriterioOrigen,
+                               p.NroFechaFac, p.Descripcion, p.MarcaBulto};
+    for (QWidget* expected : back) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QTRY_VERIFY2(QApplication::focusWidget() == expected ||
+                         expected->isAncestorOf(QApplication::focusWidget()),
+                     qPrintable(expected->objectName()));
+    }
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("C/1"));
+    QCOMPARE(p.MarcaBulto->Text(), QStringLiteral("C/1"));
+    QCOMPARE(script.shown().size(), 0);
 }
 
 QTEST_MAIN(TestItemsFormularioA)

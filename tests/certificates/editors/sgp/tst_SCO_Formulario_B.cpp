@@ -15,6 +15,7 @@
 #include "printing/Printers.h"
 #include "sgp/PanelItems.h"
 #include "sgp/SCO_Formulario_B.h"
+#include "shell/Gestion.h"
 #include "shell/ModIni.h"
 #include "shell/frmImpresora.h"
 #include "ui/DialogScript.h"
@@ -36,6 +37,9 @@ private Q_SLOTS:
     void headerAndItemsSavedAndLoaded();
     void checkBoxesChooseTheReports_data();
     void checkBoxesChooseTheReports();
+    void leavingAsksAboutUnsavedHeader_data();
+    void leavingAsksAboutUnsavedHeader();
+    void afterAnAddShiftTabReachesTheMarks();
 
 private:
     int headerRows() const { return f_->shell().count("SELECT COUNT(*) FROM FORMULARIOB"); }
@@ -195,6 +199,72 @@ void TestScoFormularioB::checkBoxesChooseTheReports() {
         });
         QVERIFY2(found, qPrintable(made.join(u',')));
     }
+}
+
+void TestScoFormularioB::leavingAsksAboutUnsavedHeader_data() {
+    QTest::addColumn<QString>("typed");  // into box 1; empty: nothing edited
+    QTest::addColumn<int>("answer");     // 0: no question
+    QTest::addColumn<bool>("stays");
+    QTest::addColumn<QString>("stored");  // CAMPO_1 afterwards; "<none>": no header row
+    QTest::newRow("edited, Yes: saved, then leaves")
+        << "Razones" << int(ui::vbYes) << false << "Razones";
+    QTest::newRow("edited, No: dropped, leaves") << "Razones" << int(ui::vbNo) << false << "<none>";
+    QTest::newRow("edited, Cancel: stays as it is")
+        << "Razones" << int(ui::vbCancel) << true << "<none>";
+    QTest::newRow("nothing edited: leaves without a question") << "" << 0 << false << "<none>";
+}
+
+// "&Salir" does not drop header edits without a word: changing tabs saves nothing here, so the
+// clerk is asked, and the answer decides.
+void TestScoFormularioB::leavingAsksAboutUnsavedHeader() {
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    QFETCH(bool, stays);
+    QFETCH(QString, stored);
+    const QString numero = ModIni::gNroCertificado;
+    ui::DialogScript script;
+    if (!typed.isEmpty()) {
+        f_->press(Qt::Key_PageDown);
+        QTRY_COMPARE(w_->TabCarga->Tab(), 1);
+        QVERIFY(clicEnCaja(w_->Campo1));
+        QTRY_COMPARE(QApplication::focusWidget(), w_->Campo1);
+        QTest::keyClicks(w_->Campo1, typed);
+    }
+    if (answer != 0) {
+        script.answer(answer);
+    }
+    QVERIFY(clicEnCaja(w_->Cancela));
+    QCOMPARE(script.shown().size(), answer != 0 ? 1 : 0);
+    if (answer != 0) {
+        QCOMPARE(script.last().buttons, int(ui::vbYesNoCancel));
+        QCOMPARE(script.last().icon, int(ui::vbQuestion));
+    }
+    QTRY_COMPARE(ui::isLoaded<sgp::SCO_Formulario_B>(), stays);
+    if (stays) {
+        QCOMPARE(w_->Campo1->Text(), typed);
+    } else {
+        w_ = nullptr;
+        QTRY_VERIFY(ui::defaultInstance<Gestion>().isVisible());
+    }
+    const QVariant campo = f_->cabecera("FORMULARIOB", "CAMPO_1", numero);
+    QCOMPARE(campo.isValid() ? campo.toString() : QStringLiteral("<none>"), stored);
+}
+
+// After "&Nueva" Shift+Tab walks back through the emptied boxes to the marks, the empty unit
+// box letting the focus pass.
+void TestScoFormularioB::afterAnAddShiftTabReachesTheMarks() {
+    sgp::PanelItems& p = *w_->items;
+    SgpFixture::tipear(p, QStringLiteral("S/M"), QStringLiteral("Naranjas"), QStringLiteral("F-1"),
+                       QStringLiteral("P"), QStringLiteral("10"));
+    QVERIFY(clicEnCaja(p.btnCarga));
+    QTRY_COMPARE(p.lvDetalles->itemCount(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), p.btnCarga);
+    ui::DialogScript script;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), p.MarcaBulto);
+    QCOMPARE(script.shown().size(), 0);
 }
 
 QTEST_MAIN(TestScoFormularioB)

@@ -547,9 +547,9 @@ void TestImpresionCertificado::boxLines_data() {
     QTest::newRow("new invoice box, nothing typed")
         << "\r\n\r\n\r\nNumero:" + blank16 + "Fecha:"
         << QStringList{"Numero:" + blank16 + "Fecha:", "", ""} << false;
-    QTest::newRow("new invoice box, number typed")
+    QTest::newRow("new invoice box, number typed: the date is not split")
         << "\r\n\r\n\r\nNumero: 0001-00012345" + blank16 + "Fecha: 12/03/2026"
-        << QStringList{"Numero: 0001-00012345" + blank16 + "Fecha: 1", "2/03/2026", ""} << false;
+        << QStringList{"Numero: 0001-00012345" + blank16 + "Fecha:", "12/03/2026", ""} << false;
     QTest::newRow("chamber invoice box, trailing break")
         << "A\r\n\r\n\r\nNumero: 7" + QString(17, QLatin1Char(' ')) + "Fecha:\r\n"
         << QStringList{"A", "Numero: 7" + QString(17, QLatin1Char(' ')) + "Fecha:", ""} << false;
