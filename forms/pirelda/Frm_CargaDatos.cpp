@@ -69,6 +69,10 @@ Frm_CargaDatos::Frm_CargaDatos() : fields_({&SetEvalChk, &GetEvalChk}) {
     estado->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     estado->setEnabled(false);
     ui::setBackColor(estado, kCounterColor);
+    // Shown, not edited: its text stays as dark as the description's.
+    QPalette shown = estado->palette();
+    shown.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+    estado->setPalette(shown);
 
     SSTab1 = new ui::TabStrip(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -160,6 +164,8 @@ Frm_CargaDatos::Frm_CargaDatos() : fields_({&SetEvalChk, &GetEvalChk}) {
     for (const char* name : {"Txt_PosXY", "Txt_Caracteres", "Txt_TotalLineas", "Txt_TotPages"}) {
         auto* box = p3->findChild<QLineEdit*>(QString::fromLatin1(name));
         box->setReadOnly(true);
+        // Shown, never edited: Enter and Tab go past them to the note's text.
+        box->setFocusPolicy(Qt::NoFocus);
         box->setAlignment(Qt::AlignCenter);
         box->setFont(ui::vbFont(QStringLiteral("Tahoma"), 8.25, true));
         ui::setBackColor(box, kCounterColor);

@@ -688,6 +688,45 @@ private Q_SLOTS:
             key(list, Qt::Key_Escape);
         });
     }
+
+    // Enter on the last box of Part II lands on the note's text, past the counters above it.
+    void enterFromOtherPapersGoesToTheText() {
+        run([](QWidget* list) {
+            createNote(list, QStringLiteral("foco"), [](QWidget* entry) {
+                child<QTabWidget>(entry, "SSTab1")->setCurrentIndex(1);
+                auto* otherPapers = child<QLineEdit>(entry, "Txt_OtraDoc");
+                otherPapers->setFocus();
+                key(entry, Qt::Key_Return);
+                QTRY_COMPARE(QApplication::focusWidget()->objectName(),
+                             QStringLiteral("Txt_PireldaText"));
+                key(entry, Qt::Key_Escape);
+            });
+            key(list, Qt::Key_Escape);
+        });
+    }
+
+    // The state of a new note is legible on its grey band, and the list shows keys whole.
+    void stateAndKeysReadWhole() {
+        run([](QWidget* list) {
+            createNote(list, QStringLiteral("legible"), [](QWidget* entry) {
+                auto* state = child<QLineEdit>(entry, "Txt_Estado");
+                QCOMPARE(state->text(), QStringLiteral("Creando"));
+                const QImage picture = state->grab().toImage();
+                int dark = 0;
+                for (int y = 0; y < picture.height(); ++y)
+                    for (int x = 0; x < picture.width(); ++x)
+                        dark += qGray(picture.pixel(x, y)) < 96 ? 1 : 0;
+                QVERIFY2(dark > 20, qPrintable(QString::number(dark)));
+                key(entry, Qt::Key_Escape);
+            });
+            QTableWidget* keys = grid(list);
+            const int needed = keys->fontMetrics().horizontalAdvance(cell(list, 1, 0)) + 8;
+            QVERIFY2(
+                needed <= keys->columnWidth(0),
+                qPrintable(QStringLiteral("%1 px in %2").arg(needed).arg(keys->columnWidth(0))));
+            key(list, Qt::Key_Escape);
+        });
+    }
 };
 
 QTEST_MAIN(TestPireldaComponent)
