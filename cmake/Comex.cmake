@@ -244,3 +244,20 @@ function(comex_program name)
     endif()
     comex_pch(${name})
 endfunction()
+
+# comex_component_version(<library> <json>)
+# A form component's version is written once, in its plugin metadata (<json>, key "Version",
+# "major.minor.revision"); the component's library gets it as COMEX_COMPONENT_VERSION_MAJOR,
+# _MINOR and _REVISION for the windows that show it.
+function(comex_component_version library json)
+    file(READ "${json}" metadata)
+    string(JSON version GET "${metadata}" Version)
+    string(REPLACE "." ";" parts "${version}")
+    list(GET parts 0 major)
+    list(GET parts 1 minor)
+    list(GET parts 2 revision)
+    target_compile_definitions(${library} PRIVATE COMEX_COMPONENT_VERSION_MAJOR=${major}
+                               COMEX_COMPONENT_VERSION_MINOR=${minor}
+                               COMEX_COMPONENT_VERSION_REVISION=${revision})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${json}")
+endfunction()

@@ -17,6 +17,7 @@
 #include "caldoria/frmNuevaNorma.h"
 #include "caldoria/frm_AMArticulos.h"
 #include "common/ClCntrl.h"
+#include "common/Design.h"
 #include "ui/ControlEvents.h"
 #include "ui/Cursor.h"
 #include "ui/FlexGrid.h"
@@ -37,43 +38,7 @@ namespace {
 constexpr int kCargaDatosWidth = 12210 - 90;
 constexpr quint32 kGreyBox = 0xC0C0BB;
 
-// Each column and the box that holds it.
-const QList<std::pair<QString, QString>>& cajas() {
-    static const QList<std::pair<QString, QString>> boxes = {
-        {QStringLiteral("Descripcion"), QStringLiteral("Txt_Descripcion")},
-        {QStringLiteral("Estado"), QStringLiteral("Txt_Estado")},
-        {QStringLiteral("ProdFinExp"), QStringLiteral("Txt_ProdFinExp")},
-        {QStringLiteral("Importador"), QStringLiteral("Txt_Importador")},
-        {QStringLiteral("Consignatario"), QStringLiteral("Txt_Consignatario")},
-        {QStringLiteral("PuertoEmbarque"), QStringLiteral("Txt_PuertoEmbarque")},
-        {QStringLiteral("MedioTransp"), QStringLiteral("Txt_MedioTransporte")},
-        {QStringLiteral("PaisDest"), QStringLiteral("Txt_PaisDest")},
-        {QStringLiteral("FactComer"), QStringLiteral("Txt_FactComerc")},
-        {QStringLiteral("FcNro"), QStringLiteral("Txt_FCNumero")},
-        {QStringLiteral("FcFecha"), QStringLiteral("Txt_FCFecha")},
-        {QStringLiteral("Observaciones"), QStringLiteral("Txt_Observaciones")},
-        {QStringLiteral("DeclProdFin"), QStringLiteral("Txt_DeclProdFin")},
-        {QStringLiteral("DeclAcuerdo"), QStringLiteral("Txt_DeclAcuerdo")},
-        {QStringLiteral("Fecha"), QStringLiteral("Txt_Fecha")}};
-    return boxes;
-}
-
-ui::MultiLineBox* varias(QWidget* parent, const char* name, int left, int top, int width,
-                         int height) {
-    auto* box = new ui::MultiLineBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    ui::setGeometryTwips(box, left, top, width, height);
-    return box;
-}
-
-QLabel* banda(QWidget* parent, const QString& caption, int top, int width) {
-    QLabel* label = etiqueta(parent, caption, 60, top, width, 255);
-    label->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    label->setAlignment(Qt::AlignCenter);
-    label->setAutoFillBackground(true);
-    ui::setBackColor(label, 0xE0E0E0);
-    return label;
-}
+using L = forms::Control;
 
 // The issuing chamber's letterhead above boxes 5 and 7.
 QPixmap membrete(int width, int height) {
@@ -98,16 +63,6 @@ int articulos(ui::FlexGrid* grid) {
 
 }  // namespace
 
-const QStringList& Frm_CargaDatos::columnas() {
-    static const QStringList columns = [] {
-        QStringList c;
-        for (const auto& [column, box] : cajas())
-            c << column;
-        return c;
-    }();
-    return columns;
-}
-
 Frm_CargaDatos::Frm_CargaDatos() {
     setObjectName(QStringLiteral("Frm_CargaDatos"));
     setCaption(QStringLiteral("Carga de Datos"));
@@ -126,13 +81,18 @@ Frm_CargaDatos::Frm_CargaDatos() {
     strip->setObjectName(QStringLiteral("Pic_Cabecera"));
     ui::setBackColor(strip, 0xE0E0E0);
     ui::setGeometryTwips(strip, 0, 705, kCargaDatosWidth, 480);
-    etiqueta(strip, QStringLiteral("Descripción:"), 120, 120, 1000, 240);
-    QLineEdit* descripcion = caja(strip, "Txt_Descripcion", 1140, 90, 6000, 300);
+    forms::build(
+        strip,
+        {{L::Label, nullptr, "Descripción:", 120, 120, 1000, 240},
+         {L::Box, "Txt_Descripcion", nullptr, 1140, 90, 6000, 300, 0, nullptr, "Descripcion"},
+         {L::Label, nullptr, "Estado:", 7560, 120, 700, 240},
+         {L::Box, "Txt_Estado", nullptr, 8280, 90, 3660, 300, 0, nullptr, "Estado"}},
+        &fields_);
+    QLineEdit* descripcion = strip->findChild<QLineEdit*>(QStringLiteral("Txt_Descripcion"));
     descripcion->setFrame(false);
     descripcion->setToolTip(QStringLiteral("Click para editar"));
     ui::setBackColor(descripcion, kGreyBox);
-    etiqueta(strip, QStringLiteral("Estado:"), 7560, 120, 700, 240);
-    QLineEdit* estado = caja(strip, "Txt_Estado", 8280, 90, 3660, 300);
+    QLineEdit* estado = strip->findChild<QLineEdit*>(QStringLiteral("Txt_Estado"));
     estado->setFrame(false);
     estado->setAlignment(Qt::AlignCenter);
     estado->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
@@ -151,21 +111,23 @@ Frm_CargaDatos::Frm_CargaDatos() {
     auto* left = new QGroupBox(p1);
     left->setObjectName(QStringLiteral("Frame1"));
     ui::setGeometryTwips(left, 60, 30, 5820, 5460);
-    const struct {
-        const char* caption;
-        const char* name;
-    } izquierda[] = {
-        {"1) Productor final o exportador (Nombre, Direccion , Pais)", "Txt_ProdFinExp"},
-        {"2) Importador (Nombre, Direccion, Pais)", "Txt_Importador"},
-        {"3) Consignatario (Nombre, Pais)", "Txt_Consignatario"},
-        {"4) Puerto o lugar de embarque previsto", "Txt_PuertoEmbarque"},
-        {"6) Medio de transporte previsto", "Txt_MedioTransporte"}};
-    int top = 120;
-    for (const auto& b : izquierda) {
-        etiqueta(left, QString::fromUtf8(b.caption), 120, top, 5580, 240);
-        varias(left, b.name, 120, top + 240, 5580, 780);
-        top += 1060;
-    }
+    forms::build(
+        left,
+        {{L::Label, nullptr, "1) Productor final o exportador (Nombre, Direccion , Pais)", 120, 120,
+          5580, 240},
+         {L::MultiLine, "Txt_ProdFinExp", nullptr, 120, 360, 5580, 780, 0, nullptr, "ProdFinExp"},
+         {L::Label, nullptr, "2) Importador (Nombre, Direccion, Pais)", 120, 1180, 5580, 240},
+         {L::MultiLine, "Txt_Importador", nullptr, 120, 1420, 5580, 780, 0, nullptr, "Importador"},
+         {L::Label, nullptr, "3) Consignatario (Nombre, Pais)", 120, 2240, 5580, 240},
+         {L::MultiLine, "Txt_Consignatario", nullptr, 120, 2480, 5580, 780, 0, nullptr,
+          "Consignatario"},
+         {L::Label, nullptr, "4) Puerto o lugar de embarque previsto", 120, 3300, 5580, 240},
+         {L::MultiLine, "Txt_PuertoEmbarque", nullptr, 120, 3540, 5580, 780, 0, nullptr,
+          "PuertoEmbarque"},
+         {L::Label, nullptr, "6) Medio de transporte previsto", 120, 4360, 5580, 240},
+         {L::MultiLine, "Txt_MedioTransporte", nullptr, 120, 4600, 5580, 780, 0, nullptr,
+          "MedioTransp"}},
+        &fields_);
     auto* right = new QGroupBox(p1);
     right->setObjectName(QStringLiteral("Frame2"));
     ui::setGeometryTwips(right, 5940, 30, 5820, 5460);
@@ -174,51 +136,58 @@ Frm_CargaDatos::Frm_CargaDatos() {
     picture->setScaledContents(true);
     ui::setGeometryTwips(picture, 120, 180, 5580, 1020);
     picture->setPixmap(membrete(picture->width(), picture->height()));
-    etiqueta(right, QStringLiteral("5) Pais de destino de las mercaderias"), 120, 1320, 5580, 240);
-    varias(right, "Txt_PaisDest", 120, 1560, 5580, 900);
-    etiqueta(right, QStringLiteral("7) Factura comercial"), 120, 2580, 5580, 240);
-    varias(right, "Txt_FactComerc", 120, 2820, 5580, 1380);
-    etiqueta(right, QStringLiteral("Numero:"), 120, 4380, 720, 240);
-    caja(right, "Txt_FCNumero", 840, 4350, 2160, 300);
-    etiqueta(right, QStringLiteral("Fecha"), 3180, 4380, 600, 240);
-    ui::setTag(caja(right, "Txt_FCFecha", 3780, 4350, 1920, 300), QStringLiteral("NTab"));
+    forms::build(
+        right,
+        {{L::Label, nullptr, "5) Pais de destino de las mercaderias", 120, 1320, 5580, 240},
+         {L::MultiLine, "Txt_PaisDest", nullptr, 120, 1560, 5580, 900, 0, nullptr, "PaisDest"},
+         {L::Label, nullptr, "7) Factura comercial", 120, 2580, 5580, 240},
+         {L::MultiLine, "Txt_FactComerc", nullptr, 120, 2820, 5580, 1380, 0, nullptr, "FactComer"},
+         {L::Label, nullptr, "Numero:", 120, 4380, 720, 240},
+         {L::Box, "Txt_FCNumero", nullptr, 840, 4350, 2160, 300, 0, nullptr, "FcNro"},
+         {L::Label, nullptr, "Fecha", 3180, 4380, 600, 240},
+         {L::Box, "Txt_FCFecha", nullptr, 3780, 4350, 1920, 300, 0, "NTab", "FcFecha"}},
+        &fields_);
 
+    constexpr int pageWidth = kCargaDatosWidth - 480;
     QWidget* p2 = SSTab1->addPage(QStringLiteral("Secciones VIII - XIII"));
-    banda(p2, QStringLiteral("Secciones 8 - 12"), 60, kCargaDatosWidth - 480);
+    forms::build(p2, {{L::Band, nullptr, "Secciones 8 - 12", 60, 60, pageWidth, 255}});
     MsfgParteI = new ui::FlexGrid(p2);
     MsfgParteI->setObjectName(QStringLiteral("MsfgParteI"));
     MsfgParteI->setSelectionByRow(true);
-    ui::setGeometryTwips(MsfgParteI, 60, 330, kCargaDatosWidth - 480, 2880);
-    banda(p2, QStringLiteral("Seccion 13 (Normas de Origen)"), 3300, kCargaDatosWidth - 480);
+    ui::setGeometryTwips(MsfgParteI, 60, 330, pageWidth, 2880);
+    forms::build(p2,
+                 {{L::Band, nullptr, "Seccion 13 (Normas de Origen)", 60, 3300, pageWidth, 255}});
     MsfgParteII = new ui::FlexGrid(p2);
     MsfgParteII->setObjectName(QStringLiteral("MsfgParteII"));
     MsfgParteII->setSelectionByRow(true);
-    ui::setGeometryTwips(MsfgParteII, 60, 3570, kCargaDatosWidth - 480, 1920);
+    ui::setGeometryTwips(MsfgParteII, 60, 3570, pageWidth, 1920);
 
+    constexpr int lineWidth = kCargaDatosWidth - 600;
     QWidget* p3 = SSTab1->addPage(QStringLiteral("Secciones XIV - XV"));
-    etiqueta(p3, QStringLiteral("14) Observaciones"), 120, 90, 5000, 240);
-    ui::MultiLineBox* observaciones =
-        varias(p3, "Txt_Observaciones", 120, 330, kCargaDatosWidth - 600, 2040);
+    forms::build(
+        p3,
+        {{L::Label, nullptr, "14) Observaciones", 120, 90, 5000, 240},
+         {L::MultiLine, "Txt_Observaciones", nullptr, 120, 330, lineWidth, 2040, 0, nullptr,
+          "Observaciones"},
+         {L::Bold, nullptr, "15) Declaracion del producto final o del exportador:", 120, 2520, 8000,
+          240},
+         {L::Label, nullptr,
+          "Declaramos que las mercaderias mencionadas en el presente formulario fueron "
+          "producidas en ",
+          120, 2850, lineWidth, 240},
+         {L::Box, "Txt_DeclProdFin", nullptr, 120, 3090, lineWidth, 300, 0, nullptr, "DeclProdFin"},
+         {L::Label, nullptr,
+          "y estan de acuerdo con las condiciones de origen establecidas en el acuerdo ", 120, 3510,
+          lineWidth, 240},
+         {L::Box, "Txt_DeclAcuerdo", nullptr, 120, 3750, lineWidth, 300, 0, nullptr, "DeclAcuerdo"},
+         {L::Label, nullptr, "Fecha:", 120, 4230, 600, 240},
+         {L::Box, "Txt_Fecha", nullptr, 720, 4200, 2400, 300, 0, nullptr, "Fecha"}},
+        &fields_);
+    auto* observaciones = p3->findChild<ui::MultiLineBox*>(QStringLiteral("Txt_Observaciones"));
     observaciones->setWordWrap(false);
     observaciones->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     observaciones->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     observaciones->setFont(ui::vbFont(QStringLiteral("Tahoma"), 9.75));
-    QLabel* heading =
-        etiqueta(p3, QStringLiteral("15) Declaracion del producto final o del exportador:"), 120,
-                 2520, 8000, 240);
-    heading->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    etiqueta(p3,
-             QStringLiteral("Declaramos que las mercaderias mencionadas en el presente formulario "
-                            "fueron producidas en "),
-             120, 2850, kCargaDatosWidth - 600, 240);
-    caja(p3, "Txt_DeclProdFin", 120, 3090, kCargaDatosWidth - 600, 300);
-    etiqueta(p3,
-             QStringLiteral("y estan de acuerdo con las condiciones de origen establecidas en el "
-                            "acuerdo "),
-             120, 3510, kCargaDatosWidth - 600, 240);
-    caja(p3, "Txt_DeclAcuerdo", 120, 3750, kCargaDatosWidth - 600, 300);
-    etiqueta(p3, QStringLiteral("Fecha:"), 120, 4230, 600, 240);
-    caja(p3, "Txt_Fecha", 720, 4200, 2400, 300);
 
     SSTab1->addPage(QStringLiteral("Declaración Jurada"));
 
@@ -283,28 +252,12 @@ bool Frm_CargaDatos::siguienteSolapa() {
     return forms::siguienteSolapa(SSTab1);
 }
 
-QWidget* Frm_CargaDatos::cajaDe(const QString& column) const {
-    for (const auto& [c, name] : cajas()) {
-        if (c == column)
-            if (auto* box = findChild<QWidget*>(name))
-                return box;
-    }
-    throw vb::Error::standard(91, QStringLiteral("Frm_CargaDatos"));
-}
-
 QString Frm_CargaDatos::texto(const QString& column) const {
-    QWidget* box = cajaDe(column);
-    if (auto* many = qobject_cast<ui::MultiLineBox*>(box))
-        return many->Text();
-    return static_cast<QLineEdit*>(box)->text();
+    return fields_.text(column);
 }
 
 void Frm_CargaDatos::setTexto(const QString& column, const QString& value) {
-    QWidget* box = cajaDe(column);
-    if (auto* many = qobject_cast<ui::MultiLineBox*>(box))
-        many->setText(value);
-    else
-        static_cast<QLineEdit*>(box)->setText(value);
+    fields_.setText(column, value);
 }
 
 void Frm_CargaDatos::Form_KeyDown(int& keyCode, int shift) {
@@ -333,12 +286,19 @@ void Frm_CargaDatos::Form_KeyDown(int& keyCode, int shift) {
 
 bool Frm_CargaDatos::GuardarCambios() {
     try {
-        if (!CargarDatosADb(module().gIdCeo))
-            return false;
-        ui::MsgBox(QStringLiteral("La Información ha sido guardada con exito"),
-                   ui::vbOKOnly | ui::vbInformation,
-                   QStringLiteral("Guardar Certificado de Origen"));
-        return true;
+        switch (CargarDatosADb(fields_.key())) {
+            case forms::RecordFields::Outcome::Saved:
+                ui::MsgBox(QStringLiteral("La Información ha sido guardada con exito"),
+                           ui::vbOKOnly | ui::vbInformation,
+                           QStringLiteral("Guardar Certificado de Origen"));
+                return true;
+            case forms::RecordFields::Outcome::ChangedElsewhere:
+                forms::warnChangedElsewhere();
+                return false;
+            case forms::RecordFields::Outcome::Gone:
+                return false;
+        }
+        return false;
     } catch (const vb::Error& e) {
         mostrarError(e.description(), QStringLiteral(" Frm_CargaDatos [GuardarCambios] "));
         return false;

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QStringList>
 
+#include "common/RecordFields.h"
 #include "ui/Form.h"
 
 class QComboBox;
@@ -30,8 +31,8 @@ public:
     ui::FlexGrid* MsfgParteI;
     ui::FlexGrid* MsfgParteII;
 
-    // The columns of CeoMercosur the boxes hold, in load and save order.
-    static const QStringList& columnas();
+    // The boxes of the columns of CeoMercosur, the certificate they show and its save.
+    forms::RecordFields& fields() { return fields_; }
     // The text of the box that holds a column (multi-line boxes with CR LF line ends).
     QString texto(const QString& column) const;
     void setTexto(const QString& column, const QString& value);
@@ -53,9 +54,8 @@ protected:
 
 private:
     bool GuardarCambios();
-    QWidget* cajaDe(const QString& column) const;
-
     QList<forms::ClCntrl*> Cntrl;
+    forms::RecordFields fields_;
 };
 
 }  // namespace caldoria

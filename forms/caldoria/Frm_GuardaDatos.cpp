@@ -105,6 +105,7 @@ bool Frm_GuardaDatos::nuevoImportado(const QString& NomDesc) {
         return false;
     }
     Frm_CargaDatos& entry = ui::defaultInstance<Frm_CargaDatos>();
+    entry.fields().startNew(m.gIdCeo);
     entry.setTexto(QStringLiteral("Descripcion"), NomDesc);
     entry.setTexto(QStringLiteral("Estado"), kCreando);
     entry.setTexto(QStringLiteral("ProdFinExp"), m.gNombreCliente + QStringLiteral("\r\n") +
@@ -152,6 +153,7 @@ bool Frm_GuardaDatos::NuevoRegistro(QString& NomDesc) {
         if (!typed)
             anunciarClave(key);
         Frm_CargaDatos& entry = ui::defaultInstance<Frm_CargaDatos>();
+        entry.fields().startNew(key);
         entry.setTexto(QStringLiteral("Descripcion"), Txt_Descripcion->text());
         entry.setTexto(QStringLiteral("Estado"), kCreando);
         entry.setTexto(QStringLiteral("PaisDest"), QString());

@@ -208,20 +208,13 @@ void CargarDatosAPlanilla(const QString& key) {
             consulta(module().gDbPlanillas,
                      QStringLiteral("SELECT * FROM CeoMercosur WHERE IdCeo = ?"), {key});
         Frm_CargaDatos& entry = ui::defaultInstance<Frm_CargaDatos>();
-        if (!rs.isNothing()) {
-            if (filas(rs) > 1) {
-                ui::MsgBox(QStringLiteral("Registro Duplicado"), ui::vbOKOnly);
-            } else {
-                const QStringList& columns = Frm_CargaDatos::columnas();
-                for (int i = 0; i < columns.size(); ++i) {
-                    // The article grid's header is prepared between the boxes of sections 7
-                    // and 14, as the window always did.
-                    if (columns.at(i) == QLatin1String("Observaciones"))
-                        PrepararGrillaArticulos();
-                    entry.setTexto(columns.at(i), columna(rs, columns.at(i)));
-                }
-            }
-        }
+        PrepararGrillaArticulos();
+        if (rs.isNothing())
+            entry.fields().startNew(key);
+        else if (filas(rs) > 1)
+            ui::MsgBox(QStringLiteral("Registro Duplicado"), ui::vbOKOnly);
+        else
+            entry.fields().load(key, [&rs](const QString& column) { return columna(rs, column); });
         module().gIdCeo = key;
         CargarGrillaArticulos();
         entry.CargaNorma();
@@ -230,28 +223,20 @@ void CargarDatosAPlanilla(const QString& key) {
     }
 }
 
-bool CargarDatosADb(const QString& key) {
+forms::RecordFields::Outcome CargarDatosADb(const QString& key) {
     try {
-        Frm_CargaDatos& entry = ui::defaultInstance<Frm_CargaDatos>();
-        QStringList sets;
-        QVariantList values;
-        for (const QString& column : Frm_CargaDatos::columnas()) {
-            sets << column + QStringLiteral(" = ?");
-            values << entry.texto(column);
-        }
-        values << key;
-        qint32 rows = 0;
+        forms::RecordFields& fields = ui::defaultInstance<Frm_CargaDatos>().fields();
+        if (fields.key() != key || key.isEmpty())
+            return forms::RecordFields::Outcome::Gone;
+        forms::RecordFields::Outcome outcome = forms::RecordFields::Outcome::Gone;
         enTransaccion([&] {
-            rows =
-                ejecutar(module().gDbPlanillas,
-                         QStringLiteral("UPDATE CeoMercosur SET ") +
-                             sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE IdCeo = ?"),
-                         values);
+            outcome = fields.save(module().gDbPlanillas, QStringLiteral("CeoMercosur"),
+                                  QStringLiteral("IdCeo"));
         });
-        return rows > 0;
+        return outcome;
     } catch (const vb::Error& e) {
         mostrarError(e.description(), QStringLiteral(" Mod_Main [CargarDatosADb] "));
-        return false;
+        return forms::RecordFields::Outcome::Gone;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "automation/Object.h"
 #include "common/Consultas.h"
 #include "common/Controls.h"
+#include "common/RecordFields.h"
 
 namespace caldoria {
 
@@ -71,7 +72,7 @@ bool PrepararTablas();
 // Procedures of the certificate store.
 bool CargarListaCertificados();
 void CargarDatosAPlanilla(const QString& key);
-bool CargarDatosADb(const QString& key);
+forms::RecordFields::Outcome CargarDatosADb(const QString& key);
 void CargarGrillaArticulos();
 void PrepararGrillaArticulos();
 

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "common/RecordFields.h"
 #include "ui/Form.h"
 
 class QCheckBox;
@@ -27,10 +28,11 @@ public:
     ui::TabStrip* SSTab1;
     ui::MultiLineBox* Txt_PireldaText;
 
-    // The box that loads and saves a column of table Pirelda (Multitexto: the note text).
+    // The boxes of the columns of table Pirelda (Multitexto: the note text), the note they
+    // show and its save.
+    forms::RecordFields& fields() { return fields_; }
     QString texto(const QString& column) const;
     void setTexto(const QString& column, const QString& value);
-    QCheckBox* casilla(const QString& column) const;
 
     // The 1-based line and column of the caret of a multi-line box.
     int GetCurrentLine(ui::MultiLineBox* box) const;
@@ -50,9 +52,8 @@ protected:
 
 private:
     void PireldaTextChange(int& keyAscii);
-    QLineEdit* caja(const QString& column) const;
-
     QList<forms::ClCntrl*> Cntrl;
+    forms::RecordFields fields_;
 };
 
 }  // namespace pirelda

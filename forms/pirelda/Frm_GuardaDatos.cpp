@@ -80,8 +80,9 @@ bool Frm_GuardaDatos::NuevoRegistro(QString& descripcion) {
         // second, so the key keeps its format and its order.
         QDateTime when = QDateTime::currentDateTime();
         bool inserted = false;
+        QString key;
         for (int attempt = 0; attempt < 3600 && !inserted; ++attempt, when = when.addSecs(1)) {
-            const QString key = when.toString(QStringLiteral("yyMMdd-HHmmss"));
+            key = when.toString(QStringLiteral("yyMMdd-HHmmss"));
             qint32 rows = 0;
             try {
                 rows = ejecutar(
@@ -103,6 +104,7 @@ bool Frm_GuardaDatos::NuevoRegistro(QString& descripcion) {
         if (!inserted)
             return false;
         Frm_CargaDatos& entry = ui::defaultInstance<Frm_CargaDatos>();
+        entry.fields().startNew(key);
         entry.setTexto(QStringLiteral("Descripcion"), Txt_Descripcion->text());
         entry.setTexto(QStringLiteral("Estado"), kCreando);
         entry.setTexto(QStringLiteral("DestExpImpNro"), Txt_DestExpImpNro->text());

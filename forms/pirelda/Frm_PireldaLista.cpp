@@ -62,7 +62,8 @@ void Frm_PireldaLista::Form_Load() {
         static const char* const headings[] = {"Id_Operación", "Nombre Descriptivo",
                                                "Of. Destino",  "Dest Exp Nro",
                                                "Aduana",       "Estado"};
-        static const int widths[] = {1215, 3045, 1200, 1305, 1170, 1095};
+        // The key column holds a whole key ("yymmdd-hhmmss") in the grid's font.
+        static const int widths[] = {1365, 2895, 1200, 1305, 1170, 1095};
         Msfg_ListadoPrl->setCols(6);
         Msfg_ListadoPrl->setFixedCols(0);
         Msfg_ListadoPrl->setRows(1);

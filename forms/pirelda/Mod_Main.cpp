@@ -109,66 +109,34 @@ bool LlenarLista() {
 }
 
 void CargarDatosAPlanilla(QString& key) {
-    int step = 50;
     try {
-        const QString sql = QStringLiteral("SELECT * FROM Pirelda WHERE IdPirelda = ?");
-        step = 60;
-        const Object rs = consulta(sql, {key});
+        const Object rs =
+            consulta(QStringLiteral("SELECT * FROM Pirelda WHERE IdPirelda = ?"), {key});
         if (rs.isNothing())
             return;
-        step = 70;
         if (filas(rs) > 1) {
-            step = 80;
             ui::MsgBox(QStringLiteral("Registro Duplicado"), ui::vbOKOnly);
             return;
         }
-        // Load order: the table's, except that TxtOtros1 follows ChCertOtr.
-        QStringList order = columnasNota();
-        order.removeAll(QStringLiteral("TxtOtros1"));
-        order.insert(order.indexOf(QStringLiteral("ChCertOtr")) + 1, QStringLiteral("TxtOtros1"));
-        step = 100;
-        while (!rs.get(QStringLiteral("EOF")).toBool()) {
-            step = 110;
-            Frm_CargaDatos& window = ui::defaultInstance<Frm_CargaDatos>();
-            step = 120;
-            for (const QString& column : order) {
-                const QString value = columna(rs, column);
-                if (esColumnaCheck(column))
-                    GetEvalChk(window.casilla(column), value);
-                else
-                    window.setTexto(column, value);
-                step += 10;
-            }
-            step = 430;
-            rs.call(QStringLiteral("MoveNext"));
-            step = 100;
-        }
+        ui::defaultInstance<Frm_CargaDatos>().fields().load(
+            key, [&rs](const QString& column) { return columna(rs, column); });
     } catch (const vb::Error& e) {
         ui::MsgBox(QStringLiteral("Error ") + e.description() + vb::vbCrLf +
                        QStringLiteral(" Mod_Main [CargarDatosAPlanilla] ") + vb::vbCrLf +
-                       e.source() + u' ' + QString::number(step),
+                       e.source(),
                    ui::vbOKOnly);
     }
 }
 
-bool CargarDatosADb(QString& key) {
+forms::RecordFields::Outcome CargarDatosADb(QString& key) {
     try {
-        Frm_CargaDatos& window = ui::defaultInstance<Frm_CargaDatos>();
-        QStringList sets;
-        QVariantList values;
-        for (const QString& column : columnasNota()) {
-            sets << column + QStringLiteral(" = ?");
-            values << (esColumnaCheck(column) ? SetEvalChk(window.casilla(column))
-                                              : window.texto(column));
-        }
-        values << key;
-        const QString sql = QStringLiteral("UPDATE Pirelda SET ") +
-                            sets.join(QStringLiteral(", ")) +
-                            QStringLiteral(" WHERE IdPirelda = ?");
-        return ejecutar(sql, values) > 0;
+        forms::RecordFields& fields = ui::defaultInstance<Frm_CargaDatos>().fields();
+        if (module().db.isNothing() || fields.key() != key)
+            return forms::RecordFields::Outcome::Gone;
+        return fields.save(module().db, QStringLiteral("Pirelda"), QStringLiteral("IdPirelda"));
     } catch (const vb::Error& e) {
         mostrarError(e.description(), QStringLiteral(" Mod_Main [CargarDatosADb] "));
-        return false;
+        return forms::RecordFields::Outcome::Gone;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "automation/Object.h"
 #include "common/Consultas.h"
 #include "common/Controls.h"
+#include "common/RecordFields.h"
 
 class QCheckBox;
 
@@ -49,7 +50,7 @@ bool esColumnaCheck(const QString& column);
 // Procedures of the note store and of the page cutting.
 bool LlenarLista();
 void CargarDatosAPlanilla(QString& key);
-bool CargarDatosADb(QString& key);
+forms::RecordFields::Outcome CargarDatosADb(QString& key);
 qint16 CargarPaginas(QString& key);
 qint16 RepartirLineas(const QString& text);
 QString SetEvalChk(QCheckBox* box);

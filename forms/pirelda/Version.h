@@ -2,10 +2,10 @@
 
 namespace pirelda {
 
-// The component's version, shown by the note list.
-inline constexpr int kVersionMajor = 1;
-inline constexpr int kVersionMinor = 0;
-inline constexpr int kVersionRevision = 12;
+// The component's version (from Pirelda.json, its only place), shown by the note list.
+inline constexpr int kVersionMajor = COMEX_COMPONENT_VERSION_MAJOR;
+inline constexpr int kVersionMinor = COMEX_COMPONENT_VERSION_MINOR;
+inline constexpr int kVersionRevision = COMEX_COMPONENT_VERSION_REVISION;
 inline constexpr const char* kVersionComments = "Nota Multiple - Formulario Multiproposito";
 
 }  // namespace pirelda

@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "LayoutCheck.h"
+#include "OtherProgram.h"
 #include "PireldaDriver.h"
 #include "TestEnv.h"
 #include "TestHelpers.h"
@@ -45,6 +46,9 @@ using pireldadriver::onShown;
 namespace {
 
 const QString kSaved = QStringLiteral("La Información ha sido guardada con exito");
+const QString kChangedElsewhere =
+    QStringLiteral("El registro fue modificado en otro puesto; no se guarda.");
+const QString kStation = QStringLiteral(FORMS_STATION);
 
 QWidget* shownWindow(const char* name) {
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
@@ -1023,6 +1027,61 @@ private Q_SLOTS:
                 QFile::copy(QDir(env_->pdfDir()).filePath(pdfs.at(i)),
                             folder + QStringLiteral("/%1.pdf").arg(i));
         }
+    }
+
+    // Two stations have one certificate open; the other station saves first. A box only one
+    // of them changed is kept from each; a box both changed is refused at the later save,
+    // which keeps the clerk's text on screen and the other station's in the database.
+    void twoStationsSaveOneCertificate_data() {
+        QTest::addColumn<QString>("theirBox");
+        QTest::addColumn<QString>("theirText");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("storedImporter");
+        QTest::addColumn<QString>("storedConsignee");
+        QTest::newRow("other boxes") << "Txt_Consignatario"
+                                     << "Cons suyo" << kSaved << "Imp mio"
+                                     << "Cons suyo";
+        QTest::newRow("same box") << "Txt_Importador"
+                                  << "Imp suyo" << kChangedElsewhere << "Imp suyo"
+                                  << "Cons viejo";
+    }
+    void twoStationsSaveOneCertificate() {
+        QFETCH(QString, theirBox);
+        QFETCH(QString, theirText);
+        QFETCH(QString, prompt);
+        QFETCH(QString, storedImporter);
+        QFETCH(QString, storedConsignee);
+        start();  // the tables
+        closeList();
+        sql(planillas(),
+            QStringLiteral("INSERT INTO CeoMercosur (IdCeo, Descripcion, Estado, Importador, "
+                           "Consignatario) VALUES ('B-1', 'compartido', 'Creando', 'Imp viejo', "
+                           "'Cons viejo')"));
+        ui::DialogScript script;
+        script.answer(ui::vbOK);
+        start();
+        onShown("Frm_CargaDatos", [&](QWidget* entry) {
+            QStringList said;
+            QCOMPARE(OtherProgram::run(kStation,
+                                       {QStringLiteral("origin"), planillas(),
+                                        QStringLiteral("B-1"), theirBox, theirText},
+                                       &said),
+                     0);
+            QCOMPARE(said, QStringList{kSaved});
+            typeInto(entry, "Txt_Importador", QStringLiteral("Imp mio"));
+            key(entry, Qt::Key_F11);
+            QCOMPARE(boxText(entry, "Txt_Importador"), QStringLiteral("Imp mio"));
+            key(entry, Qt::Key_Escape);
+        });
+        key(list(), Qt::Key_Return);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.last().prompt, prompt);
+        QCOMPARE(value(QStringLiteral("SELECT Importador FROM CeoMercosur")).toString(),
+                 storedImporter);
+        QCOMPARE(value(QStringLiteral("SELECT Consignatario FROM CeoMercosur")).toString(),
+                 storedConsignee);
+        QCOMPARE(value(QStringLiteral("SELECT Descripcion FROM CeoMercosur")).toString(),
+                 QStringLiteral("compartido"));
     }
 };
 

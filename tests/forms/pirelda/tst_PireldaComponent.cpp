@@ -17,9 +17,12 @@
 #include <QtTest/QTest>
 #include <cmath>
 
+#include "LayoutCheck.h"
+#include "OtherProgram.h"
 #include "PdfProbe.h"
 #include "PireldaDriver.h"
 #include "TestEnv.h"
+#include "TestHelpers.h"
 #include "automation/CreateObject.h"
 #include "automation/Registry.h"
 #include "printing/Printers.h"
@@ -36,6 +39,10 @@ using pireldadriver::onShown;
 namespace {
 
 const QString kConnection = QStringLiteral("pirelda-test");
+const QString kStation = QStringLiteral(FORMS_STATION);
+const QString kSaved = QStringLiteral("La Información ha sido guardada con exito");
+const QString kChangedElsewhere =
+    QStringLiteral("El registro fue modificado en otro puesto; no se guarda.");
 
 QString lines(int n, int width = 0) {
     QStringList list;
@@ -510,6 +517,215 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(dark > int(150 * dpm), qPrintable(QString::number(dark)));
+    }
+
+    // Two stations have one note open; the other station saves first. Each save keeps what
+    // the other wrote in other boxes; a box both changed is refused at the later save, which
+    // keeps the clerk's text on screen and the other station's in the database.
+    void twoStationsSaveOneNote_data() {
+        QTest::addColumn<QString>("theirBox");
+        QTest::addColumn<QString>("theirText");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("storedDom");
+        QTest::addColumn<QString>("storedTel");
+        QTest::newRow("other boxes") << "Txt_PresTel"
+                                     << "4444-5555" << kSaved << "Calle Mia 1"
+                                     << "4444-5555";
+        QTest::newRow("same box") << "Txt_PresDom"
+                                  << "Calle Suya 2" << kChangedElsewhere << "Calle Suya 2"
+                                  << "011-1234";
+    }
+    void twoStationsSaveOneNote() {
+        QFETCH(QString, theirBox);
+        QFETCH(QString, theirText);
+        QFETCH(QString, prompt);
+        QFETCH(QString, storedDom);
+        QFETCH(QString, storedTel);
+        run([](QWidget* list) { key(list, Qt::Key_Escape); });  // the tables
+        sql(
+            QStringLiteral("INSERT INTO Pirelda (IdPirelda, Descripcion, Estado, PresDom, PresTel) "
+                           "VALUES ('260101-100000', 'compartida', 'Creando', 'Calle Vieja', "
+                           "'011-1234')"));
+        ui::DialogScript script;
+        script.answer(ui::vbOK);
+        run([&](QWidget* list) {
+            onShown("Frm_CargaDatos", [&](QWidget* entry) {
+                OtherProgram station(
+                    kStation, {QStringLiteral("note"), database(), QStringLiteral("260101-100000"),
+                               theirBox, theirText});
+                QVERIFY2(station.finish(60000) == 0,
+                         qPrintable(station.errors() + station.lines().join(u'|')));
+                const QStringList said = station.lines();
+                QCOMPARE(said, QStringList{kSaved});
+                auto* dom = child<QLineEdit>(entry, "Txt_PresDom");
+                dom->setFocus();
+                dom->selectAll();
+                QTest::keyClicks(dom, QStringLiteral("Calle Mia 1"));
+                key(entry, Qt::Key_F11);
+                QCOMPARE(dom->text(), QStringLiteral("Calle Mia 1"));
+                key(entry, Qt::Key_Escape);
+            });
+            key(list, Qt::Key_Return);
+            key(list, Qt::Key_Escape);
+        });
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.last().prompt, prompt);
+        QCOMPARE(value(QStringLiteral("SELECT PresDom FROM Pirelda")).toString(), storedDom);
+        QCOMPARE(value(QStringLiteral("SELECT PresTel FROM Pirelda")).toString(), storedTel);
+        QCOMPARE(value(QStringLiteral("SELECT Descripcion FROM Pirelda")).toString(),
+                 QStringLiteral("compartida"));
+    }
+
+    // F11 saves the note the window shows, even when the list's first row is another note
+    // (a later key, another station's).
+    void saveKeysOnTheNoteShown() {
+        run([](QWidget* list) { key(list, Qt::Key_Escape); });  // the tables
+        sql(
+            QStringLiteral("INSERT INTO Pirelda (IdPirelda, Descripcion, Estado) "
+                           "VALUES ('991231-235959', 'posterior', 'Creando')"));
+        ui::DialogScript script;
+        script.answer(ui::vbOK);
+        run([&](QWidget* list) {
+            createNote(list, QStringLiteral("mia"), [&](QWidget* entry) {
+                auto* dom = child<QLineEdit>(entry, "Txt_PresDom");
+                dom->setFocus();
+                QTest::keyClicks(dom, QStringLiteral("Calle Mia 1"));
+                key(entry, Qt::Key_F11);
+                key(entry, Qt::Key_Escape);
+            });
+            key(list, Qt::Key_Escape);
+        });
+        QCOMPARE(script.last().prompt, kSaved);
+        QCOMPARE(value(QStringLiteral("SELECT COALESCE(PresDom, '') FROM Pirelda WHERE "
+                                      "IdPirelda = '991231-235959'"))
+                     .toString(),
+                 QString());
+        QCOMPARE(value(QStringLiteral("SELECT PresDom FROM Pirelda WHERE Descripcion = 'mia'"))
+                     .toString(),
+                 QStringLiteral("Calle Mia 1"));
+    }
+
+    // A box's length limits what a clerk types; a stored text longer than its box is shown
+    // whole, and saving another box leaves it as stored.
+    void longerStoredTextsStayWhole_data() {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("CUIT of 13") << "PresCuit"
+                                    << "Txt_PresCuit"
+                                    << "20-12345678-9 y otro CUIT";
+        QTest::newRow("sheets of 2") << "CntFsAdj"
+                                     << "Txt_CntFsAdj"
+                                     << "120";
+        QTest::newRow("other papers of 60")
+            << "TxtOtraDoc"
+            << "Txt_OtraDoc" << QString(60, u'x') + QStringLiteral("-y sigue");
+    }
+    void longerStoredTextsStayWhole() {
+        QFETCH(QString, column);
+        QFETCH(QString, box);
+        QFETCH(QString, stored);
+        run([](QWidget* list) { key(list, Qt::Key_Escape); });  // the tables
+        sql(QStringLiteral("INSERT INTO Pirelda (IdPirelda, Descripcion, %1) "
+                           "VALUES ('260101-100000', 'larga', ?)")
+                .arg(column),
+            {stored});
+        ui::DialogScript script;
+        script.answer(ui::vbOK);
+        run([&](QWidget* list) {
+            onShown("Frm_CargaDatos", [&](QWidget* entry) {
+                auto* longBox = child<QLineEdit>(entry, qPrintable(box));
+                QCOMPARE(longBox->text(), stored);
+                longBox->setFocus();
+                longBox->end(false);
+                QTest::keyClicks(longBox, QStringLiteral("zz"));
+                QCOMPARE(longBox->text(), stored);  // no room to type
+                auto* dom = child<QLineEdit>(entry, "Txt_PresDom");
+                dom->setFocus();
+                QTest::keyClicks(dom, QStringLiteral("Calle Mia 1"));
+                key(entry, Qt::Key_F11);
+                key(entry, Qt::Key_Escape);
+            });
+            key(list, Qt::Key_Return);
+            key(list, Qt::Key_Escape);
+        });
+        QCOMPARE(script.last().prompt, kSaved);
+        QCOMPARE(value(QStringLiteral("SELECT %1 FROM Pirelda").arg(column)).toString(), stored);
+        QCOMPARE(value(QStringLiteral("SELECT PresDom FROM Pirelda")).toString(),
+                 QStringLiteral("Calle Mia 1"));
+    }
+
+    // Every window of the note, each tab of the entry window shown in turn, reads whole.
+    void windowsReadWhole() {
+        const auto fits = [](QWidget* window, const QString& shot) {
+            const QStringList problems = LayoutCheck().problems(window);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+            testing::saveScreenshot(window, shot);
+        };
+        ui::DialogScript script;
+        run([&](QWidget* list) {
+            onShown("Frm_GuardaDatos", [&](QWidget* create) {
+                fits(create, QStringLiteral("pirelda_new"));
+                QTest::keyClicks(child<QLineEdit>(create, "Txt_Descripcion"),
+                                 QStringLiteral("vista"));
+                onShown("Frm_CargaDatos", [&](QWidget* entry) {
+                    auto* tabs = child<QTabWidget>(entry, "SSTab1");
+                    for (int t = tabs->count() - 1; t >= 0; --t) {
+                        tabs->setCurrentIndex(t);
+                        fits(entry, QStringLiteral("pirelda_entry_tab%1").arg(t + 1));
+                    }
+                    key(entry, Qt::Key_Escape);
+                });
+                key(create, Qt::Key_Return);
+            });
+            key(list, Qt::Key_Insert);
+            fits(list, QStringLiteral("pirelda_list"));
+            onShown("Frm_PireldaBorra", [&](QWidget* confirm) {
+                fits(confirm, QStringLiteral("pirelda_delete"));
+                key(confirm, Qt::Key_Escape);
+            });
+            key(list, Qt::Key_Delete);
+            key(list, Qt::Key_Escape);
+        });
+    }
+
+    // Enter on the last box of Part II lands on the note's text, past the counters above it.
+    void enterFromOtherPapersGoesToTheText() {
+        run([](QWidget* list) {
+            createNote(list, QStringLiteral("foco"), [](QWidget* entry) {
+                child<QTabWidget>(entry, "SSTab1")->setCurrentIndex(1);
+                auto* otherPapers = child<QLineEdit>(entry, "Txt_OtraDoc");
+                otherPapers->setFocus();
+                key(entry, Qt::Key_Return);
+                QTRY_COMPARE(QApplication::focusWidget()->objectName(),
+                             QStringLiteral("Txt_PireldaText"));
+                key(entry, Qt::Key_Escape);
+            });
+            key(list, Qt::Key_Escape);
+        });
+    }
+
+    // The state of a new note is legible on its grey band, and the list shows keys whole.
+    void stateAndKeysReadWhole() {
+        run([](QWidget* list) {
+            createNote(list, QStringLiteral("legible"), [](QWidget* entry) {
+                auto* state = child<QLineEdit>(entry, "Txt_Estado");
+                QCOMPARE(state->text(), QStringLiteral("Creando"));
+                const QImage picture = state->grab().toImage();
+                int dark = 0;
+                for (int y = 0; y < picture.height(); ++y)
+                    for (int x = 0; x < picture.width(); ++x)
+                        dark += qGray(picture.pixel(x, y)) < 96 ? 1 : 0;
+                QVERIFY2(dark > 20, qPrintable(QString::number(dark)));
+                key(entry, Qt::Key_Escape);
+            });
+            QTableWidget* keys = grid(list);
+            const int needed = keys->fontMetrics().horizontalAdvance(cell(list, 1, 0)) + 8;
+            QVERIFY2(
+                needed <= keys->columnWidth(0),
+                qPrintable(QStringLiteral("%1 px in %2").arg(needed).arg(keys->columnWidth(0))));
+            key(list, Qt::Key_Escape);
+        });
     }
 };
 

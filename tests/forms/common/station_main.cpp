@@ -1,0 +1,105 @@
+// A second clerk's station for the tests of the form components: opens one record in the
+// component's own entry window, types a text over one box, presses F11 and writes the message
+// the window answered on its standard output. Usage:
+//   forms_station <note|origin> <db> <key> <box> <text>
+// <db> is the database file, or "-" for the connection string in COMEX_STATION_CONNECTION.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QtTest/QTest>
+#include <cstdio>
+
+#include "automation/CreateObject.h"
+#include "caldoria/Frm_CargaDatos.h"
+#include "caldoria/Mod_Main.h"
+#include "pirelda/Frm_CargaDatos.h"
+#include "pirelda/Mod_Main.h"
+#include "ui/DialogScript.h"
+#include "ui/Form.h"
+#include "ui/MsgBox.h"
+#include "vb/VbError.h"
+
+namespace {
+
+void say(const QString& line) {
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+automation::Object connected(const QString& file) {
+    automation::Object db = automation::CreateObject(QStringLiteral("Plimsoy.clManejo"));
+    db.let(QStringLiteral("CadenaConexion"),
+           file == QLatin1String("-")
+               ? qEnvironmentVariable("COMEX_STATION_CONNECTION")
+               : QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + file);
+    db.call(QStringLiteral("Conectar"));
+    return db;
+}
+
+// Replaces the box's text the way a clerk does: everything selected, the new text typed.
+void typeOver(QWidget* window, const QString& name, const QString& text) {
+    QWidget* box = window->findChild<QWidget*>(name);
+    if (!box)
+        qFatal("no box %s", qPrintable(name));
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->selectAll();
+    else if (auto* many = qobject_cast<QPlainTextEdit*>(box))
+        many->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+template <class Entry>
+void save(Entry& entry, const QString& box, const QString& text) {
+    entry.Show();
+    QWidget* window = &entry;
+    typeOver(window, box, text);
+    ui::DialogScript script;
+    script.answer(ui::vbOK);
+    QTest::keyClick(window->findChild<QWidget*>(box), Qt::Key_F11);
+    say(script.shown().isEmpty() ? QStringLiteral("(no message)") : script.last().prompt);
+    entry.Unload();
+}
+
+int run(const QStringList& a) {
+    const QString component = a.value(0);
+    QString key = a.value(2);
+    if (component == QLatin1String("note")) {
+        pirelda::ModuleState& m = pirelda::module();
+        m.db = connected(a.value(1));
+        m.fmt = automation::CreateObject(QStringLiteral("Jessamy.MAIN"));
+        m.fs = automation::CreateObject(QStringLiteral("Murrowin.clSistema"));
+        pirelda::CargarDatosAPlanilla(key);
+        save(ui::defaultInstance<pirelda::Frm_CargaDatos>(), a.value(3), a.value(4));
+        // Released before the process ends, as the component's class does when it goes.
+        m.db.reset();
+        m.fmt.reset();
+        m.fs.reset();
+        return 0;
+    }
+    if (component == QLatin1String("origin")) {
+        caldoria::ModuleState& m = caldoria::module();
+        m.gFormato = automation::CreateObject(QStringLiteral("Jessamy.Main"));
+        m.gDbPlanillas = connected(a.value(1));
+        caldoria::CargarDatosAPlanilla(key);
+        save(ui::defaultInstance<caldoria::Frm_CargaDatos>(), a.value(3), a.value(4));
+        m.gDbPlanillas.reset();
+        m.gFormato.reset();
+        return 0;
+    }
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    try {
+        return run(app.arguments().mid(1));
+    } catch (const vb::Error& e) {
+        say(QStringLiteral("error ") + e.description());
+        return 1;
+    }
+}
