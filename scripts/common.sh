@@ -36,11 +36,34 @@ stage() {
     printf '\n==> %s\n' "$*"
 }
 
+# timed <name> <command...>: runs the command as one stage and prints its wall time, also kept
+# for timing_summary. Returns the command's status without stopping the script (set -e).
+TIMINGS=()
+timed() {
+    local name="$1" start=$SECONDS rc=0
+    shift
+    stage "$name"
+    "$@" || rc=$?
+    local line
+    line="$(printf '%-32s %5d s  %s' "$name" $((SECONDS - start)) "$([ $rc = 0 ] && echo ok || echo "failed ($rc)")")"
+    TIMINGS+=("$line")
+    printf '==> %s\n' "$line"
+    return $rc
+}
+
+timing_summary() {
+    printf '\n==> Stage times (%d parallel jobs)\n' "$(nproc)"
+    printf '    %s\n' "${TIMINGS[@]}"
+}
+
+# build_preset <preset> [cmake configure arguments...]
 build_preset() {
     local preset="$1"
+    shift
     cd "$ROOT"
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "$(nproc)"
+    # Explicit returns: called as a condition, a function runs without set -e.
+    cmake --preset "$preset" "$@" >/dev/null || return 1
+    cmake --build --preset "$preset" -j "$(nproc)" || return 1
 }
 
 # A local print server with a PDF queue, for the printing tests. Leaves it alone when one runs.
