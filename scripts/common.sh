@@ -36,16 +36,28 @@ stage() {
     printf '\n==> %s\n' "$*"
 }
 
-# timed <name> <command...>: runs the command as one stage and prints its wall time, also kept
-# for timing_summary. Returns the command's status without stopping the script (set -e).
+# CPU seconds used so far by this script's finished child processes (and theirs): unlike the
+# wall time, about the same on a loaded machine as on an idle one.
+children_cpu_seconds() {
+    local stat
+    read -r stat </proc/$$/stat
+    # shellcheck disable=SC2086  # the fields after the command name, split on blanks
+    set -- ${stat##*) }
+    echo $(((${14} + ${15}) / $(getconf CLK_TCK)))
+}
+
+# timed <name> <command...>: runs the command as one stage and prints its wall and CPU time,
+# also kept for timing_summary. Returns the command's status without stopping the script.
 TIMINGS=()
 timed() {
-    local name="$1" start=$SECONDS rc=0
+    local name="$1" start=$SECONDS cpu rc=0
     shift
+    cpu="$(children_cpu_seconds)"
     stage "$name"
     "$@" || rc=$?
     local line
-    line="$(printf '%-32s %5d s  %s' "$name" $((SECONDS - start)) "$([ $rc = 0 ] && echo ok || echo "failed ($rc)")")"
+    line="$(printf '%-40s %6d s wall %6d s CPU  %s' "$name" $((SECONDS - start)) \
+        $(($(children_cpu_seconds) - cpu)) "$([ $rc = 0 ] && echo ok || echo "failed ($rc)")")"
     TIMINGS+=("$line")
     printf '==> %s\n' "$line"
     return $rc
