@@ -52,7 +52,9 @@ function(comex_add_units)
             if(rel STREQUAL "tests/support")
                 continue()
             endif()
-            if(NOT COMEX_BUILD_TESTS AND rel MATCHES "^tests/")
+            # Benchmarks are not programs of the suite either (the optimised start build would
+            # otherwise compile them).
+            if(NOT COMEX_BUILD_TESTS AND rel MATCHES "^(tests|bench)/")
                 continue()
             endif()
             if(COMEX_ONLY)
