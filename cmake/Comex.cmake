@@ -52,7 +52,9 @@ function(comex_add_units)
             if(rel STREQUAL "tests/support")
                 continue()
             endif()
-            if(NOT COMEX_BUILD_TESTS AND rel MATCHES "^tests/")
+            # Benchmarks are not programs of the suite either (the optimised start build would
+            # otherwise compile them).
+            if(NOT COMEX_BUILD_TESTS AND rel MATCHES "^(tests|bench)/")
                 continue()
             endif()
             if(COMEX_ONLY)
@@ -202,8 +204,15 @@ function(comex_check_sqlite_driver sqlite_library)
     endif()
 endfunction()
 
+# What in a test's own sources makes it able to fail now and then: windows driven through the
+# event loop (keys, clicks, modal dialogs, waits), timers, a second process, a server.
+set(COMEX_FLAKY_PRONE_PATTERN
+    "QTest::(key|mouse|qWait)|click\\(|DialogScript|onNextModal|showActive|show\\(|exec\\(|QWidget|Fixture|QSignalSpy|QTimer|QEventLoop|processEvents|QProcess|OtherProgram|startDetached|PgServer|SmtpSink|Server")
+
 # comex_test(<name> SOURCES ... [LIBS ...])
-# A Qt Test executable registered with CTest; GUI tests run on the offscreen platform.
+# A Qt Test executable registered with CTest; GUI tests run on the offscreen platform. A test
+# whose sources match COMEX_FLAKY_PRONE_PATTERN is labelled flaky-prone: the test command runs
+# those three times in a row, the others once.
 function(comex_test name)
     cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${A_SOURCES})
@@ -213,6 +222,13 @@ function(comex_test name)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;COMEX_PLUGIN_DIR=${COMEX_PLUGIN_DIR};ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1"
         TIMEOUT 300)
+    foreach(source IN LISTS A_SOURCES)
+        file(READ "${CMAKE_CURRENT_SOURCE_DIR}/${source}" text)
+        if(text MATCHES "${COMEX_FLAKY_PRONE_PATTERN}")
+            set_property(TEST ${name} APPEND PROPERTY LABELS flaky-prone)
+            break()
+        endif()
+    endforeach()
 endfunction()
 
 # comex_component(<name> SOURCES ... [LIBS ...])

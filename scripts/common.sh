@@ -36,11 +36,46 @@ stage() {
     printf '\n==> %s\n' "$*"
 }
 
+# CPU seconds used so far by this script's finished child processes (and theirs): unlike the
+# wall time, about the same on a loaded machine as on an idle one.
+children_cpu_seconds() {
+    local stat
+    read -r stat </proc/$$/stat
+    # shellcheck disable=SC2086  # the fields after the command name, split on blanks
+    set -- ${stat##*) }
+    echo $(((${14} + ${15}) / $(getconf CLK_TCK)))
+}
+
+# timed <name> <command...>: runs the command as one stage and prints its wall and CPU time,
+# also kept for timing_summary. Returns the command's status without stopping the script.
+TIMINGS=()
+timed() {
+    local name="$1" start=$SECONDS cpu rc=0
+    shift
+    cpu="$(children_cpu_seconds)"
+    stage "$name"
+    "$@" || rc=$?
+    local line
+    line="$(printf '%-40s %6d s wall %6d s CPU  %s' "$name" $((SECONDS - start)) \
+        $(($(children_cpu_seconds) - cpu)) "$([ $rc = 0 ] && echo ok || echo "failed ($rc)")")"
+    TIMINGS+=("$line")
+    printf '==> %s\n' "$line"
+    return $rc
+}
+
+timing_summary() {
+    printf '\n==> Stage times (%d parallel jobs)\n' "$(nproc)"
+    printf '    %s\n' "${TIMINGS[@]}"
+}
+
+# build_preset <preset> [cmake configure arguments...]
 build_preset() {
     local preset="$1"
+    shift
     cd "$ROOT"
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "$(nproc)"
+    # Explicit returns: called as a condition, a function runs without set -e.
+    cmake --preset "$preset" "$@" >/dev/null || return 1
+    cmake --build --preset "$preset" -j "$(nproc)" || return 1
 }
 
 # A local print server with a PDF queue, for the printing tests. Leaves it alone when one runs.

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Sets up this machine like start.sh does, then runs every test: three times in a row in the
-# normal build (a test that fails now and then fails here, where it is written), and once under
-# AddressSanitizer, LeakSanitizer and UBSan.
+# Sets up this machine like start.sh does, then runs every test: in the normal build, where the
+# tests that can flake (windows, timers, second processes, servers: labelled flaky-prone) run
+# three times in a row so that one failing now and then fails here, where it is written, and the
+# rest once; then once under AddressSanitizer, LeakSanitizer and UBSan. Each stage prints its
+# wall time, and a summary of them ends the run.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 # The database tests start throw-away PostgreSQL clusters of their own (below).
 PACKAGES+=(postgresql)
-install_packages
-start_print_server
+
+set_up() {
+    install_packages
+    start_print_server
+}
 
 # One platform runtime per process, checked on the built plugins: each loads the shared platform
 # libraries and none carries its own copy of the window layer. Then the suite is installed into
@@ -64,12 +69,29 @@ check_installed_suite() {
 # the server is part of the set-up, so a test that cannot start it fails instead of skipping.
 export COMEX_REQUIRE_POSTGRES=1
 
+# Both test trees compile each library's files as one unit (their presets): the build is most
+# of the run's time on a small machine. Tests sharing a resource carry a RESOURCE_LOCK, so the
+# whole suite runs in parallel.
+jobs="$(nproc)"
+normal_tests() {
+    local rc=0
+    ctest --preset check -j "$jobs" -LE flaky-prone || rc=1
+    ctest --preset check -j "$jobs" -L flaky-prone --repeat until-fail:3 || rc=1
+    return $rc
+}
+
 status=0
-for preset in default asan; do
-    build_preset "$preset"
-    repeat=()
-    [[ $preset == default ]] && repeat=(--repeat until-fail:3)
-    ctest --preset "$preset" "${repeat[@]}" || status=1
-done
-check_installed_suite || status=1
+timed "Set-up: packages, print server" set_up || exit 1
+if timed "Build: normal (build/check)" build_preset check; then
+    timed "Tests: normal" normal_tests || status=1
+else
+    status=1
+fi
+if timed "Build: sanitizers (build/asan)" build_preset asan; then
+    timed "Tests: sanitizers" ctest --preset asan -j "$jobs" || status=1
+else
+    status=1
+fi
+timed "Build: start command, install check" check_installed_suite || status=1
+timing_summary
 exit $status
