@@ -27,9 +27,10 @@ qsizetype takeLine(const QString& text, qsizetype start, qsizetype limit, QStrin
 // without a blank, or a word longer than a whole line, is cut at the limit.
 qsizetype takeWords(const QString& text, qsizetype start, qsizetype limit, QString& line) {
     const qsizetype next = takeLine(text, start, limit, line);
-    const bool cutInWord = next == limit && next < text.size() && next > start &&
-                           text.at(next) != QLatin1Char(' ') &&
-                           text.at(next - 1) != QLatin1Char(' ');
+    // Only a line the limit ended (not its own line break) can end inside a word.
+    const bool cutInWord = start + line.size() == limit && limit < text.size() && !line.isEmpty() &&
+                           text.at(limit) != QLatin1Char(' ') &&
+                           text.at(limit) != QLatin1Char('\r') && line.back() != QLatin1Char(' ');
     if (!cutInWord) {
         return next;
     }

@@ -182,6 +182,10 @@ void TestEngines::textsKeptCharacterForCharacter() {
     con_->execute("INSERT INTO T (CODE, NAME) VALUES (?, ?)", {QStringLiteral("nuevo"), text});
     const QString updated =
         con_->openRecordset("SELECT NAME FROM T WHERE ID = 1").value(0).toString();
+    // Qt's ODBC driver reads a server's text as UTF-16 and takes a leading U+FEFF for a
+    // byte-order mark and drops it.
+    if (postgres_ && text.startsWith(QChar(0xFEFF)))
+        QEXPECT_FAIL("", "a leading U+FEFF is lost when read through the ODBC driver", Abort);
     QCOMPARE(updated.toUcs4(), text.toUcs4());
     const QString inserted =
         con_->openRecordset("SELECT NAME FROM T WHERE CODE = ?", {QStringLiteral("nuevo")})
@@ -581,8 +585,8 @@ void TestEngines::lostServerIsAnError() {
         con_->execute("UPDATE T SET QTY = 50 WHERE ID = 4");
         QFAIL("no error");
     } catch (const vb::Error& e) {
-        QVERIFY2(e.description().contains("may or may not have been carried out: check before "
-                                          "repeating it"),
+        QVERIFY2(e.description().contains(QString::fromUtf8(
+                     "puede haberse realizado o no: verifique antes de repetirla")),
                  qPrintable(e.description()));
     }
     QVERIFY(server_->start());

@@ -92,6 +92,10 @@ void TestHeaderStore::sacaEnter_data() {
     QTest::newRow("a date the cut would split goes whole to the next line")
         << invoice + " 12/03/26 y otras" << invoice << "12/03/26 y otras"
         << "";
+    // Lines the clerk ended with Enter right before the limit are kept as typed.
+    QTest::newRow("lines ended by their breaks, with blanks")
+        << "uno dos " + repeat('a', 35) + "\r\ntres " + repeat('b', 38) + "\r\ncuatro cinco"
+        << "uno dos " + repeat('a', 35) << "tres " + repeat('b', 38) << "cuatro cinco";
     QTest::newRow("a word longer than the line is cut at the limit")
         << "Av " + repeat('x', 60) << "Av " + repeat('x', 42) << repeat('x', 18) << "";
     QTest::newRow("the last line is cut where it ends")
