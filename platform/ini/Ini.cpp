@@ -225,8 +225,12 @@ QString readString(const QString& file, const QString& section, const QString& k
     return cut(value, bufferSize);
 }
 
-bool writeString(const QString& file, const QString& section, const QString& key,
-                 const QString& value) {
+namespace {
+
+// A value written unless the file holds it already; `keepText` turns a Windows-1252 file into
+// UTF-8 first when the value has characters Windows-1252 cannot hold.
+bool writeValue(const QString& file, const QString& section, const QString& key,
+                const QString& value, bool keepText) {
     if (!IniDocument::validSection(section) || !IniDocument::validKey(key) ||
         !IniDocument::validValue(value))
         return false;
@@ -234,25 +238,23 @@ bool writeString(const QString& file, const QString& section, const QString& key
         QString old;
         if (doc.value(section, key, &old) && old == value)
             return false;
+        if (keepText && !vb::fitsIn1252(section + key + value))
+            doc.convertToUtf8();
         doc.set(section, key, value);
         return true;
     });
 }
 
+}  // namespace
+
+bool writeString(const QString& file, const QString& section, const QString& key,
+                 const QString& value) {
+    return writeValue(file, section, key, value, false);
+}
+
 bool writeStringKeepingText(const QString& file, const QString& section, const QString& key,
                             const QString& value) {
-    if (!IniDocument::validSection(section) || !IniDocument::validKey(key) ||
-        !IniDocument::validValue(value))
-        return false;
-    return modify(file, true, [&](IniDocument& doc) {
-        QString old;
-        if (doc.value(section, key, &old) && old == value)
-            return false;
-        if (!vb::fitsIn1252(section + key + value))
-            doc.convertToUtf8();
-        doc.set(section, key, value);
-        return true;
-    });
+    return writeValue(file, section, key, value, true);
 }
 
 bool deleteKey(const QString& file, const QString& section, const QString& key) {
