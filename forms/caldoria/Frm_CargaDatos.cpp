@@ -191,10 +191,7 @@ Frm_CargaDatos::Frm_CargaDatos() {
 
     SSTab1->addPage(QStringLiteral("Declaración Jurada"));
 
-    connect(ui::events(SSTab1->tabBar()), &ui::ControlEvents::KeyPress, this, [](int& keyAscii) {
-        if (keyAscii == ui::vbKeyReturn)
-            ui::sendKeys(QStringLiteral("{TAB}"));
-    });
+    forms::solapasSinFoco(SSTab1);
     connect(ui::events(MsfgParteI), &ui::ControlEvents::KeyDown, this, [this](int& keyCode, int) {
         if (keyCode == ui::vbKeyReturn) {
             keyCode = 0;

@@ -89,6 +89,11 @@ bool siguienteSolapa(ui::TabStrip* tabs) {
     return true;
 }
 
+void solapasSinFoco(ui::TabStrip* tabs) {
+    tabs->setFocusPolicy(Qt::NoFocus);
+    tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+}
+
 void enlazarControles(QWidget* window, const ClCntrl::Options& options, QList<ClCntrl*>& helpers) {
     const QList<QWidget*> controls = window->findChildren<QWidget*>();
     for (QWidget* control : controls) {

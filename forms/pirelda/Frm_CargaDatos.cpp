@@ -182,11 +182,7 @@ Frm_CargaDatos::Frm_CargaDatos() : fields_({&SetEvalChk, &GetEvalChk}) {
     connect(ui::events(Txt_PireldaText), &ui::ControlEvents::KeyPress, this,
             &Frm_CargaDatos::PireldaTextChange);
 
-    // Enter on the tab strip moves on, as everywhere in the window.
-    connect(ui::events(SSTab1->tabBar()), &ui::ControlEvents::KeyPress, this, [](int& keyAscii) {
-        if (keyAscii == ui::vbKeyReturn)
-            ui::sendKeys(QStringLiteral("{TAB}"));
-    });
+    forms::solapasSinFoco(SSTab1);
 
     lineaTeclas(this, QStringLiteral("[F11]  Guardar  -  [F12]  Imprimir  -  [ESC]  Salir"), 120,
                 7890, kCargaDatosWidth - 240, 0x800000, 300, "Lbl_Teclas");

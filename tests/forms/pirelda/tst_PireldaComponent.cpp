@@ -705,6 +705,25 @@ private Q_SLOTS:
         });
     }
 
+    // Enter on the description moves to the first box of Part I, so what the clerk types next
+    // lands there and not on the tabs.
+    void enterFromDescriptionGoesToTheFirstBox() {
+        run([](QWidget* list) {
+            createNote(list, QStringLiteral("desde la descripcion"), [](QWidget* entry) {
+                auto* description = child<QLineEdit>(entry, "Txt_Descripcion");
+                description->setFocus();
+                key(entry, Qt::Key_End);
+                key(entry, Qt::Key_Return);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20123456789"));
+                QCOMPARE(child<QLineEdit>(entry, "Txt_PresCuit")->text(),
+                         QStringLiteral("20123456789"));
+                QCOMPARE(child<QTabWidget>(entry, "SSTab1")->currentIndex(), 0);
+                key(entry, Qt::Key_Escape);
+            });
+            key(list, Qt::Key_Escape);
+        });
+    }
+
     // The state of a new note is legible on its grey band, and the list shows keys whole.
     void stateAndKeysReadWhole() {
         run([](QWidget* list) {
