@@ -191,7 +191,7 @@ Frm_CargaDatos::Frm_CargaDatos() {
 
     SSTab1->addPage(QStringLiteral("Declaración Jurada"));
 
-    forms::solapasSinFoco(SSTab1);
+    forms::tabRowOffTheTabChain(SSTab1);
     connect(ui::events(MsfgParteI), &ui::ControlEvents::KeyDown, this, [this](int& keyCode, int) {
         if (keyCode == ui::vbKeyReturn) {
             keyCode = 0;

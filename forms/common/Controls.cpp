@@ -8,10 +8,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <QTabBar>
+#include "ui/ControlEvents.h"
 #include "ui/Fonts.h"
 #include "ui/MsgBox.h"
+#include "ui/SendKeys.h"
 #include "ui/TabStrip.h"
 #include "ui/Twips.h"
+#include "ui/VbKeys.h"
 
 namespace forms {
 
@@ -89,9 +93,14 @@ bool siguienteSolapa(ui::TabStrip* tabs) {
     return true;
 }
 
-void solapasSinFoco(ui::TabStrip* tabs) {
-    tabs->setFocusPolicy(Qt::NoFocus);
-    tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+void tabRowOffTheTabChain(ui::TabStrip* tabs) {
+    tabs->setFocusPolicy(Qt::ClickFocus);
+    tabs->tabBar()->setFocusPolicy(Qt::ClickFocus);
+    QObject::connect(ui::events(tabs->tabBar()), &ui::ControlEvents::KeyPress, tabs,
+                     [](int& keyAscii) {
+                         if (keyAscii == ui::vbKeyReturn)
+                             ui::sendKeys(QStringLiteral("{TAB}"));
+                     });
 }
 
 void enlazarControles(QWidget* window, const ClCntrl::Options& options, QList<ClCntrl*>& helpers) {

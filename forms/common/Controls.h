@@ -37,10 +37,10 @@ QLabel* lineaTeclas(QWidget* window, const QString& keys, int left, int top, int
 // Moves a data-entry window's tab control to its next tab and the focus to the first box of
 // that page (the Tab that went before left it on the page left behind); false on the last tab.
 bool siguienteSolapa(ui::TabStrip* tabs);
-// The tabs of a data-entry window are changed with the mouse or by the boxes' own Enter, never
-// reached by Tab or Enter: otherwise the box before them hands the focus to the tab row and
-// what the clerk types next is lost.
-void solapasSinFoco(ui::TabStrip* tabs);
+// The tab row of a data-entry window takes the focus from a click only: Tab and Enter from the
+// box before it go on to the first box of the page, where the clerk is about to type. Enter
+// on the tab row after a click moves on, as everywhere in the window.
+void tabRowOffTheTabChain(ui::TabStrip* tabs);
 // One control helper of the build `options` for every text box, multi-line box, combo box and
 // check box of `window`, in the order of its controls, appended to `helpers` (owned by the
 // window).

@@ -182,7 +182,7 @@ Frm_CargaDatos::Frm_CargaDatos() : fields_({&SetEvalChk, &GetEvalChk}) {
     connect(ui::events(Txt_PireldaText), &ui::ControlEvents::KeyPress, this,
             &Frm_CargaDatos::PireldaTextChange);
 
-    forms::solapasSinFoco(SSTab1);
+    forms::tabRowOffTheTabChain(SSTab1);
 
     lineaTeclas(this, QStringLiteral("[F11]  Guardar  -  [F12]  Imprimir  -  [ESC]  Salir"), 120,
                 7890, kCargaDatosWidth - 240, 0x800000, 300, "Lbl_Teclas");

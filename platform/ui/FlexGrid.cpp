@@ -304,6 +304,22 @@ void FlexGrid::setTopRow(int row) {
     }
 }
 
+// In a grid that chooses whole rows, moving along the row shows nothing: Home and End go to the
+// first and last row a clerk can choose, as in any list.
+QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const bool rows = selectionBehavior() == QAbstractItemView::SelectRows;
+    if (!rows || (action != MoveHome && action != MoveEnd) || rowCount() <= fixedRows_)
+        return QTableWidget::moveCursor(action, modifiers);
+    const int step = action == MoveHome ? 1 : -1;
+    int row = action == MoveHome ? fixedRows_ : rowCount() - 1;
+    while (row >= fixedRows_ && row < rowCount() && isRowHidden(row))
+        row += step;
+    if (row < fixedRows_ || row >= rowCount())
+        return currentIndex();
+    const int col = col_ >= fixedCols_ ? col_ : qMin(fixedCols_, columnCount() - 1);
+    return model()->index(row, col, rootIndex());
+}
+
 void FlexGrid::onCurrentCellChanged(int row, int col, int previousRow, int previousCol) {
     if (row == row_ && col == col_) {
         return;

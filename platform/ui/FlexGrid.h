@@ -75,6 +75,9 @@ Q_SIGNALS:
     void Click();
     void DblClick();
 
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
 private:
     QTableWidgetItem* cell(int row, int col);
     void styleCell(QTableWidgetItem* item, int row, int col) const;

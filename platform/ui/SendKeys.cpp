@@ -1,10 +1,13 @@
 #include "ui/SendKeys.h"
 
 #include <QApplication>
+#include <QBasicTimer>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimerEvent>
 #include <QWidget>
+#include <utility>
 
 #include "ui/InputRouter.h"
 #include "vb/VbError.h"
@@ -214,16 +217,51 @@ private:
     QList<Stroke> strokes_;
 };
 
+// Keys wait, in order, while a window that was just opened is not active yet: a window sends
+// itself keys while it loads, and the desktop activates it a moment after it is shown; until
+// then the keys would go to the window it was opened from. A window that never becomes active
+// gets them after a second, where the focus is then.
 class KeyQueue : public QObject {
 public:
     using QObject::QObject;
     bool event(QEvent* event) override {
         if (event->type() == KeyQueueEvent::type()) {
-            deliverAll(static_cast<KeyQueueEvent*>(event)->strokes());
+            pending_ += static_cast<KeyQueueEvent*>(event)->strokes();
+            flush();
+            return true;
+        }
+        if (event->type() == QEvent::Timer &&
+            static_cast<QTimerEvent*>(event)->timerId() == retry_.timerId()) {
+            retry_.stop();
+            ++waits_;
+            flush();
             return true;
         }
         return QObject::event(event);
     }
+
+private:
+    static constexpr int kRetryMs = 10;
+    static constexpr int kMaxWaits = 100;
+
+    static bool windowStillOpening() {
+        QWidget* modal = QApplication::activeModalWidget();
+        return modal && modal->isVisible() && !modal->isActiveWindow();
+    }
+    void flush() {
+        if (windowStillOpening() && waits_ < kMaxWaits) {
+            if (!retry_.isActive())
+                retry_.start(kRetryMs, this);
+            return;
+        }
+        waits_ = 0;
+        const QList<Stroke> strokes = std::exchange(pending_, {});
+        deliverAll(strokes);
+    }
+
+    QList<Stroke> pending_;
+    QBasicTimer retry_;
+    int waits_ = 0;
 };
 
 KeyQueue* keyQueue() {

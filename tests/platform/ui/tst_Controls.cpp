@@ -253,6 +253,39 @@ private Q_SLOTS:
         QVERIFY(grid.horizontalHeader()->isHidden());
     }
 
+    // Home and End in a list grid go to its first and last row that can be chosen; in a grid
+    // of cells they stay on the row.
+    void flexGridHomeAndEnd_data() {
+        QTest::addColumn<bool>("byRow");
+        QTest::addColumn<int>("fixedRows");
+        QTest::addColumn<int>("afterEnd");
+        QTest::addColumn<int>("afterHome");
+        QTest::newRow("list, title row") << true << 1 << 4 << 1;
+        QTest::newRow("list, no title") << true << 0 << 4 << 0;
+        QTest::newRow("list, two title rows") << true << 2 << 4 << 2;
+        QTest::newRow("cells") << false << 1 << 2 << 2;
+    }
+    void flexGridHomeAndEnd() {
+        QFETCH(bool, byRow);
+        QFETCH(int, fixedRows);
+        QFETCH(int, afterEnd);
+        QFETCH(int, afterHome);
+        ui::FlexGrid grid;
+        grid.setCols(2);
+        grid.setRows(5);
+        grid.setFixedRows(fixedRows);
+        grid.setSelectionByRow(byRow);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        grid.setRow(2);
+        grid.setCol(1);
+        QTest::keyClick(&grid, Qt::Key_End);
+        QCOMPARE(grid.Row(), afterEnd);
+        QCOMPARE(grid.Col(), 1);
+        QTest::keyClick(&grid, Qt::Key_Home);
+        QCOMPARE(grid.Row(), afterHome);
+    }
+
     // A cell is grey while it is fixed and white again when it is not, unless its colour was
     // set for the cell itself.
     void flexGridTitleColourFollowsFixedRowsAndCols_data() {

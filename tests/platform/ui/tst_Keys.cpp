@@ -306,6 +306,29 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), w.boxes[1]);
     }
 
+    // Keys a window sends itself while it loads wait until it is the active window: the window
+    // it was opened from must not take them.
+    void keysSentWhileAWindowOpensReachThatWindow() {
+        EntryWindow owner;
+        QVERIFY(testing::showActive(owner));
+        owner.boxes[0]->setFocus();
+        EntryWindow opened;
+        opened.setWindowModality(Qt::ApplicationModal);
+        opened.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&opened));
+        // As on a desktop, where the window manager activates a new window a little later.
+        QApplication::setActiveWindow(&owner);
+        QVERIFY(!opened.isActiveWindow());
+        opened.boxes[0]->setFocus();
+        ui::sendKeys(QStringLiteral("{TAB}x"), false);
+        QCoreApplication::processEvents();
+        QCOMPARE(owner.boxes[0]->text(), QString());
+        QCOMPARE(owner.focusWidget(), owner.boxes[0]);
+        QApplication::setActiveWindow(&opened);
+        QTRY_COMPARE(opened.boxes[1]->text(), QStringLiteral("x"));
+        QCOMPARE(owner.boxes[0]->text(), QString());
+    }
+
     void enterPressesTheFocusedButton() {
         EntryWindow w;
         w.setKeyPreview(false);
