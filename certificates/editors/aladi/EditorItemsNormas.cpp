@@ -228,11 +228,15 @@ void EditorItemsNormas::crearItems(QWidget* page, const QString& encabezado) {
     lblPag = new QLabel(QStringLiteral(" Pág.  1"), page);
     lblPag->setObjectName(QStringLiteral("lblPag"));
     lblPag->setFont(ui::vbFont(QStringLiteral("Verdana"), 8.25, true));
-    ui::setGeometryTwips(lblPag, 180, 480, 1185, 240);
+    // The page count reads at the end of the heading row: the heading's blanks line its titles
+    // up from the list's left edge, "N° Orden" over the buttons and the list's first column,
+    // the code over the code box and its column.
+    lblPag->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui::setGeometryTwips(lblPag, 10695, 480, 1185, 240);
     auto* titulos = new QLabel(encabezado, page);
     titulos->setObjectName(QStringLiteral("labTitDen"));
     titulos->setFont(ui::vbFont(QStringLiteral("Courier New"), 8));
-    ui::setGeometryTwips(titulos, 1500, 480, 10380, 240);
+    ui::setGeometryTwips(titulos, 180, 480, 10500, 240);
 
     NCM = new QLineEdit(page);
     NCM->setObjectName(QStringLiteral("NCM"));

@@ -63,8 +63,11 @@ SCO_Formulario_B::SCO_Formulario_B()
            QStringLiteral("El abajo firmante, DECLARA que las mercaderías que se describe a "
                           "continuación se han producido en la República Argentina"),
            360, 3180, 11325);
-    rotulo(pages.at(0), QStringLiteral(" 5. N° de   6. Marcas y nros."), 360, 3420, 3000, 200);
-    rotulo(pages.at(0), QStringLiteral("  Orden"), 360, 3620, 3000, 200);
+    // Each printed heading stands over the list column that holds its box.
+    const int marcas = 360 + items->lvDetalles->columnWidthTwips(0);
+    rotulo(pages.at(0), QStringLiteral(" 5. N° de"), 360, 3420, marcas - 360, 200);
+    rotulo(pages.at(0), QStringLiteral("6. Marcas y nros."), marcas, 3420, 3000, 200);
+    rotulo(pages.at(0), QStringLiteral("  Orden"), 360, 3620, marcas - 360, 200);
     crearCabecera(pages.at(1));
     crearPaginaReportes(pages.at(2), QStringLiteral("Imprimir SGP"));
 

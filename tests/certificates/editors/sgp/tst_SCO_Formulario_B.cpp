@@ -145,6 +145,7 @@ void TestScoFormularioB::headerAndItemsSavedAndLoaded() {
     QCOMPARE(w_->items->contadorItems(), QStringLiteral("1"));
     QCOMPARE(w_->TabCarga->Tab(), 0);
     SgpFixture::agregar(*w_->items, "MK2", "second");
+    testing::saveScreenshot(w_->window(), QStringLiteral("formulario_b_items"));
     QVERIFY(f_->filas("FORMULARIOB_DETALLE", n).last().startsWith("2|MK2|second|"));
 }
 
