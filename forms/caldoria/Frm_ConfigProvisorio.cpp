@@ -79,7 +79,7 @@ void Frm_ConfigProvisorio::LeeCamposConfig(const QString& codigo) {
     try {
         if (!TraerConfig(codigo))
             return;
-        for (const forms::FieldPosition& entry : PosicionesModelo().entries()) {
+        for (const forms::FieldPosition& entry : modelPositions().entries()) {
             for (const Campo& c : kCampos) {
                 if (entry.field != codigo + QString::fromLatin1(c.field))
                     continue;

@@ -31,7 +31,7 @@ QString columnaNumero(const QString& text, int width) {
     return RellenarTexto(numeroEnColumna(text, width), qint16(width), 1);
 }
 
-forms::FieldPositions& posiciones() {
+forms::FieldPositions& loadedPositions() {
     static forms::FieldPositions positions;
     return positions;
 }
@@ -43,8 +43,8 @@ QString& CodigoModelo() {
     return code;
 }
 
-const forms::FieldPositions& PosicionesModelo() {
-    return posiciones();
+const forms::FieldPositions& modelPositions() {
+    return loadedPositions();
 }
 
 QVector<QString>& PaginasArticulos() {
@@ -75,14 +75,14 @@ bool TraerConfig(const QString& codigo) {
                              p.reason;
             throw vb::Error(94, lines.join(vb::vbCrLf));
         }
-        posiciones() = std::move(positions);
+        loadedPositions() = std::move(positions);
         read = true;
     });
     return read;
 }
 
 ConfigCampo UbicacionCampo(const QString& campo) {
-    const std::optional<forms::FieldPosition> p = posiciones().find(campo);
+    const std::optional<forms::FieldPosition> p = loadedPositions().find(campo);
     return p ? ConfigCampo{p->field, p->x, p->y} : ConfigCampo();
 }
 

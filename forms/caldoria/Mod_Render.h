@@ -28,14 +28,14 @@ struct ArticuloImpresion {
 // The print state of the component: the model code of the last print or settings window,
 // the positions last loaded and the article block's page texts (entry 0 unused).
 QString& CodigoModelo();
-const forms::FieldPositions& PosicionesModelo();
+const forms::FieldPositions& modelPositions();
 QVector<QString>& PaginasArticulos();
 
 // The columns of an article line: margin, order, gap, NCM, gap, description, gap, quantity
 // and unit, gap, value, end; 89 characters.
 inline constexpr int kAnchoLinea = 89;
 
-// Loads PosicionesModelo with the rows of CeoConfig whose Campo begins with `codigo` (every
+// Loads modelPositions with the rows of CeoConfig whose Campo begins with `codigo` (every
 // row for the empty code). False, after a message, when there are none or when a row's
 // position is missing or not a number (the message names them all).
 bool TraerConfig(const QString& codigo);

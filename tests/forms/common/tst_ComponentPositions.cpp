@@ -13,6 +13,7 @@
 #include "caldoria/Frm_Preview.h"
 #include "caldoria/Mod_Main.h"
 #include "caldoria/Mod_Render.h"
+#include "caldoria/Mod_ToDll.h"
 #include "common/ComponentContext.h"
 #include "pirelda/Frm_Preview.h"
 #include "pirelda/Mod_Main.h"
@@ -127,6 +128,30 @@ private Q_SLOTS:
         QVERIFY2(prompt.endsWith(QStringLiteral(" Mod_RENDER[TraerConfig] ")), qPrintable(prompt));
         // The model read before stays the one in use.
         QCOMPARE(caldoria::UbicacionCampo(QStringLiteral("CEO2Fecha")).ValorY, 266.0);
+        ui::unload<caldoria::Frm_Preview>();
+    }
+
+    // A model that lacks fields' positions prints nothing: one message names the fields,
+    // before the page range is even asked.
+    void certificateFieldWithoutPosition() {
+        sql(
+            QStringLiteral("CREATE TABLE CeoConfig (Campo TEXT COLLATE NOCASE NOT NULL PRIMARY "
+                           "KEY, ValorX REAL, ValorY REAL)"));
+        for (const char* field : {"ProdFinExp", "Consignatario", "PuertoEmbarque", "PaisDest",
+                                  "MedioTransp", "FactComer", "FcNro", "FcFecha", "SubGlobalPag",
+                                  "NroOrden", "Observaciones", "DeclProdFin", "DeclAcuerdo"})
+            sql(QStringLiteral("INSERT INTO CeoConfig VALUES ('CEO2%1', 2, 5)").arg(field));
+        caldoria::ModuleState& m = caldoria::module();
+        m.createServices(QString(), QStringLiteral("Jessamy.Main"), QString());
+        m.gDbPlanillas = connection();
+        ui::DialogScript script;
+        script.answer(ui::vbOK);
+        qint16 model = 1;
+        caldoria::EnviaImpresion(model);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.last().prompt,
+                 QStringLiteral("Faltan las posiciones de impresion de Importador, Fecha para el "
+                                "id [ CEO2 ]; no se imprime."));
         ui::unload<caldoria::Frm_Preview>();
     }
 };
