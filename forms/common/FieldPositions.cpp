@@ -94,16 +94,19 @@ FieldPositions FieldPositions::fromTable(const Object& db, const Table& table,
 FieldPositions FieldPositions::fromIni(const IniSection& source) {
     FieldPositions positions;
     positions.names_ = Qt::CaseInsensitive;
-    auto read = [&source](const QString& section, const QString& key) -> QVariant {
-        if (section.isEmpty())
-            return QVariant();
-        // A missing key reads as Null, not as an empty text, so "missing" and "blank" differ
-        // only in the message.
-        const QString absent = QStringLiteral("\x01");
-        const QString value = ini::readString(source.file, section, key, absent, ini::NoLimit);
-        return value == absent ? QVariant() : QVariant(value);
-    };
     const QStringList keys = ini::readKeys(source.file, source.section);
+    auto keysOf = [&source](const QString& section) {
+        return section.isEmpty() ? QStringList() : ini::readKeys(source.file, section);
+    };
+    const QStringList fontKeys = keysOf(source.fontSection);
+    const QStringList sizeKeys = keysOf(source.sizeSection);
+    // A missing key reads as Null, as a table's empty cell does.
+    auto read = [&source](const QString& section, const QStringList& present,
+                          const QString& key) -> QVariant {
+        if (!present.contains(key, Qt::CaseInsensitive))
+            return QVariant();
+        return ini::readString(source.file, section, key, QString(), ini::NoLimit);
+    };
     QStringList fields;
     for (const QString& key : keys) {
         if (key.size() < 2)
@@ -120,8 +123,10 @@ FieldPositions FieldPositions::fromIni(const IniSection& source) {
     }
     for (const QString& field : fields) {
         const QString xKey = field + u'X';
-        positions.add(field, read(source.section, xKey), read(source.section, field + u'Y'),
-                      read(source.fontSection, xKey).toString(), read(source.sizeSection, xKey));
+        positions.add(field, read(source.section, keys, xKey),
+                      read(source.section, keys, field + u'Y'),
+                      read(source.fontSection, fontKeys, xKey).toString(),
+                      read(source.sizeSection, sizeKeys, xKey));
     }
     return positions;
 }
