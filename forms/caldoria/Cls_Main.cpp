@@ -1,37 +1,14 @@
 #include "caldoria/Cls_Main.h"
 
-#include "automation/CreateObject.h"
 #include "automation/Value.h"
 #include "caldoria/Frm_CaldoriaLista.h"
 #include "caldoria/Frm_CargaDatos.h"
 #include "caldoria/Frm_GuardaDatos.h"
 #include "caldoria/Mod_Main.h"
+#include "common/ErrorTrap.h"
 #include "paths/Paths.h"
-#include "ui/MsgBox.h"
-#include "vb/VbError.h"
 
 namespace caldoria {
-
-using automation::CreateObject;
-using automation::Object;
-
-namespace {
-
-QString conBarra(const QString& folder) {
-    ModuleState& m = module();
-    if (m.gSistema.isNothing())
-        m.gSistema = CreateObject(QStringLiteral("Murrowin.clSistema"));
-    return m.gSistema.call(QStringLiteral("PonerBarra"), {folder}).toString();
-}
-
-Object conectado(const QString& connectionString) {
-    Object db = CreateObject(QStringLiteral("Plimsoy.clManejo"));
-    db.let(QStringLiteral("CadenaConexion"), connectionString);
-    db.call(QStringLiteral("Conectar"));
-    return db;
-}
-
-}  // namespace
 
 Cls_Main::Cls_Main() {
     module().gCdoData.clear();
@@ -43,10 +20,10 @@ void Cls_Main::IniciaProyecto() {
 
 void Cls_Main::Main() {
     ModuleState& m = module();
-    try {
-        m.gFormato = CreateObject(QStringLiteral("Jessamy.Main"));
+    const bool done = forms::trapErrors(QStringLiteral(" Cls_Main [Sub Main] "), [&m] {
+        m.createServices(QString(), QStringLiteral("Jessamy.Main"), QString());
         crearBasePlanillas();
-        m.gDbPlanillas = conectado(cadenaPlanillas());
+        m.gDbPlanillas = forms::ownConnection(cadenaPlanillas());
         PrepararTablas();
         Frm_CaldoriaLista& list = ui::defaultInstance<Frm_CaldoriaLista>();
         list.Show();
@@ -65,8 +42,8 @@ void Cls_Main::Main() {
         m.gImportando = true;
         if (m.gConeccionPER.isNothing() && m.gConeccionINT.isNothing()) {
             m.gConexionesHost = false;
-            m.gDbInterno = conectado(cadenaInterno());
-            m.gDbPersonal = conectado(cadenaPersonal());
+            m.gDbInterno = forms::ownConnection(cadenaInterno());
+            m.gDbPersonal = forms::ownConnection(cadenaPersonal());
         } else {
             m.gConexionesHost = true;
             m.gDbPersonal = m.gConeccionPER;
@@ -81,20 +58,17 @@ void Cls_Main::Main() {
         Frm_CargaDatos& entry = ui::defaultInstance<Frm_CargaDatos>();
         entry.CargaNorma();
         entry.Show(ui::vbModal);
-    } catch (const vb::Error& e) {
+    });
+    if (!done)
         m.gImportando = false;
-        mostrarError(e.description(), QStringLiteral(" Cls_Main [Sub Main] "));
-    }
 }
 
 void Cls_Main::DBDIR(const QString& value) {
-    if (!value.isEmpty())
-        module().gDbDir = conBarra(value);
+    module().setDbFolder(value, forms::ComponentContext::FolderForm::WithBackslash);
 }
 
 void Cls_Main::FRMDIR(const QString& value) {
-    if (!value.isEmpty())
-        module().gFrmDir = conBarra(value);
+    module().setFormsFolder(value);
 }
 
 void Cls_Main::CdoData(const QString& value) {
@@ -103,13 +77,13 @@ void Cls_Main::CdoData(const QString& value) {
 }
 
 void Cls_Main::PRGPRINTER(const QString& value) {
-    if (!value.isEmpty())
-        module().gPrgPrinter = value;
+    module().setPrinterName(value);
 }
 
 void Cls_Main::DBCorvane(const QString& value) {
     // Empty: the component's own folder.
-    module().gDBCorvane = conBarra(value.isEmpty() ? paths::pluginFolder() : value);
+    ModuleState& m = module();
+    m.gDBCorvane = m.withBackslash(value.isEmpty() ? paths::pluginFolder() : value);
 }
 
 void Cls_Main::Coneccion(const QVariant& ExtConeccionPER, const QVariant& ExtConeccionINT) {

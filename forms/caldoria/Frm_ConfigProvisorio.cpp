@@ -79,12 +79,12 @@ void Frm_ConfigProvisorio::LeeCamposConfig(const QString& codigo) {
     try {
         if (!TraerConfig(codigo))
             return;
-        for (const ConfigCampo& entry : ConfigCampos()) {
+        for (const forms::FieldPosition& entry : modelPositions().entries()) {
             for (const Campo& c : kCampos) {
-                if (entry.Campo != codigo + QString::fromLatin1(c.field))
+                if (entry.field != codigo + QString::fromLatin1(c.field))
                     continue;
-                findChild<QLineEdit*>(QString::fromLatin1(c.x))->setText(vb::CStr(entry.ValorX));
-                findChild<QLineEdit*>(QString::fromLatin1(c.y))->setText(vb::CStr(entry.ValorY));
+                findChild<QLineEdit*>(QString::fromLatin1(c.x))->setText(vb::CStr(entry.x));
+                findChild<QLineEdit*>(QString::fromLatin1(c.y))->setText(vb::CStr(entry.y));
             }
         }
     } catch (const vb::Error& e) {

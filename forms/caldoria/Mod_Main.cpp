@@ -10,9 +10,10 @@
 #include "automation/CreateObject.h"
 #include "caldoria/Frm_CaldoriaLista.h"
 #include "caldoria/Frm_CargaDatos.h"
+#include "common/ErrorTrap.h"
+#include "common/HostSettings.h"
 #include "db/SchemaScript.h"
 #include "paths/Paths.h"
-#include "settings/Settings.h"
 #include "ui/FlexGrid.h"
 #include "ui/MsgBox.h"
 #include "vb/Constants.h"
@@ -26,15 +27,11 @@ using automation::Arg;
 using automation::Object;
 using automation::Value;
 
-namespace {
-
-const QString kJet = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=");
-
-QString base(const QString& key) {
-    return settings::GetSetting(QStringLiteral("CORVANE"), QStringLiteral("BASES"), key);
+void ModuleState::clear() {
+    releaseServices();
+    static_cast<forms::ComponentContext&>(*this) = forms::ComponentContext();
+    static_cast<CertificateState&>(*this) = CertificateState();
 }
-
-}  // namespace
 
 ModuleState& module() {
     static ModuleState state;
@@ -42,7 +39,7 @@ ModuleState& module() {
     // application and its SQL drivers still live, not at the end of the process, when the
     // drivers' registry is gone and the connections would be left unclosed.
     static const bool released = [] {
-        qAddPostRoutine([] { state = ModuleState{}; });
+        qAddPostRoutine([] { state.clear(); });
         return true;
     }();
     Q_UNUSED(released);
@@ -97,11 +94,11 @@ QString rutaPlanillas(const QString& personal) {
 }
 
 QString cadenaPlanillas() {
-    return kJet + rutaPlanillas(base(QStringLiteral("PERSONAL")));
+    return forms::jetConnectionString(rutaPlanillas(forms::hostPersonalDatabase()));
 }
 
 void crearBasePlanillas() {
-    const QString personal = base(QStringLiteral("PERSONAL"));
+    const QString personal = forms::hostPersonalDatabase();
     if (personal.isEmpty())
         return;
     const QString path = paths::resolve(rutaPlanillas(personal));
@@ -115,11 +112,11 @@ void crearBasePlanillas() {
 }
 
 QString cadenaInterno() {
-    return kJet + base(QStringLiteral("INTERNO"));
+    return forms::jetConnectionString(forms::hostOperationsDatabase());
 }
 
 QString cadenaPersonal() {
-    return kJet + base(QStringLiteral("PERSONAL"));
+    return forms::jetConnectionString(forms::hostPersonalDatabase());
 }
 
 namespace {
@@ -148,7 +145,7 @@ bool PrepararTablas() {
         const QString name = QString::fromLatin1(table);
         if (forms::tablaExiste(db, name))
             continue;
-        try {
+        const bool created = forms::trapErrors(QStringLiteral(" Mod_Main [PrepararTablas] "), [&] {
             if (all.isEmpty()) {
                 QFile file(
                     paths::join(paths::join(paths::defaultsFolder(), QStringLiteral("caldoria")),
@@ -166,10 +163,9 @@ bool PrepararTablas() {
                 for (const QString& sql : sentenciasDe(all, name))
                     ejecutar(db, sql);
             });
-        } catch (const vb::Error& e) {
-            mostrarError(e.description(), QStringLiteral(" Mod_Main [PrepararTablas] "));
+        });
+        if (!created)
             return false;
-        }
     }
     return true;
 }
@@ -203,7 +199,7 @@ bool CargarListaCertificados() {
 }
 
 void CargarDatosAPlanilla(const QString& key) {
-    try {
+    forms::trapErrors(QStringLiteral(" Mod_Main [CargarDatosAPlanilla] "), [&] {
         const Object rs =
             consulta(module().gDbPlanillas,
                      QStringLiteral("SELECT * FROM CeoMercosur WHERE IdCeo = ?"), {key});
@@ -218,26 +214,21 @@ void CargarDatosAPlanilla(const QString& key) {
         module().gIdCeo = key;
         CargarGrillaArticulos();
         entry.CargaNorma();
-    } catch (const vb::Error& e) {
-        mostrarError(e.description(), QStringLiteral(" Mod_Main [CargarDatosAPlanilla] "));
-    }
+    });
 }
 
 forms::RecordFields::Outcome CargarDatosADb(const QString& key) {
-    try {
+    forms::RecordFields::Outcome outcome = forms::RecordFields::Outcome::Gone;
+    forms::trapErrors(QStringLiteral(" Mod_Main [CargarDatosADb] "), [&] {
         forms::RecordFields& fields = ui::defaultInstance<Frm_CargaDatos>().fields();
         if (fields.key() != key || key.isEmpty())
-            return forms::RecordFields::Outcome::Gone;
-        forms::RecordFields::Outcome outcome = forms::RecordFields::Outcome::Gone;
+            return;
         enTransaccion([&] {
             outcome = fields.save(module().gDbPlanillas, QStringLiteral("CeoMercosur"),
                                   QStringLiteral("IdCeo"));
         });
-        return outcome;
-    } catch (const vb::Error& e) {
-        mostrarError(e.description(), QStringLiteral(" Mod_Main [CargarDatosADb] "));
-        return forms::RecordFields::Outcome::Gone;
-    }
+    });
+    return outcome;
 }
 
 void PrepararGrillaArticulos() {

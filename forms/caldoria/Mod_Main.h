@@ -4,28 +4,21 @@
 #include <QVariantList>
 
 #include "automation/Object.h"
+#include "common/ComponentContext.h"
 #include "common/Consultas.h"
 #include "common/Controls.h"
 #include "common/RecordFields.h"
 
 namespace caldoria {
 
-// What the component's entry class, windows and modules share, one set in the process: it
-// lives while the component is loaded, and every Cls_Main object sees what an earlier one set
-// (only the operation number is emptied for each new object).
-struct ModuleState {
-    QString gDbDir;                    // DBDIR, ending in "\"
-    QString gFrmDir;                   // FRMDIR, ending in "\"
-    QString gPrgPrinter;               // PRGPRINTER
+// What the certificate keeps for itself, beside the kit's context.
+struct CertificateState {
     QString gCdoData;                  // the host's operation number; empty: none
     QString gDBCorvane;                // base folder of Cfg\CeoFrm.ini and Cfg\TemplatesCeo.ini
-    automation::Object gSistema;       // file services, created on first use
     automation::Object gConeccionPER;  // the host's connections, when it lent them
     automation::Object gConeccionINT;
-    automation::Object gFormato;      // Jessamy.Main
-    automation::Object gDbPlanillas;  // the certificate database
-    automation::Object gDbInterno;    // the host's operations and personal databases, for
-    automation::Object gDbPersonal;   // the import
+    automation::Object gDbInterno;   // the host's operations and personal databases, for
+    automation::Object gDbPersonal;  // the import
     bool gConexionesHost = false;
     bool gImportando = false;
     bool gGrabado = false;  // a dialog of the entry window wrote its row
@@ -35,6 +28,28 @@ struct ModuleState {
     QString gDomicilioCliente;
     QString gLocalidadCliente;
     QString gPaisDest;
+};
+
+// What the component's entry class, windows and modules share, one set in the process: it
+// lives while the component is loaded, and every Cls_Main object sees what an earlier one set
+// (only the operation number is emptied for each new object). The kit's context holds the
+// folders, the printer and the service objects; the certificate database is the context's
+// database access object, always the component's own. The names below are the ones the
+// component's windows use for the context's members.
+struct ModuleState : forms::ComponentContext, CertificateState {
+    QString& gDbDir = dbFolder;             // DBDIR, ending in "\"
+    QString& gFrmDir = formsFolder;         // FRMDIR, ending in "\"
+    QString& gPrgPrinter = printerName;     // PRGPRINTER
+    automation::Object& gSistema = fs;      // file services, created on first use
+    automation::Object& gFormato = fmt;     // Jessamy.Main
+    automation::Object& gDbPlanillas = db;  // the certificate database
+
+    ModuleState() = default;
+    ModuleState(const ModuleState&) = delete;
+    ModuleState& operator=(const ModuleState&) = delete;
+
+    // Everything back to the empty state of a component just loaded, its objects released.
+    void clear();
 };
 ModuleState& module();
 
@@ -53,7 +68,7 @@ double numero(const automation::Object& rs, const QString& name);
 bool fin(const automation::Object& rs);
 void siguiente(const automation::Object& rs);
 
-// The connection string of each database, from the host's settings (CORVANE\BASES).
+// The connection string of each database, from the host's settings.
 // The certificate database is "planillas.mdb" beside the personal database, whatever the
 // personal database's own file is called; no personal database, no path.
 QString cadenaPlanillas();

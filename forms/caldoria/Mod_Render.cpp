@@ -8,6 +8,7 @@
 #include "caldoria/Frm_Preview.h"
 #include "caldoria/Mod_Main.h"
 #include "caldoria/Mod_PrePrint.h"
+#include "common/ErrorTrap.h"
 #include "ui/MsgBox.h"
 #include "vb/Constants.h"
 #include "vb/Conversions.h"
@@ -16,7 +17,6 @@
 namespace caldoria {
 
 using automation::Object;
-using automation::Value;
 
 namespace {
 
@@ -31,11 +31,9 @@ QString columnaNumero(const QString& text, int width) {
     return RellenarTexto(numeroEnColumna(text, width), qint16(width), 1);
 }
 
-double valorDe(const Object& rs, const QString& name) {
-    const QVariant v = rs.call(QStringLiteral("Collect"), {name}).variant();
-    if (v.isNull())
-        throw vb::Error::standard(94);
-    return Value(v).toDouble();
+forms::FieldPositions& loadedPositions() {
+    static forms::FieldPositions positions;
+    return positions;
 }
 
 }  // namespace
@@ -45,9 +43,8 @@ QString& CodigoModelo() {
     return code;
 }
 
-QVector<ConfigCampo>& ConfigCampos() {
-    static QVector<ConfigCampo> fields;
-    return fields;
+const forms::FieldPositions& modelPositions() {
+    return loadedPositions();
 }
 
 QVector<QString>& PaginasArticulos() {
@@ -56,39 +53,37 @@ QVector<QString>& PaginasArticulos() {
 }
 
 bool TraerConfig(const QString& codigo) {
-    try {
-        const Object rs =
-            consulta(module().gDbPlanillas,
-                     QStringLiteral("SELECT * FROM CeoConfig WHERE Campo LIKE ?"), {codigo + u'%'});
-        if (rs.isNothing()) {
+    bool read = false;
+    forms::trapErrors(QStringLiteral(" Mod_RENDER[TraerConfig] "), [&] {
+        forms::FieldPositions positions = forms::FieldPositions::fromTable(
+            module().gDbPlanillas, {QStringLiteral("CeoConfig"), codigo},
+            [](qint32 row, qint32 count) {
+                ui::defaultInstance<Frm_Preview>().AgregaStatus(
+                    QStringLiteral("Procesando registro %1 de %2").arg(row).arg(count));
+            });
+        if (positions.isEmpty()) {
             ui::MsgBox(QStringLiteral("No hay configuracion de impresion para el id [ ") + codigo +
                            QStringLiteral(" ]"),
                        ui::vbExclamation);
-            return false;
+            return;
         }
-        const qint32 count = filas(rs);
-        QVector<ConfigCampo> fields(count + 1);
-        Frm_Preview& log = ui::defaultInstance<Frm_Preview>();
-        for (qint32 i = 1; i <= count && !fin(rs); ++i) {
-            log.AgregaStatus(QStringLiteral("Procesando registro %1 de %2").arg(i).arg(count));
-            fields[i].Campo = columna(rs, QStringLiteral("Campo"));
-            fields[i].ValorX = valorDe(rs, QStringLiteral("ValorX"));
-            fields[i].ValorY = valorDe(rs, QStringLiteral("ValorY"));
-            siguiente(rs);
+        // A field placed at a made-up position would spoil the printed certificate.
+        if (!positions.problems().isEmpty()) {
+            QStringList lines;
+            for (const forms::FieldPositions::Problem& p : positions.problems())
+                lines << QStringLiteral("CeoConfig, campo ") + p.field + QStringLiteral(": ") +
+                             p.reason;
+            throw vb::Error(94, lines.join(vb::vbCrLf));
         }
-        ConfigCampos() = fields;
-        return true;
-    } catch (const vb::Error& e) {
-        mostrarError(e.description(), QStringLiteral(" Mod_RENDER[TraerConfig] "));
-        return false;
-    }
+        loadedPositions() = std::move(positions);
+        read = true;
+    });
+    return read;
 }
 
 ConfigCampo UbicacionCampo(const QString& campo) {
-    for (const ConfigCampo& c : ConfigCampos())
-        if (c.Campo == campo)
-            return c;
-    return ConfigCampo();
+    const std::optional<forms::FieldPosition> p = loadedPositions().find(campo);
+    return p ? ConfigCampo{p->field, p->x, p->y} : ConfigCampo();
 }
 
 QString RellenarTexto(const QString& texto, qint16 ancho, qint16 alineacion) {

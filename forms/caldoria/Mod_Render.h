@@ -4,9 +4,11 @@
 #include <QStringList>
 #include <QVector>
 
+#include "common/FieldPositions.h"
+
 namespace caldoria {
 
-// One printed field's position of the chosen model, in millimetres.
+// One printed field's position of the chosen model, in millimetres, as the print job uses it.
 struct ConfigCampo {
     QString Campo;
     double ValorX = 0;
@@ -24,18 +26,18 @@ struct ArticuloImpresion {
 };
 
 // The print state of the component: the model code of the last print or settings window,
-// the positions last loaded (entry 0 empty) and the article block's page texts (entry 0
-// unused).
+// the positions last loaded and the article block's page texts (entry 0 unused).
 QString& CodigoModelo();
-QVector<ConfigCampo>& ConfigCampos();
+const forms::FieldPositions& modelPositions();
 QVector<QString>& PaginasArticulos();
 
 // The columns of an article line: margin, order, gap, NCM, gap, description, gap, quantity
 // and unit, gap, value, end; 89 characters.
 inline constexpr int kAnchoLinea = 89;
 
-// Loads ConfigCampos with the rows of CeoConfig whose Campo begins with `codigo` (every row
-// for the empty code). False, after a message, when there are none.
+// Loads modelPositions with the rows of CeoConfig whose Campo begins with `codigo` (every
+// row for the empty code). False, after a message, when there are none or when a row's
+// position is missing or not a number (the message names them all).
 bool TraerConfig(const QString& codigo);
 // The first loaded entry whose Campo equals `campo` exactly; an empty record when none does.
 ConfigCampo UbicacionCampo(const QString& campo);

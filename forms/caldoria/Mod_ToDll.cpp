@@ -125,6 +125,18 @@ void EnviaImpresion(qint16& indice) {
         codigo = QStringLiteral("CEO3");
     if (!TraerConfig(codigo))
         return;
+    // A field without its position would land in the form's corner, over the printed boxes.
+    QStringList unplaced;
+    for (const Texto& t : kTextos)
+        if (!modelPositions().find(codigo + QString::fromLatin1(t.campo)))
+            unplaced << QString::fromLatin1(t.campo);
+    if (!unplaced.isEmpty()) {
+        ui::MsgBox(QStringLiteral("Faltan las posiciones de impresion de ") +
+                       unplaced.join(QStringLiteral(", ")) + QStringLiteral(" para el id [ ") +
+                       codigo + QStringLiteral(" ]; no se imprime."),
+                   ui::vbExclamation);
+        return;
+    }
     CargaConfCalibradoGlobal(codigo);
     QStringList fijos;  // the texts of kTextos; the article page's place is filled per page
     try {

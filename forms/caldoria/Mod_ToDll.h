@@ -17,7 +17,8 @@ RangoPaginas& rango();
 // Brasil, Paraguay and Uruguay; another index keeps the model last used): one print job per
 // page of the range the clerk chooses, each with the fifteen texts at the model's positions
 // plus its offsets. A step that fails is reported once and ends the job; no page is sent
-// half-built.
+// half-built. A model that lacks the position of one of the fifteen fields prints nothing
+// and names the fields it lacks.
 void EnviaImpresion(qint16& indice);
 
 // A new one-page document of the print library on the host's printer, with the printable

@@ -1,24 +1,18 @@
 #include "pirelda/Cls_Main.h"
 
-#include "automation/CreateObject.h"
 #include "pirelda/Frm_PireldaLista.h"
 #include "pirelda/Mod_Main.h"
 
 namespace pirelda {
 
 Cls_Main::Cls_Main() {
-    ModuleState& m = module();
     // The object of its own is never connected: without a lent one, queries find no rows.
-    m.db = automation::CreateObject(QStringLiteral("Plimsoy.clManejo"));
-    m.fmt = automation::CreateObject(QStringLiteral("Jessamy.MAIN"));
-    m.fs = automation::CreateObject(QStringLiteral("Murrowin.clSistema"));
+    module().createServices(forms::kDatabaseAccessId, QStringLiteral("Jessamy.MAIN"),
+                            forms::kFileSystemId);
 }
 
 Cls_Main::~Cls_Main() {
-    ModuleState& m = module();
-    m.db.reset();
-    m.fmt.reset();
-    m.fs.reset();
+    module().releaseServices();
 }
 
 void Cls_Main::IniciaProyecto() {
@@ -31,23 +25,19 @@ void Cls_Main::Main() {
 }
 
 void Cls_Main::DBDIR(const QString& value) {
-    if (!value.isEmpty())
-        module().dbFolder = value;
+    module().setDbFolder(value, forms::ComponentContext::FolderForm::AsGiven);
 }
 
 void Cls_Main::FRMDIR(const QString& value) {
-    if (!value.isEmpty())
-        module().formsFolder = module().fs.call(QStringLiteral("PonerBarra"), {value}).toString();
+    module().setFormsFolder(value);
 }
 
 void Cls_Main::PRGPRINTER(const QString& value) {
-    if (!value.isEmpty())
-        module().printerName = value;
+    module().setPrinterName(value);
 }
 
 void Cls_Main::setCorvaneConn(const automation::Object& p_Conn) {
-    if (!p_Conn.isNothing())
-        module().db = p_Conn;
+    module().lendConnection(p_Conn);
 }
 
 QObject* createClass(const QString& className) {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFile>
 
+#include "common/ErrorTrap.h"
 #include "db/SchemaScript.h"
 #include "paths/Paths.h"
 #include "pirelda/Frm_CargaDatos.h"
@@ -20,16 +21,13 @@ namespace pirelda {
 
 using automation::Object;
 
-namespace {}
-
 ModuleState& module() {
     static ModuleState state;
     return state;
 }
 
 QVector<PaginaTexto>& Paginas() {
-    static QVector<PaginaTexto> pages(2);
-    return pages;
+    return module().paginas;
 }
 
 Object consulta(const QString& sql, const QVariantList& params) {
@@ -129,39 +127,40 @@ void CargarDatosAPlanilla(QString& key) {
 }
 
 forms::RecordFields::Outcome CargarDatosADb(QString& key) {
-    try {
+    forms::RecordFields::Outcome outcome = forms::RecordFields::Outcome::Gone;
+    forms::trapErrors(QStringLiteral(" Mod_Main [CargarDatosADb] "), [&] {
         forms::RecordFields& fields = ui::defaultInstance<Frm_CargaDatos>().fields();
         if (module().db.isNothing() || fields.key() != key)
-            return forms::RecordFields::Outcome::Gone;
-        return fields.save(module().db, QStringLiteral("Pirelda"), QStringLiteral("IdPirelda"));
-    } catch (const vb::Error& e) {
-        mostrarError(e.description(), QStringLiteral(" Mod_Main [CargarDatosADb] "));
-        return forms::RecordFields::Outcome::Gone;
-    }
+            return;
+        outcome = fields.save(module().db, QStringLiteral("Pirelda"), QStringLiteral("IdPirelda"));
+    });
+    return outcome;
 }
 
 QString SetEvalChk(QCheckBox* box) {
-    try {
+    QString code;
+    forms::trapErrors(QStringLiteral(" Mod_Main [SetEvalChk] "), [&] {
         if (!box)
             throw vb::Error::standard(91);
         switch (ui::checkValue(box)) {
             case ui::vbUnchecked:
-                return QStringLiteral("N");
+                code = QStringLiteral("N");
+                break;
             case ui::vbChecked:
-                return QStringLiteral("S");
+                code = QStringLiteral("S");
+                break;
             case ui::vbGrayed:
-                return QStringLiteral("D");
+                code = QStringLiteral("D");
+                break;
             default:
-                return QString();
+                break;
         }
-    } catch (const vb::Error& e) {
-        mostrarError(e.description(), QStringLiteral(" Mod_Main [SetEvalChk] "));
-        return QString();
-    }
+    });
+    return code;
 }
 
 void GetEvalChk(QCheckBox* box, const QString& code) {
-    try {
+    forms::trapErrors(QStringLiteral(" Mod_Main [GetEvalChk] "), [&] {
         if (!box)
             throw vb::Error::standard(91);
         if (code == QLatin1String("N") || code == QLatin1String("S") ||
@@ -174,9 +173,7 @@ void GetEvalChk(QCheckBox* box, const QString& code) {
             box->setEnabled(false);
             ui::setCheckValue(box, ui::vbUnchecked);
         }
-    } catch (const vb::Error& e) {
-        mostrarError(e.description(), QStringLiteral(" Mod_Main [GetEvalChk] "));
-    }
+    });
 }
 
 int paginasDeLineas(int lines) {
@@ -209,23 +206,21 @@ qint16 RepartirLineas(const QString& text) {
 
 qint16 CargarPaginas(QString& key) {
     qint16 count = 0;
-    try {
+    forms::trapErrors(QStringLiteral(" Mod_Main [CargarPaginas] "), [&] {
         estado(QStringLiteral("Analizando total paginas a procesar"));
         const Object rs =
             consulta(QStringLiteral("SELECT Multitexto FROM Pirelda WHERE IdPirelda = ?"), {key});
         if (rs.isNothing())
-            return 0;
+            return;
         if (filas(rs) > 1) {
             ui::MsgBox(QStringLiteral("Registro Duplicado"), ui::vbOKOnly);
-            return 0;
+            return;
         }
         while (!rs.get(QStringLiteral("EOF")).toBool()) {
             count = RepartirLineas(columna(rs, QStringLiteral("Multitexto")));
             rs.call(QStringLiteral("MoveNext"));
         }
-    } catch (const vb::Error& e) {
-        mostrarError(e.description(), QStringLiteral(" Mod_Main [CargarPaginas] "));
-    }
+    });
     return count;
 }
 

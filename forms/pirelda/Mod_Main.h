@@ -7,6 +7,7 @@
 #include <array>
 
 #include "automation/Object.h"
+#include "common/ComponentContext.h"
 #include "common/Consultas.h"
 #include "common/Controls.h"
 #include "common/RecordFields.h"
@@ -15,23 +16,20 @@ class QCheckBox;
 
 namespace pirelda {
 
-// What the component's windows and procedures share, one set in the process: the three service
-// objects and the three settings of the entry class. The settings keep their last value while
-// the component stays loaded.
-struct ModuleState {
-    automation::Object db;   // database access object (the caller's, once lent)
-    automation::Object fmt;  // formatting object
-    automation::Object fs;   // file system object
-    QString formsFolder;     // FRMDIR, ending in "\"
-    QString printerName;     // PRGPRINTER
-    QString dbFolder;        // DBDIR
-};
-ModuleState& module();
-
 // One printed page of the note text: lines 1 to 25 (the first page uses 1 to 15).
 struct PaginaTexto {
     std::array<QString, 26> Linea;  // index 0 unused
 };
+
+// What the component's windows and procedures share, one set in the process: the kit's
+// context (the database access, formatting and file system objects, FRMDIR, PRGPRINTER and
+// DBDIR, which keep their last value while the component stays loaded) and the note text cut
+// into pages.
+struct ModuleState : forms::ComponentContext {
+    QVector<PaginaTexto> paginas = QVector<PaginaTexto>(2);  // numbered from 1
+};
+ModuleState& module();
+
 // The note text cut into pages, numbered from 1 (index 0 unused).
 QVector<PaginaTexto>& Paginas();
 

@@ -6,6 +6,8 @@
 #include <QVector>
 
 #include "automation/CreateObject.h"
+#include "common/ErrorTrap.h"
+#include "common/FieldPositions.h"
 #include "paths/Paths.h"
 #include "pirelda/Frm_CargaDatos.h"
 #include "pirelda/Mod_Main.h"
@@ -24,8 +26,8 @@ using automation::Object;
 namespace {
 
 struct RenderState {
-    std::optional<QVector<Posicion>> posiciones;  // none before the first successful load
-    QHash<QString, QString> textos;               // the note's printed columns
+    std::optional<forms::FieldPositions> posiciones;  // none before the first successful load
+    QHash<QString, QString> textos;                   // the note's printed columns
     QString totalPaginas;
     QSet<QString> faltantes;  // fields reported missing during this print
 };
@@ -90,54 +92,39 @@ QString fondo(const QString& formsFolder, const QString& name) {
 }
 
 void TraerConfig() {
-    try {
-        const Object rs = consulta(QStringLiteral("SELECT * FROM FormConfig"));
-        if (rs.isNothing())
-            return;
-        const qint32 count = filas(rs);
-        if (count <= 0)
-            return;
-        RenderState& s = render();
-        s.posiciones = QVector<Posicion>(count + 1);
-        for (qint32 i = 1; i <= count && !rs.get(QStringLiteral("EOF")).toBool(); ++i) {
-            estado(QStringLiteral("Procesando registro %1 de %2").arg(i).arg(count));
-            Posicion& p = (*s.posiciones)[i];
-            const QVariant campo =
-                rs.call(QStringLiteral("Collect"), {QStringLiteral("Campo")}).variant();
-            p.Campo = automation::Value(campo).toString();
-            p.X = float(
-                automation::Value(rs.call(QStringLiteral("Collect"), {QStringLiteral("ValorX")}))
-                    .toDouble());
-            p.Y = float(
-                automation::Value(rs.call(QStringLiteral("Collect"), {QStringLiteral("ValorY")}))
-                    .toDouble());
-            rs.call(QStringLiteral("MoveNext"));
-        }
-    } catch (const vb::Error& e) {
-        mostrarError(e.description(), QStringLiteral(" Mod_RENDER[TraerConfig] "));
-    }
+    forms::trapErrors(QStringLiteral(" Mod_RENDER[TraerConfig] "), [] {
+        forms::FieldPositions positions = forms::FieldPositions::fromTable(
+            module().db, {QStringLiteral("FormConfig")}, [](qint32 row, qint32 count) {
+                estado(QStringLiteral("Procesando registro %1 de %2").arg(row).arg(count));
+            });
+        // An empty FormConfig keeps the positions read before.
+        if (!positions.isEmpty())
+            render().posiciones = std::move(positions);
+    });
 }
 
 std::optional<Posicion> UbicacionCampo(const QString& campo) {
     RenderState& s = render();
     if (s.posiciones) {
-        for (const Posicion& p : *s.posiciones) {
-            if (p.Campo == campo)
-                return p;
-        }
+        if (const std::optional<forms::FieldPosition> p = s.posiciones->find(campo))
+            return Posicion{p->field, float(p->x), float(p->y)};
     }
-    // Printing it at the sheet's corner would spoil the form; the clerk reads what to add to
+    // Printing it at the sheet's corner would spoil the form; the clerk reads what to mend in
     // FormConfig instead, once per field.
     if (!s.faltantes.contains(campo)) {
         s.faltantes.insert(campo);
-        estado(QStringLiteral("Falta la posicion del campo ") + campo +
-               QStringLiteral(" en FormConfig, no se imprime"));
+        const std::optional<QString> problem =
+            s.posiciones ? s.posiciones->problemOf(campo) : std::nullopt;
+        estado(problem ? QStringLiteral("En FormConfig, del campo ") + campo +
+                             QStringLiteral(": ") + *problem + QStringLiteral(", no se imprime")
+                       : QStringLiteral("Falta la posicion del campo ") + campo +
+                             QStringLiteral(" en FormConfig, no se imprime"));
     }
     return std::nullopt;
 }
 
 void TraerRegistro(const QString& key) {
-    try {
+    forms::trapErrors(QStringLiteral(" Mod_RENDER[TraerRegistro] "), [&] {
         estado(QStringLiteral("Procesando datos del registro ") + key);
         const Object rs =
             consulta(QStringLiteral("SELECT * FROM Pirelda WHERE IdPirelda = ?"), {key});
@@ -152,13 +139,11 @@ void TraerRegistro(const QString& key) {
         RenderState& s = render();
         for (const QString& column : columnasImpresas())
             s.textos[column] = columna(rs, column);
-    } catch (const vb::Error& e) {
-        mostrarError(e.description(), QStringLiteral(" Mod_RENDER[TraerRegistro] "));
-    }
+    });
 }
 
 void CrearFormulario(qint16& pages, qint16 copies) {
-    try {
+    forms::trapErrors(QStringLiteral(" Mod_RENDER[CrearFormulario] "), [&] {
         RenderState& s = render();
         Object doc = automation::CreateObject(QStringLiteral("Quillan2.Cls_Main"));
         QString printer = module().printerName, errorName;
@@ -229,15 +214,13 @@ void CrearFormulario(qint16& pages, qint16 copies) {
                    ? QStringLiteral("Trabajo enviado a impresora.")
                    : QStringLiteral("No se envió el trabajo a la impresora."));
         doc.reset();
-    } catch (const vb::Error& e) {
-        mostrarError(e.description(), QStringLiteral(" Mod_RENDER[CrearFormulario] "));
-    }
+    });
 }
 
 void imprimirNota(Frm_CargaDatos& window, QString& key) {
     cGetTimer watch;
     watch.TimerType(0);
-    try {
+    forms::trapErrors(QStringLiteral(" Frm_CargaDatos [Imprimiendo] "), [&] {
         const int save = ui::MsgBox(
             QStringLiteral("Es necesario guardar los cambios que haya realizado antes de "
                            "imprimir, ") +
@@ -272,9 +255,7 @@ void imprimirNota(Frm_CargaDatos& window, QString& key) {
         vb::DoEvents();
         CrearFormulario(pages, copies);
         estado(QStringLiteral("Finalizando..."));
-    } catch (const vb::Error& e) {
-        mostrarError(e.description(), QStringLiteral(" Frm_CargaDatos [Imprimiendo] "));
-    }
+    });
     watch.StopTimer();
     qint32 interval = 0;
     estado(QStringLiteral("Tiempo de proceso: ") + watch.ElapsedTime(interval) +

@@ -16,8 +16,9 @@ struct Posicion {
 
 // Fills the positions table from FormConfig; an empty FormConfig keeps the last one read.
 void TraerConfig();
-// The first entry of the field; none when FormConfig has no row for it (reported once per
-// print in the status window, and the field is not printed).
+// The first entry of the field; none when FormConfig has no row for it or its row's position
+// is not a number (either told once per print in the status window, and the field is not
+// printed).
 std::optional<Posicion> UbicacionCampo(const QString& campo);
 // Reads the note's printed columns.
 void TraerRegistro(const QString& key);
