@@ -293,6 +293,7 @@ bool Frm_CargaDatos::GuardarCambios() {
                 forms::warnChangedElsewhere();
                 return false;
             case forms::RecordFields::Outcome::Gone:
+            case forms::RecordFields::Outcome::Failed:
                 return false;
         }
         return false;

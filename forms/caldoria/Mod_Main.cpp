@@ -219,7 +219,7 @@ void CargarDatosAPlanilla(const QString& key) {
 
 forms::RecordFields::Outcome CargarDatosADb(const QString& key) {
     forms::RecordFields::Outcome outcome = forms::RecordFields::Outcome::Gone;
-    forms::trapErrors(QStringLiteral(" Mod_Main [CargarDatosADb] "), [&] {
+    const bool ran = forms::trapErrors(QStringLiteral(" Mod_Main [CargarDatosADb] "), [&] {
         forms::RecordFields& fields = ui::defaultInstance<Frm_CargaDatos>().fields();
         if (fields.key() != key || key.isEmpty())
             return;
@@ -228,7 +228,7 @@ forms::RecordFields::Outcome CargarDatosADb(const QString& key) {
                                   QStringLiteral("IdCeo"));
         });
     });
-    return outcome;
+    return ran ? outcome : forms::RecordFields::Outcome::Failed;
 }
 
 void PrepararGrillaArticulos() {

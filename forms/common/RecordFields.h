@@ -31,6 +31,7 @@ public:
         Saved,             // the changes are stored (or there were none and the row exists)
         ChangedElsewhere,  // another station changed one of the same columns: nothing written
         Gone,              // the row is no longer there: nothing written
+        Failed,            // the database refused the write; its error was shown
     };
 
     explicit RecordFields(CheckCodes checkCodes = {});

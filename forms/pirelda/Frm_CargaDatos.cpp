@@ -294,6 +294,8 @@ void Frm_CargaDatos::GuardarCambios() {
                                key,
                            ui::vbOKOnly | ui::vbExclamation);
                 break;
+            case forms::RecordFields::Outcome::Failed:
+                break;  // the database's own error was shown
         }
     } catch (const vb::Error& e) {
         mostrarError(e.description(), QStringLiteral(" Frm_CargaDatos [GuardarCambios] "));

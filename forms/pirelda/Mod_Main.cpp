@@ -128,13 +128,13 @@ void CargarDatosAPlanilla(QString& key) {
 
 forms::RecordFields::Outcome CargarDatosADb(QString& key) {
     forms::RecordFields::Outcome outcome = forms::RecordFields::Outcome::Gone;
-    forms::trapErrors(QStringLiteral(" Mod_Main [CargarDatosADb] "), [&] {
+    const bool ran = forms::trapErrors(QStringLiteral(" Mod_Main [CargarDatosADb] "), [&] {
         forms::RecordFields& fields = ui::defaultInstance<Frm_CargaDatos>().fields();
         if (module().db.isNothing() || fields.key() != key)
             return;
         outcome = fields.save(module().db, QStringLiteral("Pirelda"), QStringLiteral("IdPirelda"));
     });
-    return outcome;
+    return ran ? outcome : forms::RecordFields::Outcome::Failed;
 }
 
 QString SetEvalChk(QCheckBox* box) {

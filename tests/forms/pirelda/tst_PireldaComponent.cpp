@@ -384,6 +384,27 @@ private Q_SLOTS:
         QCOMPARE(script.last().icon, int(ui::vbExclamation));
     }
 
+    // A write the database refuses shows the database's error, and only that: the note is
+    // there, so no "not found" follows it.
+    void aRefusedWriteIsReportedOnce() {
+        ui::DialogScript script;
+        script.answer(ui::vbOK);
+        run([&](QWidget* list) {
+            createNote(list, QStringLiteral("rechazada"), [&](QWidget* entry) {
+                sql(QStringLiteral("CREATE TRIGGER rechazo BEFORE UPDATE ON Pirelda "
+                                   "BEGIN SELECT RAISE(ABORT, 'escritura rechazada'); END"));
+                QTest::keyClicks(child<QLineEdit>(entry, "Txt_PresCuit"),
+                                 QStringLiteral("20123456789"));
+                key(entry, Qt::Key_F11);
+                key(entry, Qt::Key_Escape);
+            });
+            key(list, Qt::Key_Escape);
+        });
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY2(script.last().prompt.contains(QStringLiteral("escritura rechazada")),
+                 qPrintable(script.last().prompt));
+    }
+
     // A note of two pages in two copies prints to one PDF in the order 1, 1, 2, 2, over the
     // pictures, with the fields where FormConfig puts them; a field FormConfig lacks is
     // reported once and not printed.
