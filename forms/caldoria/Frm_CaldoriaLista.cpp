@@ -12,33 +12,34 @@ namespace {
 
 forms::RecordListDesign design() {
     return {
-        "Frm_CaldoriaLista",
-        QStringLiteral("Certificados de Origen"),
-        9525 - 90,
-        6105 - 420,
-        false,
-        QStringLiteral("Versión: %1.%2.%3")
-            .arg(kVersionMajor)
-            .arg(kVersionMinor)
-            .arg(kVersionRevision),
-        QString::fromUtf8(kVersionComments),
-        5700,
-        3600,
-        {{"Id_Operación", 1215, "IdCeo"},
-         {"Nombre Descriptivo", 3045, "Descripcion"},
-         {"Pais", 1200, "PaisDest"},
-         {"Estado", 1305, "Estado"},
-         {"", 600},
-         {"", 600}},
-        "IdCeo",
-        "Descripcion",
-        "Estado",
-        QStringLiteral("[INS]  Nuevo  -  [DEL]  Borrar  -  [ENTER]  Ingresar  -   [ESC]  Salir"),
-        4965,
-        270,
-        "Lbl_Opciones",
-        true,
-        true,
+        .name = "Frm_CaldoriaLista",
+        .title = QStringLiteral("Certificados de Origen"),
+        .width = 9525 - 90,
+        .height = 6105 - 420,
+        .controlBox = false,
+        .version = QStringLiteral("Versión: %1.%2.%3")
+                       .arg(kVersionMajor)
+                       .arg(kVersionMinor)
+                       .arg(kVersionRevision),
+        .versionComments = QString::fromUtf8(kVersionComments),
+        .versionLeft = 5700,
+        .versionWidth = 3600,
+        .columns = {{"Id_Operación", 1215, "IdCeo"},
+                    {"Nombre Descriptivo", 3045, "Descripcion"},
+                    {"Pais", 1200, "PaisDest"},
+                    {"Estado", 1305, "Estado"},
+                    {"", 600},
+                    {"", 600}},
+        .keyColumn = "IdCeo",
+        .descriptionColumn = "Descripcion",
+        .stateColumn = "Estado",
+        .keyLine = QStringLiteral(
+            "[INS]  Nuevo  -  [DEL]  Borrar  -  [ENTER]  Ingresar  -   [ESC]  Salir"),
+        .keyLineTop = 4965,
+        .keyLineHeight = 270,
+        .keyLineName = "Lbl_Opciones",
+        .openOnDoubleClick = true,
+        .trapKeyErrors = true,
     };
 }
 

@@ -13,22 +13,22 @@ constexpr int kCeoBorraWidth = 5985 - 90;
 
 forms::RecordDeletionDesign design() {
     return {
-        "Frm_CeoBorra",
-        QStringLiteral("Certificados de Origen"),
-        kCeoBorraWidth,
-        3105 - 420,
-        QRect(120, 780, kCeoBorraWidth - 240, 240),
-        "Label1",
-        true,
-        QRect(120, 1080, 2000, 240),
-        QRect(2400, 1080, 2000, 240),
-        QRect(120, 1680, 2000, 240),
-        QRect(120, 1320, 2160, 300),
-        QRect(2400, 1320, 2160, 300),
-        QRect(120, 1920, kCeoBorraWidth - 240, 300),
-        0,
-        QRect(120, 2340, kCeoBorraWidth - 240, 270),
-        "Lbl_Opciones",
+        .name = "Frm_CeoBorra",
+        .title = QStringLiteral("Certificados de Origen"),
+        .width = kCeoBorraWidth,
+        .height = 3105 - 420,
+        .question = QRect(120, 780, kCeoBorraWidth - 240, 240),
+        .questionName = "Label1",
+        .questionBold = true,
+        .keyLabel = QRect(120, 1080, 2000, 240),
+        .stateLabel = QRect(2400, 1080, 2000, 240),
+        .descriptionLabel = QRect(120, 1680, 2000, 240),
+        .keyBox = QRect(120, 1320, 2160, 300),
+        .stateBox = QRect(2400, 1320, 2160, 300),
+        .descriptionBox = QRect(120, 1920, kCeoBorraWidth - 240, 300),
+        .boxFontSize = 0,
+        .keyLine = QRect(120, 2340, kCeoBorraWidth - 240, 270),
+        .keyLineName = "Lbl_Opciones",
     };
 }
 

@@ -24,13 +24,13 @@ constexpr int kGuardaDatosWidth = 4680 - 90;
 const QString kCreando = QStringLiteral("Creando");
 
 forms::NewRecordDialogDesign design() {
-    return {"Frm_GuardaDatos",
-            QStringLiteral("Certificados de Origen"),
-            kGuardaDatosWidth,
-            4560 - 420,
-            false,
-            QRect(120, 3780, kGuardaDatosWidth - 240, 270),
-            "Lbl_Opciones"};
+    return {.name = "Frm_GuardaDatos",
+            .title = QStringLiteral("Certificados de Origen"),
+            .width = kGuardaDatosWidth,
+            .height = 4560 - 420,
+            .controlBox = false,
+            .keyLine = QRect(120, 3780, kGuardaDatosWidth - 240, 270),
+            .keyLineName = "Lbl_Opciones"};
 }
 
 forms::TimeKeyedInsert certificados() {

@@ -20,13 +20,13 @@ constexpr int kGuardaDatosWidth = 6600;
 const QString kCreando = QStringLiteral("Creando");
 
 forms::NewRecordDialogDesign design() {
-    return {"Frm_GuardaDatos",
-            QStringLiteral("Pirelda"),
-            kGuardaDatosWidth,
-            4200,
-            true,
-            QRect(240, 3870, 6120, 270),
-            "Lbl_Teclas"};
+    return {.name = "Frm_GuardaDatos",
+            .title = QStringLiteral("Pirelda"),
+            .width = kGuardaDatosWidth,
+            .height = 4200,
+            .controlBox = true,
+            .keyLine = QRect(240, 3870, 6120, 270),
+            .keyLineName = "Lbl_Teclas"};
 }
 
 }  // namespace

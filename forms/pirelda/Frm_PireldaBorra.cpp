@@ -10,22 +10,22 @@ namespace {
 
 forms::RecordDeletionDesign design() {
     return {
-        "Frm_PireldaBorra",
-        QStringLiteral("Pirelda"),
-        6000,
-        3360,
-        QRect(240, 840, 5500, 240),
-        nullptr,
-        false,
-        QRect(240, 1200, 2600, 240),
-        QRect(3120, 1200, 2600, 240),
-        QRect(240, 1920, 5500, 240),
-        QRect(240, 1440, 2640, 330),
-        QRect(3120, 1440, 2640, 330),
-        QRect(240, 2160, 5520, 330),
-        9.75,
-        QRect(240, 2880, 5520, 300),
-        "Lbl_Teclas",
+        .name = "Frm_PireldaBorra",
+        .title = QStringLiteral("Pirelda"),
+        .width = 6000,
+        .height = 3360,
+        .question = QRect(240, 840, 5500, 240),
+        .questionName = nullptr,
+        .questionBold = false,
+        .keyLabel = QRect(240, 1200, 2600, 240),
+        .stateLabel = QRect(3120, 1200, 2600, 240),
+        .descriptionLabel = QRect(240, 1920, 5500, 240),
+        .keyBox = QRect(240, 1440, 2640, 330),
+        .stateBox = QRect(3120, 1440, 2640, 330),
+        .descriptionBox = QRect(240, 2160, 5520, 330),
+        .boxFontSize = 9.75,
+        .keyLine = QRect(240, 2880, 5520, 300),
+        .keyLineName = "Lbl_Teclas",
     };
 }
 

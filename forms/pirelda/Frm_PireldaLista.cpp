@@ -12,35 +12,35 @@ namespace {
 
 forms::RecordListDesign design() {
     return {
-        "Frm_PireldaLista",
-        QStringLiteral("Pirelda"),
-        9420,
-        5340,
-        true,
-        QStringLiteral("Versión: %1.%2.%3")
-            .arg(kVersionMajor)
-            .arg(kVersionMinor)
-            .arg(kVersionRevision),
-        QString::fromUtf8(kVersionComments),
-        6000,
-        3300,
+        .name = "Frm_PireldaLista",
+        .title = QStringLiteral("Pirelda"),
+        .width = 9420,
+        .height = 5340,
+        .controlBox = true,
+        .version = QStringLiteral("Versión: %1.%2.%3")
+                       .arg(kVersionMajor)
+                       .arg(kVersionMinor)
+                       .arg(kVersionRevision),
+        .versionComments = QString::fromUtf8(kVersionComments),
+        .versionLeft = 6000,
+        .versionWidth = 3300,
         // The key column holds a whole key ("yymmdd-hhmmss") in the grid's font.
-        {{"Id_Operación", 1365, "IdPirelda"},
-         {"Nombre Descriptivo", 2895, "Descripcion"},
-         {"Of. Destino", 1200, "OfDestino"},
-         {"Dest Exp Nro", 1305, "DestExpImpNro"},
-         {"Aduana", 1170, "Aduana"},
-         {"Estado", 1095, "Estado"}},
-        "IdPirelda",
-        "Descripcion",
-        "Estado",
-        QStringLiteral("[INS]  Nuevo  -  [DEL]  Borrar  -  [ENTER]  Ingresar  -  [F12]  "
-                       "Imprimir Lista  -  [ESC]  Salir"),
-        4900,
-        300,
-        "Lbl_Teclas",
-        false,
-        false,
+        .columns = {{"Id_Operación", 1365, "IdPirelda"},
+                    {"Nombre Descriptivo", 2895, "Descripcion"},
+                    {"Of. Destino", 1200, "OfDestino"},
+                    {"Dest Exp Nro", 1305, "DestExpImpNro"},
+                    {"Aduana", 1170, "Aduana"},
+                    {"Estado", 1095, "Estado"}},
+        .keyColumn = "IdPirelda",
+        .descriptionColumn = "Descripcion",
+        .stateColumn = "Estado",
+        .keyLine = QStringLiteral("[INS]  Nuevo  -  [DEL]  Borrar  -  [ENTER]  Ingresar  -  [F12]  "
+                                  "Imprimir Lista  -  [ESC]  Salir"),
+        .keyLineTop = 4900,
+        .keyLineHeight = 300,
+        .keyLineName = "Lbl_Teclas",
+        .openOnDoubleClick = false,
+        .trapKeyErrors = false,
     };
 }
 

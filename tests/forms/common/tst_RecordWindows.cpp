@@ -46,28 +46,29 @@ QString read(const Object& rs, const QString& column) {
 class Lista : public forms::RecordList {
 public:
     Lista()
-        : forms::RecordList({"Frm_Lista",
-                             QStringLiteral("Fichas"),
-                             8000,
-                             5400,
-                             true,
-                             QStringLiteral("Versión: 1.2.3"),
-                             QStringLiteral("de prueba"),
-                             4500,
-                             3300,
-                             {{"Estado", 900, "Estado"},
-                              {"Clave", 1395, "Clave"},
-                              {"", 600},
-                              {"Nombre Descriptivo", 3000, "Nombre", Qt::AlignRight}},
-                             "Clave",
-                             "Nombre",
-                             "Estado",
-                             QStringLiteral("[INS]  Nuevo  -  [DEL]  Borrar  -  [ESC]  Salir"),
-                             4960,
-                             270,
-                             "Lbl_Opciones",
-                             fixture->doubleClick,
-                             true}) {}
+        : forms::RecordList(
+              {.name = "Frm_Lista",
+               .title = QStringLiteral("Fichas"),
+               .width = 8000,
+               .height = 5400,
+               .controlBox = true,
+               .version = QStringLiteral("Versión: 1.2.3"),
+               .versionComments = QStringLiteral("de prueba"),
+               .versionLeft = 4500,
+               .versionWidth = 3300,
+               .columns = {{"Estado", 900, "Estado"},
+                           {"Clave", 1395, "Clave"},
+                           {"", 600},
+                           {"Nombre Descriptivo", 3000, "Nombre", Qt::AlignRight}},
+               .keyColumn = "Clave",
+               .descriptionColumn = "Nombre",
+               .stateColumn = "Estado",
+               .keyLine = QStringLiteral("[INS]  Nuevo  -  [DEL]  Borrar  -  [ESC]  Salir"),
+               .keyLineTop = 4960,
+               .keyLineHeight = 270,
+               .keyLineName = "Lbl_Opciones",
+               .openOnDoubleClick = fixture->doubleClick,
+               .trapKeyErrors = true}) {}
 
     bool refill() override {
         if (fixture->listFails)
