@@ -1,28 +1,24 @@
 #pragma once
 
-#include "ui/Form.h"
-
-namespace ui {
-class FlexGrid;
-}
+#include "common/RecordList.h"
 
 namespace caldoria {
 
 // The list of certificates, newest key first, modeless beside the host's windows: Enter or a
 // double click opens the selected certificate, Insert creates one, Delete removes one, Esc
 // closes the list.
-class Frm_CaldoriaLista : public ui::Form {
+class Frm_CaldoriaLista : public forms::RecordList {
     Q_OBJECT
 public:
     Frm_CaldoriaLista();
 
-    ui::FlexGrid* Msfg_ListadoPrl;
-
-    void IngresarABoleta();
+    bool refill() override;
 
 protected:
-    void Form_Load() override;
-    void Form_KeyDown(int& keyCode, int shift) override;
+    void loaded() override;
+    void openRecord(const QString& key) override;
+    void createRecord() override;
+    void confirmDeletion() override;
 };
 
 }  // namespace caldoria

@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/TimeKeyedInsert.h"
+
 #include "caldoria/Controls.h"
+#include "caldoria/Frm_CaldoriaLista.h"
 #include "caldoria/Frm_CargaDatos.h"
 #include "caldoria/Mod_Main.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
-#include "ui/VbKeys.h"
 #include "vb/VbError.h"
 
 namespace caldoria {
@@ -20,19 +22,23 @@ namespace {
 
 constexpr int kGuardaDatosWidth = 4680 - 90;
 const QString kCreando = QStringLiteral("Creando");
-const QString kFormatoClave = QStringLiteral("yyMMdd-HHmmss");
 
-// Inserts the certificate unless its key is taken; the rows inserted (0 when taken).
-qint32 insertar(const QString& description, const QString& country, const QString& key) {
-    qint32 rows = 0;
-    enTransaccion([&] {
-        rows = ejecutar(module().gDbPlanillas,
-                        QStringLiteral("INSERT INTO CeoMercosur (Descripcion, PaisDest, IdCeo, "
-                                       "Estado) SELECT ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM "
-                                       "CeoMercosur WHERE IdCeo = ?)"),
-                        {description, country, key, kCreando, key});
-    });
-    return rows;
+forms::NewRecordDialogDesign design() {
+    return {.name = "Frm_GuardaDatos",
+            .title = QStringLiteral("Certificados de Origen"),
+            .width = kGuardaDatosWidth,
+            .height = 4560 - 420,
+            .controlBox = false,
+            .keyLine = QRect(120, 3780, kGuardaDatosWidth - 240, 270),
+            .keyLineName = "Lbl_Opciones"};
+}
+
+forms::TimeKeyedInsert certificados() {
+    if (module().gDbPlanillas.isNothing())
+        throw vb::Error::standard(91);
+    return forms::TimeKeyedInsert(
+        module().gDbPlanillas, QStringLiteral("CeoMercosur"), QStringLiteral("IdCeo"),
+        {QStringLiteral("Descripcion"), QStringLiteral("PaisDest"), QStringLiteral("Estado")});
 }
 
 void anunciarClave(const QString& key) {
@@ -42,16 +48,7 @@ void anunciarClave(const QString& key) {
 
 }  // namespace
 
-Frm_GuardaDatos::Frm_GuardaDatos() {
-    setObjectName(QStringLiteral("Frm_GuardaDatos"));
-    setCaption(QStringLiteral("Crear Nuevo"));
-    setKeyPreview(true);
-    setBorderStyle(FixedSingle);
-    setControlBox(false);
-    setMinMaxButtons(false, false);
-    setStartUpPosition(CenterOwner);
-    setClientSizeTwips(kGuardaDatosWidth, 4560 - 420);
-    bandaTitulo(this, kGuardaDatosWidth, QStringLiteral("Crear Nuevo..."));
+Frm_GuardaDatos::Frm_GuardaDatos() : forms::NewRecordDialog(design()) {
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     ui::setGeometryTwips(frame, 120, 780, kGuardaDatosWidth - 240, 2880);
@@ -74,33 +71,23 @@ Frm_GuardaDatos::Frm_GuardaDatos() {
         QLineEdit* box = caja(frame, name, left, 2280, 2000, 300);
         box->setEnabled(false);
     }
-    lineaTeclas(this, QStringLiteral("[Enter]  Aceptar/Guardar  -  [ESC]  Salir"), 120, 3780,
-                kGuardaDatosWidth - 240);
 }
 
-void Frm_GuardaDatos::Form_KeyDown(int& keyCode, int shift) {
-    Q_UNUSED(shift);
-    if (keyCode == ui::vbKeyEscape) {
-        keyCode = 0;
-        Unload();
-    } else if (keyCode == ui::vbKeyReturn) {
-        keyCode = 0;
-        QString description = Txt_Descripcion->text();
-        if (!NuevoRegistro(description))
-            return;
-        if (!CargarListaCertificados()) {
-            ui::MsgBox(QStringLiteral("Error Cargando Lista Registro"), ui::vbOKOnly);
-            return;
-        }
-        Unload();
-        ui::defaultInstance<Frm_CargaDatos>().Show(ui::vbModal);
-    }
+QString Frm_GuardaDatos::typedDescription() const {
+    return Txt_Descripcion->text();
+}
+
+forms::RecordList& Frm_GuardaDatos::list() {
+    return ui::defaultInstance<Frm_CaldoriaLista>();
+}
+
+void Frm_GuardaDatos::openEntry() {
+    ui::defaultInstance<Frm_CargaDatos>().Show(ui::vbModal);
 }
 
 bool Frm_GuardaDatos::nuevoImportado(const QString& NomDesc) {
     ModuleState& m = module();
-    const qint32 rows = insertar(NomDesc, m.gPaisDest, m.gIdCeo);
-    if (rows <= 0) {
+    if (!certificados().insertUnder(m.gIdCeo, {NomDesc, m.gPaisDest, kCreando})) {
         m.gImportando = false;
         return false;
     }
@@ -123,7 +110,8 @@ bool Frm_GuardaDatos::NuevoRegistro(QString& NomDesc) {
             return nuevoImportado(NomDesc);
         const bool typed = !txtInterno->text().trimmed().isEmpty();
         const QDateTime now = QDateTime::currentDateTime();
-        QString key = typed ? txtInterno->text() : now.toString(kFormatoClave);
+        const forms::TimeKeyedInsert insert = certificados();
+        QString key = typed ? txtInterno->text() : insert.keyOf(now);
         m.gIdCeo = key;
         m.gPaisDest.clear();
         if (NomDesc.isEmpty()) {
@@ -135,15 +123,17 @@ bool Frm_GuardaDatos::NuevoRegistro(QString& NomDesc) {
             return false;
         }
         // A generated key another certificate already has (one made in the same second, here
-        // or at another station) moves on to the next second; the insert itself tells, so two
-        // stations never take the same key.
-        qint32 rows = insertar(Txt_Descripcion->text(), QString(), key);
-        for (int s = 1; rows <= 0 && !typed && s <= 3600; ++s) {
-            key = now.addSecs(s).toString(kFormatoClave);
-            rows = insertar(Txt_Descripcion->text(), QString(), key);
+        // or at another station) moves on to the next free second.
+        const QVariantList values = {Txt_Descripcion->text(), QString(), kCreando};
+        bool inserted = false;
+        if (typed) {
+            inserted = insert.insertUnder(key, values);
+        } else if (const std::optional<QString> given = insert.insertFrom(now, values)) {
+            key = *given;
+            inserted = true;
         }
         m.gIdCeo = key;
-        if (rows <= 0) {
+        if (!inserted) {
             if (typed)
                 ui::MsgBox(QStringLiteral("Ya existe un certificado con el interno número ") + key +
                                QStringLiteral("; ingrese otro número."),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Form.h"
+#include "common/NewRecordDialog.h"
 
 class QComboBox;
 class QLineEdit;
@@ -10,7 +10,7 @@ namespace caldoria {
 // The new-certificate window: the key typed into "Interno Nro" (or, left blank, the moment of
 // creation) and a descriptive name. Enter creates the certificate and opens it; Esc leaves.
 // Its NuevoRegistro also creates, unshown, the certificate of an imported operation.
-class Frm_GuardaDatos : public ui::Form {
+class Frm_GuardaDatos : public forms::NewRecordDialog {
     Q_OBJECT
 public:
     Frm_GuardaDatos();
@@ -21,10 +21,12 @@ public:
 
     // Creates the certificate's row; true when created. A typed key already in use is
     // refused with a message; a generated key already taken moves on to the next free second.
-    bool NuevoRegistro(QString& NomDesc);
+    bool NuevoRegistro(QString& NomDesc) override;
 
 protected:
-    void Form_KeyDown(int& keyCode, int shift) override;
+    QString typedDescription() const override;
+    forms::RecordList& list() override;
+    void openEntry() override;
 
 private:
     bool nuevoImportado(const QString& NomDesc);

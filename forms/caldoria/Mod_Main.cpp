@@ -172,26 +172,11 @@ bool PrepararTablas() {
 
 bool CargarListaCertificados() {
     try {
-        ui::FlexGrid* grid = ui::defaultInstance<Frm_CaldoriaLista>().Msfg_ListadoPrl;
         const Object rs =
             consulta(module().gDbPlanillas,
                      QStringLiteral("SELECT Descripcion, IdCeo, Estado, PaisDest FROM CeoMercosur "
                                     "ORDER BY IdCeo DESC"));
-        grid->setRows(1);
-        if (rs.isNothing())
-            return false;
-        while (!fin(rs)) {
-            QStringList cells;
-            for (const char* name : {"IdCeo", "Descripcion", "PaisDest", "Estado"})
-                cells << columna(rs, QString::fromLatin1(name));
-            grid->AddItem(cells.join(u'\t'));
-            siguiente(rs);
-        }
-        grid->setRow(1);
-        grid->setCol(0);
-        grid->setRowSel(1);
-        grid->setColSel(5);
-        return true;
+        return ui::defaultInstance<Frm_CaldoriaLista>().fill(rs, columna);
     } catch (const vb::Error& e) {
         ui::MsgBox(e.description(), ui::vbOKOnly);
         return false;

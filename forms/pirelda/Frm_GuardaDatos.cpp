@@ -1,16 +1,15 @@
 #include "pirelda/Frm_GuardaDatos.h"
 
 #include <QDateTime>
-#include <QLabel>
 #include <QLineEdit>
 
+#include "common/TimeKeyedInsert.h"
 #include "pirelda/Controls.h"
 #include "pirelda/Frm_CargaDatos.h"
+#include "pirelda/Frm_PireldaLista.h"
 #include "pirelda/Mod_Main.h"
-#include "ui/Fonts.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
-#include "ui/VbKeys.h"
 #include "vb/VbError.h"
 
 namespace pirelda {
@@ -20,22 +19,19 @@ namespace {
 constexpr int kGuardaDatosWidth = 6600;
 const QString kCreando = QStringLiteral("Creando");
 
-bool claveTomada(const QString& key) {
-    return !consulta(QStringLiteral("SELECT IdPirelda FROM Pirelda WHERE IdPirelda = ?"), {key})
-                .isNothing();
+forms::NewRecordDialogDesign design() {
+    return {.name = "Frm_GuardaDatos",
+            .title = QStringLiteral("Pirelda"),
+            .width = kGuardaDatosWidth,
+            .height = 4200,
+            .controlBox = true,
+            .keyLine = QRect(240, 3870, 6120, 270),
+            .keyLineName = "Lbl_Teclas"};
 }
 
 }  // namespace
 
-Frm_GuardaDatos::Frm_GuardaDatos() {
-    setObjectName(QStringLiteral("Frm_GuardaDatos"));
-    setCaption(QStringLiteral("Crear Nuevo"));
-    setKeyPreview(true);
-    setBorderStyle(FixedSingle);
-    setMinMaxButtons(false, false);
-    setStartUpPosition(CenterOwner);
-    setClientSizeTwips(kGuardaDatosWidth, 4200);
-    bandaTitulo(this, kGuardaDatosWidth, QStringLiteral("Crear Nuevo..."));
+Frm_GuardaDatos::Frm_GuardaDatos() : forms::NewRecordDialog(design()) {
     etiqueta(this, QStringLiteral("Nombre Descriptivo:"), 240, 840, 6000, 240);
     Txt_Descripcion = caja(this, "Txt_Descripcion", 240, 1080, 6120, 300);
     etiqueta(this, QStringLiteral("Destinación de Exportación / Importación Nº"), 240, 1440, 6000,
@@ -52,19 +48,18 @@ Frm_GuardaDatos::Frm_GuardaDatos() {
         box->setEnabled(false);
         ui::setBackColor(box, 0xE0E0E0);
     }
-    lineaTeclas(this, QStringLiteral("[Enter]  Aceptar/Guardar  -  [ESC]  Salir"), 240, 3870, 6120,
-                0x800000, 270, "Lbl_Teclas");
 }
 
-void Frm_GuardaDatos::Form_KeyDown(int& keyCode, int shift) {
-    Q_UNUSED(shift);
-    if (keyCode == ui::vbKeyReturn) {
-        keyCode = 0;
-        CrearNuevo();
-    } else if (keyCode == ui::vbKeyEscape) {
-        keyCode = 0;
-        Unload();
-    }
+QString Frm_GuardaDatos::typedDescription() const {
+    return Txt_Descripcion->text();
+}
+
+forms::RecordList& Frm_GuardaDatos::list() {
+    return ui::defaultInstance<Frm_PireldaLista>();
+}
+
+void Frm_GuardaDatos::openEntry() {
+    ui::defaultInstance<Frm_CargaDatos>().Show(ui::vbModal);
 }
 
 bool Frm_GuardaDatos::NuevoRegistro(QString& descripcion) {
@@ -75,36 +70,18 @@ bool Frm_GuardaDatos::NuevoRegistro(QString& descripcion) {
                 ui::vbOKOnly | ui::vbInformation, QStringLiteral("Creacion de Nueva Pirelda..."));
             return false;
         }
-        // The key is the moment of creation to the second. A key already taken (another note
-        // of the same second, here or at another workstation) moves on to the next free
-        // second, so the key keeps its format and its order.
-        QDateTime when = QDateTime::currentDateTime();
-        bool inserted = false;
-        QString key;
-        for (int attempt = 0; attempt < 3600 && !inserted; ++attempt, when = when.addSecs(1)) {
-            key = when.toString(QStringLiteral("yyMMdd-HHmmss"));
-            qint32 rows = 0;
-            try {
-                rows = ejecutar(
-                    QStringLiteral(
-                        "INSERT INTO Pirelda (DestExpImpNro, Aduana, OfDestino, Descripcion, "
-                        "IdPirelda, Estado) SELECT ?, ?, ?, ?, ?, ? WHERE NOT EXISTS "
-                        "(SELECT 1 FROM Pirelda WHERE IdPirelda = ?)"),
-                    {Txt_DestExpImpNro->text(), Txt_Aduana->text(), Txt_OfDestino->text(),
-                     Txt_Descripcion->text(), key, kCreando, key});
-            } catch (const vb::Error&) {
-                // The unique key refused a note another workstation inserted meanwhile.
-                if (!claveTomada(key))
-                    throw;
-            }
-            inserted = rows > 0;
-            if (!inserted && !claveTomada(key))
-                return false;  // nothing inserted and nothing in the way: no database
-        }
-        if (!inserted)
+        const forms::TimeKeyedInsert insert(
+            module().db, QStringLiteral("Pirelda"), QStringLiteral("IdPirelda"),
+            {QStringLiteral("DestExpImpNro"), QStringLiteral("Aduana"), QStringLiteral("OfDestino"),
+             QStringLiteral("Descripcion"), QStringLiteral("Estado")});
+        const std::optional<QString> key =
+            insert.insertFrom(QDateTime::currentDateTime(),
+                              {Txt_DestExpImpNro->text(), Txt_Aduana->text(), Txt_OfDestino->text(),
+                               Txt_Descripcion->text(), kCreando});
+        if (!key)
             return false;
         Frm_CargaDatos& entry = ui::defaultInstance<Frm_CargaDatos>();
-        entry.fields().startNew(key);
+        entry.fields().startNew(*key);
         entry.setTexto(QStringLiteral("Descripcion"), Txt_Descripcion->text());
         entry.setTexto(QStringLiteral("Estado"), kCreando);
         entry.setTexto(QStringLiteral("DestExpImpNro"), Txt_DestExpImpNro->text());
@@ -115,18 +92,6 @@ bool Frm_GuardaDatos::NuevoRegistro(QString& descripcion) {
         ui::MsgBox(e.description(), ui::vbOKOnly);
         return false;
     }
-}
-
-void Frm_GuardaDatos::CrearNuevo() {
-    QString name = Txt_Descripcion->text();
-    if (!NuevoRegistro(name))
-        return;
-    if (!LlenarLista()) {
-        ui::MsgBox(QStringLiteral("Error Cargando Lista Registro"), ui::vbOKOnly);
-        return;
-    }
-    Unload();
-    ui::defaultInstance<Frm_CargaDatos>().Show(ui::vbModal);
 }
 
 }  // namespace pirelda

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/Form.h"
+#include "common/NewRecordDialog.h"
 
 class QLineEdit;
 
 namespace pirelda {
 
 // Creates a note: its name, declaration number, customs office and office of destination.
-class Frm_GuardaDatos : public ui::Form {
+class Frm_GuardaDatos : public forms::NewRecordDialog {
     Q_OBJECT
 public:
     Frm_GuardaDatos();
@@ -18,13 +18,12 @@ public:
     QLineEdit* Txt_OfDestino;
 
     // Inserts the note under a new key and fills the entry window with it.
-    bool NuevoRegistro(QString& descripcion);
+    bool NuevoRegistro(QString& descripcion) override;
 
 protected:
-    void Form_KeyDown(int& keyCode, int shift) override;
-
-private:
-    void CrearNuevo();
+    QString typedDescription() const override;
+    forms::RecordList& list() override;
+    void openEntry() override;
 };
 
 }  // namespace pirelda

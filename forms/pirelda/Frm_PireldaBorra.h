@@ -1,29 +1,22 @@
 #pragma once
 
-#include "ui/Form.h"
-
-class QLineEdit;
+#include "common/RecordDeletion.h"
 
 namespace pirelda {
 
 // Asks before deleting the note of the list's current row.
-class Frm_PireldaBorra : public ui::Form {
+class Frm_PireldaBorra : public forms::RecordDeletion {
     Q_OBJECT
 public:
     Frm_PireldaBorra();
 
-    QLineEdit* txt_IdOperacion;
-    QLineEdit* txt_Estado;
-    QLineEdit* txt_Descripcion;
-
+    // Deletes the note; false when no note had the key (the list is then emptied to its
+    // headings) or the delete failed (said here).
     bool BorrarRegistro(QString& key);
 
 protected:
-    void Form_Activate() override;
-    void Form_KeyDown(int& keyCode, int shift) override;
-
-private:
-    void EliminarBoleta();
+    forms::RecordList& list() override;
+    std::optional<qint32> deleteRecord(const QString& key) override;
 };
 
 }  // namespace pirelda

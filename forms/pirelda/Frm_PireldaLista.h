@@ -1,31 +1,23 @@
 #pragma once
 
-#include "ui/Form.h"
-
-namespace ui {
-class FlexGrid;
-}
+#include "common/RecordList.h"
 
 namespace pirelda {
 
 // The note list, the component's main window: every note, newest first; Enter opens the
 // selected note, Insert creates one, Delete removes one, Esc ends the component's work.
-class Frm_PireldaLista : public ui::Form {
+class Frm_PireldaLista : public forms::RecordList {
     Q_OBJECT
 public:
     Frm_PireldaLista();
 
-    ui::FlexGrid* Msfg_ListadoPrl;
-
-    // The key of the note the other windows work on: column 0 of the current row.
-    QString claveActual() const;
+    bool refill() override;
 
 protected:
-    void Form_Load() override;
-    void Form_KeyDown(int& keyCode, int shift) override;
-
-private:
-    void IngresarABoleta();
+    void loaded() override;
+    void openRecord(const QString& key) override;
+    void createRecord() override;
+    void confirmDeletion() override;
 };
 
 }  // namespace pirelda

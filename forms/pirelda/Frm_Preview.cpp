@@ -6,7 +6,7 @@
 namespace pirelda {
 
 void Frm_Preview::alVencerTimer() {
-    QString key = ui::defaultInstance<Frm_PireldaLista>().claveActual();
+    QString key = ui::defaultInstance<Frm_PireldaLista>().chosenKey();
     ui::defaultInstance<Frm_CargaDatos>().Imprimiendo(key);
 }
 

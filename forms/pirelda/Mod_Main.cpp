@@ -10,7 +10,6 @@
 #include "pirelda/Frm_PireldaLista.h"
 #include "pirelda/Frm_Preview.h"
 #include "ui/CheckBox.h"
-#include "ui/FlexGrid.h"
 #include "ui/Form.h"
 #include "ui/MsgBox.h"
 #include "vb/Constants.h"
@@ -80,26 +79,10 @@ void estado(const QString& line) {
 
 bool LlenarLista() {
     try {
-        ui::FlexGrid* grid = ui::defaultInstance<Frm_PireldaLista>().Msfg_ListadoPrl;
         const Object rs = consulta(QStringLiteral(
             "SELECT Descripcion, IdPirelda, DestExpImpNro, OfDestino, Aduana, Estado "
             "FROM Pirelda ORDER BY IdPirelda DESC"));
-        grid->setRows(1);
-        if (rs.isNothing())
-            return false;
-        while (!rs.get(QStringLiteral("EOF")).toBool()) {
-            QStringList cells;
-            for (const char* name :
-                 {"IdPirelda", "Descripcion", "OfDestino", "DestExpImpNro", "Aduana", "Estado"})
-                cells << columna(rs, QString::fromLatin1(name));
-            grid->AddItem(cells.join(u'\t'));
-            rs.call(QStringLiteral("MoveNext"));
-        }
-        grid->setRow(1);
-        grid->setCol(0);
-        grid->setRowSel(1);
-        grid->setColSel(5);
-        return true;
+        return ui::defaultInstance<Frm_PireldaLista>().fill(rs, columna);
     } catch (const vb::Error& e) {
         ui::MsgBox(e.description(), ui::vbOKOnly);
         return false;

@@ -3,15 +3,23 @@
 // the window answered on its standard output. Usage:
 //   forms_station <note|origin> <db> <key> <box> <text>
 // <db> is the database file, or "-" for the connection string in COMEX_STATION_CONNECTION.
+// Or it creates records keyed by their moment in the kit tests' table, all from one second:
+//   forms_station insert <db> <yyyy-MM-ddTHH:mm:ss> <count> <name>
+// It writes "ready", waits for its standard input to close (so that two stations start
+// together), then writes the key of each record it created.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QtTest/QTest>
 #include <cstdio>
+#include <iostream>
+
+#include "InsertStation.h"
 
 #include "automation/CreateObject.h"
 #include "caldoria/Frm_CargaDatos.h"
 #include "caldoria/Mod_Main.h"
+#include "common/TimeKeyedInsert.h"
 #include "pirelda/Frm_CargaDatos.h"
 #include "pirelda/Mod_Main.h"
 #include "ui/DialogScript.h"
@@ -61,8 +69,29 @@ void save(Entry& entry, const QString& box, const QString& text) {
     entry.Unload();
 }
 
+int insert(const QStringList& a) {
+    const automation::Object db = insertstation::connect(a.value(1));
+    const forms::TimeKeyedInsert records(db, insertstation::kTable, insertstation::kKey,
+                                         insertstation::kColumns);
+    const QDateTime when = QDateTime::fromString(a.value(2), Qt::ISODate);
+    say(QStringLiteral("ready"));
+    std::string ignored;
+    while (std::getline(std::cin, ignored)) {
+    }
+    for (int i = a.value(3).toInt(); i > 0; --i) {
+        const std::optional<QString> key =
+            records.insertFrom(when, {a.value(4), QStringLiteral("Creando")});
+        if (!key)
+            return 3;
+        say(*key);
+    }
+    return 0;
+}
+
 int run(const QStringList& a) {
     const QString component = a.value(0);
+    if (component == QLatin1String("insert"))
+        return insert(a);
     QString key = a.value(2);
     if (component == QLatin1String("note")) {
         pirelda::ModuleState& m = pirelda::module();
