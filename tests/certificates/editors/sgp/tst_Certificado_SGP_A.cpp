@@ -311,6 +311,10 @@ void TestCertificadoSgpA::enterInTheNameAndAddressBoxes() {
     QCOMPARE(d.Text2->text(), QString(5, QLatin1Char('x')));
     QCOMPARE(d.Text3->text(), QString());
     QVERIFY(QTest::qWaitForWindowActive(&d));
+    // The callers' captions are longer than the design's labels: each reads whole.
+    const QStringList problems = LayoutCheck().problems(&d);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    testing::saveScreenshot(&d, QStringLiteral("peticion_datos_%1").arg(box));
     const QStringList typed{"Uno", "Dos", "Tres"};
     QLineEdit* texts[] = {d.Text1, d.Text2, d.Text3};
     for (int i = 0; i < 3; ++i) {
