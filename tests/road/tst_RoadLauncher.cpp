@@ -1,7 +1,7 @@
-// The launcher's built rows walked as a new user walks them: an empty data tree, the
-// components registered as an installed suite registers them, the first start, then the row
-// chosen with the keys, a record saved and printed to a real PDF, with no error box. A second
-// launch of the row after a failed one works as the first.
+// The launcher's built rows walked as a new user walks them on the installed suite: an empty
+// data tree, the installation's components registered and its first start run as the installed
+// launcher runs them, then the row chosen with the keys, a record saved and printed to a real
+// PDF, with no error box. A second launch of the row after a failed one works as the first.
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,6 +9,7 @@
 #include <QtTest/QTest>
 #include <memory>
 
+#include "InstalledSuite.h"
 #include "PdfProbe.h"
 #include "PireldaDriver.h"
 #include "TestEnv.h"
@@ -29,13 +30,19 @@ class TestRoadLauncher : public QObject {
 
 private:
     std::unique_ptr<TestEnv> env_;
+    std::unique_ptr<InstalledSuite> suite_;
 
     Form1& window() { return ui::defaultInstance<Form1>(); }
 
     // The program's own start: its components registered, the suite's first start, the
-    // window on screen.
+    // window on screen. Every component it can create is the installation's.
     void firstStart() {
         QCOMPARE(automation::registerInstalledComponents(), QStringList());
+        const QStringList ids = automation::registeredProgIds();
+        QVERIFY(!ids.isEmpty());
+        for (const QString& id : ids)
+            QVERIFY2(automation::pluginForProgId(id).startsWith(suite_->pluginFolder() + u'/'),
+                     qPrintable(id + QStringLiteral(": ") + automation::pluginForProgId(id)));
         QString problem;
         QVERIFY2(launcher::PrepararInstalacion(&problem), qPrintable(problem));
         window().Show(ui::vbModeless);
@@ -66,11 +73,16 @@ private:
     }
 
 private Q_SLOTS:
-    void init() { env_ = std::make_unique<TestEnv>(); }
+    void init() {
+        env_ = std::make_unique<TestEnv>();
+        suite_ = std::make_unique<InstalledSuite>();
+        QVERIFY2(suite_->ok(), qPrintable(suite_->problem()));
+    }
     void cleanup() {
         ui::unload<Form1>();
         QTRY_VERIFY(!ui::isLoaded<Form1>());
         Formularios::Reiniciar();
+        suite_.reset();
         env_.reset();
     }
 

@@ -170,8 +170,8 @@ private Q_SLOTS:
         fixture_.reset();
     }
 
-    // On the database the first start made, a note is created, filled in, saved, listed, opened again
-    // with everything in place, and deleted.
+    // On the database the first start made, a note is created, filled in, saved, listed, opened
+    // again with everything in place, and deleted.
     void createSaveReloadDelete() {
         ui::DialogScript script;
         script.answer(ui::vbOK);  // "La Información ha sido guardada con exito"
