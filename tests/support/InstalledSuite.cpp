@@ -2,7 +2,10 @@
 
 #include <QFileInfo>
 
-InstalledSuite::InstalledSuite() : prefix_(qEnvironmentVariable("COMEX_INSTALLED_SUITE")) {
+InstalledSuite::InstalledSuite()
+    : prefix_(qEnvironmentVariable("COMEX_INSTALLED_SUITE")),
+      pluginsBefore_(qgetenv("COMEX_PLUGIN_DIR")),
+      defaultsBefore_(qgetenv("COMEX_DATA_DIR")) {
     if (prefix_.isEmpty()) {
         problem_ = QStringLiteral(
             "COMEX_INSTALLED_SUITE names no installation: run the test through ctest, whose "
@@ -17,6 +20,11 @@ InstalledSuite::InstalledSuite() : prefix_(qEnvironmentVariable("COMEX_INSTALLED
     }
     qputenv("COMEX_PLUGIN_DIR", pluginFolder().toUtf8());
     qputenv("COMEX_DATA_DIR", defaultsFolder().toUtf8());
+}
+
+InstalledSuite::~InstalledSuite() {
+    qputenv("COMEX_PLUGIN_DIR", pluginsBefore_);
+    qputenv("COMEX_DATA_DIR", defaultsBefore_);
 }
 
 QString InstalledSuite::pluginFolder() const {

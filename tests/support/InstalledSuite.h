@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The suite as `cmake --install` puts it on a machine, for the road tests: a CTest fixture
@@ -10,6 +11,10 @@
 class InstalledSuite {
 public:
     InstalledSuite();
+    // Gives the process back the folders it had before.
+    ~InstalledSuite();
+    InstalledSuite(const InstalledSuite&) = delete;
+    InstalledSuite& operator=(const InstalledSuite&) = delete;
 
     // False when no installation is named or it lacks its folders; problem() says why.
     bool ok() const { return problem_.isEmpty(); }
@@ -23,4 +28,6 @@ public:
 private:
     QString prefix_;
     QString problem_;
+    QByteArray pluginsBefore_;
+    QByteArray defaultsBefore_;
 };
