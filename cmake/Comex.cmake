@@ -231,6 +231,23 @@ function(comex_test name)
     endforeach()
 endfunction()
 
+# comex_component_test(<name> SOURCES ... PLUGINS ... [LIBS ...])
+# A test of form components created by identifier, as comex_test: PLUGINS are the component
+# plugins it loads (targets), built before it and registered by its ComponentFixture
+# (tests/support) on a data tree the suite's first start made.
+function(comex_component_test name)
+    cmake_parse_arguments(A "" "" "SOURCES;PLUGINS;LIBS" ${ARGN})
+    comex_test(${name} SOURCES ${A_SOURCES} LIBS comex_component_fixture ${A_LIBS})
+    set(files "")
+    foreach(plugin IN LISTS A_PLUGINS)
+        list(APPEND files "$<TARGET_FILE:${plugin}>")
+    endforeach()
+    if(A_PLUGINS)
+        add_dependencies(${name} ${A_PLUGINS})
+    endif()
+    target_compile_definitions(${name} PRIVATE COMEX_COMPONENT_PLUGINS="$<JOIN:${files},|>")
+endfunction()
+
 # comex_component(<name> SOURCES ... [LIBS ...])
 # A component plugin: a Qt plugin wrapping the component's static library, written to the
 # plugin folder so that registration can find it.

@@ -1,5 +1,6 @@
-// The host console's built command walked as a new user walks it: an empty data tree, the
-// components registered as an installed suite registers them, the console's first start, then
+// The host console's built command walked as a new user walks it on the installed suite: an
+// empty data tree, the installation's components registered and its first start run as the
+// installed console runs them, then
 // Enter on an operation: its certificate of origin saved with F11 and printed with F12 to a
 // real PDF. Boxes that tell the clerk something are answered; none may report an error.
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QtTest/QTest>
 #include <memory>
 
+#include "InstalledSuite.h"
 #include "PdfProbe.h"
 #include "PireldaDriver.h"
 #include "TestEnv.h"
@@ -27,11 +29,17 @@ using pireldadriver::onShown;
 class TestRoadHost : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env_;
+    std::unique_ptr<InstalledSuite> suite_;
 
 private Q_SLOTS:
-    void init() { env_ = std::make_unique<TestEnv>(); }
+    void init() {
+        env_ = std::make_unique<TestEnv>();
+        suite_ = std::make_unique<InstalledSuite>();
+        QVERIFY2(suite_->ok(), qPrintable(suite_->problem()));
+    }
     void cleanup() {
         ui::unload<host::ConsoleWindow>();
+        suite_.reset();
         env_.reset();
     }
 

@@ -1,24 +1,54 @@
-// The launcher's built rows walked as a new user walks them: an empty data tree, the
-// components registered as an installed suite registers them, the first start, then the row
-// chosen with the keys, a record saved and printed to a real PDF, with no error box. A second
-// launch of the row after a failed one works as the first.
+// The launcher's built rows walked as a new user walks them on the installed suite: an empty
+// data tree, the installation's components registered and its first start run as the installed
+// launcher runs them, then the row chosen with the keys, a record saved and printed to a real
+// PDF, with no error box. A second launch of the row after a failed one works as the first. The
+// Mercosur row starts the certificates program, which the launcher finds beside itself in the
+// installation; the test runs that program's start in its own process, so the clerk's keys
+// reach its windows.
+#include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
+#include <cmath>
 #include <memory>
 
+#include "InstalledSuite.h"
 #include "PdfProbe.h"
 #include "PireldaDriver.h"
 #include "TestEnv.h"
+#include "TestHelpers.h"
+#include "aladi/RegistroEditores.h"
 #include "automation/Registry.h"
+#include "first_run/FirstRun.h"
 #include "formularios/Form1.h"
 #include "formularios/Formularios.h"
 #include "formularios/Instalacion.h"
+#include "mercosur/EditorMercosur.h"
+#include "mercosur/RegistroEditores.h"
+#include "sgp/RegistroEditores.h"
+#include "shell/CertificateTypes.h"
+#include "shell/ConsultaFormularios.h"
+#include "shell/EditorRegistry.h"
+#include "shell/FirstRun.h"
+#include "shell/Gestion.h"
+#include "shell/MDI.h"
+#include "shell/ModIni.h"
+#include "shell/Startup.h"
+#include "shell/frmImpresora.h"
+#include "shell/frmPeticionInterno.h"
 #include "ui/DialogScript.h"
 #include "ui/FlexGrid.h"
+#include "ui/ImageCombo.h"
+#include "ui/ListView.h"
 #include "ui/MsgBox.h"
+#include "ui/MultiLineBox.h"
+#include "ui/TabStrip.h"
+#include "ui/Timer.h"
 
 using pireldadriver::child;
 using pireldadriver::key;
@@ -29,13 +59,19 @@ class TestRoadLauncher : public QObject {
 
 private:
     std::unique_ptr<TestEnv> env_;
+    std::unique_ptr<InstalledSuite> suite_;
 
     Form1& window() { return ui::defaultInstance<Form1>(); }
 
     // The program's own start: its components registered, the suite's first start, the
-    // window on screen.
+    // window on screen. Every component it can create is the installation's.
     void firstStart() {
         QCOMPARE(automation::registerInstalledComponents(), QStringList());
+        const QStringList ids = automation::registeredProgIds();
+        QVERIFY(!ids.isEmpty());
+        for (const QString& id : ids)
+            QVERIFY2(automation::pluginForProgId(id).startsWith(suite_->pluginFolder() + u'/'),
+                     qPrintable(id + QStringLiteral(": ") + automation::pluginForProgId(id)));
         QString problem;
         QVERIFY2(launcher::PrepararInstalacion(&problem), qPrintable(problem));
         window().Show(ui::vbModeless);
@@ -65,12 +101,57 @@ private:
         QTest::keyClick(w.Grid2, Qt::Key_Return);
     }
 
+    // The certificates program's own start, as its main runs it, in this process: the suite's
+    // first start, the program's files, its components, the main window.
+    static bool startCertificates() {
+        mercosur::registrarEditores();
+        aladi::registrarEditores();
+        sgp::registrarEditores();
+        const first_run::Report suite = first_run::prepare();
+        if (!suite.ok()) {
+            qWarning("%s", qPrintable(suite.problems.join(u'\n')));
+            return false;
+        }
+        QString problem;
+        if (!shell::PrepararInstalacion(&problem)) {
+            qWarning("%s", qPrintable(problem));
+            return false;
+        }
+        automation::registerInstalledComponents();
+        return ModIni::Main();
+    }
+
+    static QString prompts(const ui::DialogScript& script) {
+        QStringList said;
+        for (const ui::ShownDialog& box : script.shown())
+            said << box.prompt;
+        return said.join(u'\n');
+    }
+
+    // A key where the focus is, then the main window's key poll, as its timer runs it.
+    static void press(Qt::Key k) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, k);
+        ui::defaultInstance<MDI>().Timer1_Timer();
+    }
+
 private Q_SLOTS:
-    void init() { env_ = std::make_unique<TestEnv>(); }
+    void init() {
+        env_ = std::make_unique<TestEnv>();
+        suite_ = std::make_unique<InstalledSuite>();
+        QVERIFY2(suite_->ok(), qPrintable(suite_->problem()));
+    }
     void cleanup() {
+        Formularios::setIniciador({});
+        if (ui::isLoaded<MDI>()) {
+            ModIni::CerrarPrograma();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         ui::unload<Form1>();
         QTRY_VERIFY(!ui::isLoaded<Form1>());
         Formularios::Reiniciar();
+        suite_.reset();
         env_.reset();
     }
 
@@ -159,6 +240,136 @@ private Q_SLOTS:
         launch(QStringLiteral("Varios"), QStringLiteral("Pirelda"));
         QVERIFY(listShown);
         QCOMPARE(script.shown().size(), 0);
+    }
+
+    // The Mercosur row: the launcher starts the installation's certificates program, in the
+    // certificates folder of the data tree; there the clerk picks the Mercosur type, starts a
+    // certificate, types one item and prints it with F12, to one PDF that holds what was typed.
+    void mercosurRow() {
+        firstStart();
+        QString started, startedIn;
+        Formularios::setIniciador([&](const QString& name, const QString& folder) {
+            started = name;
+            startedIn = folder;
+            // The launcher finds the program beside itself.
+            if (!QFileInfo(suite_->program(name)).isExecutable())
+                return false;
+            return startCertificates();
+        });
+        ui::DialogScript script;
+        launch(QStringLiteral("Certificados"), QStringLiteral("Certif Origen - MERCOSUR"));
+        QCOMPARE(started, QStringLiteral("Certificados"));
+        QCOMPARE(QFileInfo(startedIn).canonicalFilePath(),
+                 QFileInfo(env_->path(QStringLiteral("Formularios/FORMS/Certificados de Origen")))
+                     .canonicalFilePath());
+        QVERIFY2(script.shown().isEmpty(), qPrintable(prompts(script)));
+        MDI& mdi = ui::defaultInstance<MDI>();
+        QTRY_VERIFY_WITH_TIMEOUT(mdi.isVisible(), 10000);
+        // The tests press the keys the poll reads themselves.
+        mdi.Timer1->setEnabled(false);
+
+        Gestion& menu = ui::defaultInstance<Gestion>();
+        menu.activateWindow();
+        menu.gridCamaras->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), menu.gridCamaras);
+        QTest::keyClick(menu.gridCamaras, Qt::Key_Return);
+        ui::FlexGrid* types = qobject_cast<ui::FlexGrid*>(QApplication::focusWidget());
+        QVERIFY(types);
+        QCOMPARE(types->Text(), QStringLiteral("Mercosur"));
+        QTest::keyClick(types, Qt::Key_Return);
+        ConsultaFormularios& list = ui::defaultInstance<ConsultaFormularios>();
+        QTRY_VERIFY(list.isVisible());
+        list.Cancela->setFocus();
+        QTest::keyClick(list.Cancela, Qt::Key_Insert);
+        frmPeticionInterno& name = ui::defaultInstance<frmPeticionInterno>();
+        QVERIFY(QTest::qWaitForWindowActive(&name));
+        name.txtInterno->setFocus();
+        QTest::keyClicks(name.txtInterno, QStringLiteral("Limones de Tucuman"));
+        QTest::keyClick(name.txtInterno, Qt::Key_Return);
+
+        // The entry dialog gone, the main window is the clerk's again.
+        mdi.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&mdi));
+        mercosur::EditorMercosur* editor = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (editor = qobject_cast<mercosur::EditorMercosur*>(
+                 shell::accesoEditor(shell::datosTipo(ModIni::gTipo).ventana).instancia())) &&
+                editor->isVisible() && editor->activada(),
+            10000);
+        editor->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), editor->window());
+        press(Qt::Key_PageDown);  // the goods
+        QTRY_VERIFY(editor->NCM->isVisible());
+        editor->NCM->setFocus();
+        QTest::keyClicks(editor->NCM, QStringLiteral("0805.50.00"));
+        editor->Denominacion->setFocus();
+        QTest::keyClicks(editor->Denominacion, QStringLiteral("Limones frescos"));
+        editor->Peso->setFocus();
+        QTest::keyClicks(editor->Peso, QStringLiteral("900"));
+        editor->cmbUnidades->setFocus();
+        // Over the box's prompt ("Seleccione una unidad").
+        QTest::keyClick(editor->cmbUnidades, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor->cmbUnidades, QStringLiteral("Kilogramos"));
+        QTest::keyClick(editor->cmbUnidades, Qt::Key_Tab);  // the unit is checked on leaving
+        editor->Valor->setFocus();
+        QTest::keyClicks(editor->Valor, QStringLiteral("450"));
+        QTest::mouseClick(editor->btnCarga, Qt::LeftButton);
+        QTRY_COMPARE(editor->lvDetalles->itemCount(), 1);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(prompts(script)));
+
+        script.answer(ui::vbOK);  // "Finalizó el proceso de impresión."
+        testing::onNextModal([](QWidget*) {
+            frmImpresora& dialog = ui::defaultInstance<frmImpresora>();
+            dialog.Ok->setFocus();
+            QTest::keyClick(dialog.Ok, Qt::Key_Return);
+        });
+        press(Qt::Key_F12);
+        QTRY_COMPARE(script.shown().size(), 1);
+        QCOMPARE(script.last().prompt, QStringLiteral("Finalizó el proceso de impresión."));
+
+        const QStringList pdfs = pdfprobe::files(env_->pdfDir());
+        QCOMPARE(pdfs.size(), 1);
+        QCOMPARE(pdfprobe::pageSizes(pdfs.first()).size(), 1);
+        // The item prints as one row of its goods box: number, code, goods, weight and unit,
+        // value.
+        QMap<QString, pdfprobe::Word> printed;
+        for (const pdfprobe::Word& w : pdfprobe::words(pdfs.first()))
+            printed.insert(w.text, w);
+        QVERIFY(printed.contains(ModIni::gNroCertificado));
+        const QStringList row = {QStringLiteral("0805.50.00"), QStringLiteral("Limones"),
+                                 QStringLiteral("frescos"),    QStringLiteral("900"),
+                                 QStringLiteral("KG"),         QStringLiteral("450")};
+        for (const QString& word : row) {
+            QVERIFY2(printed.contains(word), qPrintable(word));
+            QVERIFY2(std::abs(printed[word].yMin - printed[row.first()].yMin) < 1,
+                     qPrintable(word));
+        }
+        // Its text is drawn on the sheet: the picture of the page is dark along that row and
+        // blank a line above it.
+        const QString png = env_->path(QStringLiteral("mercosur"));
+        pdfprobe::run(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                       QStringLiteral("-singlefile"), pdfs.first(), png});
+        const QImage page(png + QStringLiteral(".png"));
+        QVERIFY(!page.isNull());
+        const double dpm = 100 / 25.4;
+        const auto darkIn = [&page, dpm](double top, double bottom) {
+            int dark = 0;
+            for (int y = int(top * dpm); y <= int(bottom * dpm); ++y)
+                for (int x = 0; x < page.width(); ++x)
+                    dark += qGray(page.pixel(x, y)) < 160 ? 1 : 0;
+            return dark;
+        };
+        const pdfprobe::Word& code = printed[row.first()];
+        const double height = code.yMax - code.yMin;
+        QVERIFY2(darkIn(code.yMin, code.yMax) > 100,
+                 qPrintable(QString::number(darkIn(code.yMin, code.yMax))));
+        QCOMPARE(darkIn(code.yMin - 2 * height, code.yMin - height), 0);
+        if (!qEnvironmentVariableIsEmpty("COMEX_SCREENSHOTS")) {
+            QDir().mkpath(QStringLiteral(COMEX_TEST_SCREENSHOT_DIR));
+            QFile::copy(png + QStringLiteral(".png"),
+                        QStringLiteral(COMEX_TEST_SCREENSHOT_DIR "/road-mercosur.png"));
+        }
     }
 };
 

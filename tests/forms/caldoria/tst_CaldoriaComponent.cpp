@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -19,14 +18,12 @@
 #include <QtTest/QTest>
 #include <cmath>
 
+#include "ComponentFixture.h"
 #include "LayoutCheck.h"
 #include "OtherProgram.h"
 #include "PireldaDriver.h"
-#include "TestEnv.h"
 #include "TestHelpers.h"
 #include "TypedNumberCases.h"
-#include "automation/CreateObject.h"
-#include "automation/Registry.h"
 #include "host/HostSetup.h"
 #include "ini/Ini.h"
 #include "paths/Paths.h"
@@ -99,8 +96,8 @@ Q_DECLARE_METATYPE(std::optional<double>)
 class TestCaldoriaComponent : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<TestEnv> env_;
-    const QString conn_ = QStringLiteral("caldoria-test");
+    std::unique_ptr<ComponentFixture> fixture_;
+    TestEnv* env_ = nullptr;
 
     QString planillas() const {
         return QFileInfo(host::databasePath(host::databases().at(1))).absolutePath() +
@@ -112,31 +109,18 @@ private:
     }
 
     QSqlQuery sql(const QString& file, const QString& statement, const QVariantList& values = {}) {
-        QSqlDatabase db = QSqlDatabase::database(conn_, false);
-        if (db.databaseName() != file) {
-            db.close();
-            db.setDatabaseName(file);
-        }
-        if (!db.isOpen())
-            db.open();
-        QSqlQuery q(db);
-        q.prepare(statement);
-        for (const QVariant& v : values)
-            q.addBindValue(v);
-        if (!q.exec())
-            qWarning() << q.lastError().text() << statement;
-        return q;
+        return fixture_->database(file).exec(statement, values);
     }
     QVariant value(const QString& statement, const QVariantList& values = {}) {
-        QSqlQuery q = sql(planillas(), statement, values);
-        return q.next() ? q.value(0) : QVariant();
+        return fixture_->database(planillas()).value(statement, values);
     }
-    void closeSql() { QSqlDatabase::database(conn_, false).close(); }
+    // The component finds no other reader of its files.
+    void closeSql() { fixture_->closeDatabases(); }
 
     // The entry class as the host creates it, with its folders and printer; `interno` empty:
     // the list alone.
     Object component(const QString& interno = QString()) {
-        Object cls = automation::CreateObject(QStringLiteral("Caldoria.Cls_Main"));
+        Object cls = fixture_->create(QStringLiteral("Caldoria.Cls_Main"));
         const QString base = host::folderSetting();
         cls.let(QStringLiteral("DBCorvane"), base);
         cls.let(QStringLiteral("FRMDIR"), paths::concat(base, QStringLiteral("forms\\")));
@@ -204,22 +188,15 @@ private:
 
 private Q_SLOTS:
     void init() {
-        env_ = std::make_unique<TestEnv>(u',');
-        const QStringList plugins = QStringLiteral(CALDORIA_TEST_PLUGINS).split(u'|');
-        for (const QString& plugin : plugins) {
-            const automation::RegistrationResult r = automation::registerComponent(plugin);
-            QVERIFY2(r.ok, qPrintable(r.error));
-        }
-        const host::SetupReport report = host::prepare();
-        QVERIFY2(report.ok(), qPrintable(report.problems.join(u'\n')));
-        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn_);
+        fixture_ = std::make_unique<ComponentFixture>(u',');
+        QVERIFY2(fixture_->ready(), qPrintable(fixture_->problems().join(u'\n')));
+        env_ = &fixture_->env();
     }
 
     void cleanup() {
         closeList();
-        closeSql();
-        QSqlDatabase::removeDatabase(conn_);
-        env_.reset();
+        env_ = nullptr;
+        fixture_.reset();
     }
 
     // A first start makes the certificate database beside the personal one; a certificate is
@@ -351,7 +328,7 @@ private Q_SLOTS:
     // The host lends its connections, one of them Nothing: the statements on it fail with
     // the import's message and the certificate is still made from what was read.
     void hostConnectionsOneNothing() {
-        Object interno = automation::CreateObject(QStringLiteral("Plimsoy.clManejo"));
+        Object interno = fixture_->create(QStringLiteral("Plimsoy.clManejo"));
         interno.let(QStringLiteral("CadenaConexion"),
                     QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + internos());
         interno.call(QStringLiteral("Conectar"));

@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -17,14 +16,13 @@
 #include <QtTest/QTest>
 #include <cmath>
 
+#include "ComponentFixture.h"
 #include "LayoutCheck.h"
 #include "OtherProgram.h"
 #include "PdfProbe.h"
 #include "PireldaDriver.h"
-#include "TestEnv.h"
 #include "TestHelpers.h"
-#include "automation/CreateObject.h"
-#include "automation/Registry.h"
+#include "paths/Paths.h"
 #include "printing/Printers.h"
 #include "ui/DialogScript.h"
 #include "ui/MsgBox.h"
@@ -38,7 +36,6 @@ using pireldadriver::onShown;
 
 namespace {
 
-const QString kConnection = QStringLiteral("pirelda-test");
 const QString kStation = QStringLiteral(FORMS_STATION);
 const QString kSaved = QStringLiteral("La Información ha sido guardada con exito");
 const QString kChangedElsewhere =
@@ -56,23 +53,17 @@ QString lines(int n, int width = 0) {
 class TestPireldaComponent : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<TestEnv> env_;
+    std::unique_ptr<ComponentFixture> fixture_;
+    TestEnv* env_ = nullptr;
     Object manager_;
 
-    QString database() const { return env_->path(QStringLiteral("Corvane/planillas.mdb")); }
+    QString database() const { return env_->path(QStringLiteral("Corvane/DB/planillas.mdb")); }
 
     QSqlQuery sql(const QString& statement, const QVariantList& values = {}) {
-        QSqlQuery q(QSqlDatabase::database(kConnection));
-        q.prepare(statement);
-        for (const QVariant& v : values)
-            q.addBindValue(v);
-        if (!q.exec())
-            qWarning() << q.lastError().text() << statement;
-        return q;
+        return fixture_->database(database()).exec(statement, values);
     }
     QVariant value(const QString& statement, const QVariantList& values = {}) {
-        QSqlQuery q = sql(statement, values);
-        return q.next() ? q.value(0) : QVariant();
+        return fixture_->database(database()).value(statement, values);
     }
 
     // Creates the component as the launcher does and runs it; `atList` acts on the note list
@@ -85,7 +76,7 @@ private:
         }
     }
     void runComponent(std::function<void(QWidget*)> atList) {
-        Object note = automation::CreateObject(QStringLiteral("Pirelda.Cls_Main"));
+        Object note = fixture_->create(QStringLiteral("Pirelda.Cls_Main"));
         const Object conn =
             manager_
                 .call(QStringLiteral("getDataConnectionByEntity"), {QStringLiteral("PLANILLAS")})
@@ -162,44 +153,25 @@ private:
 
 private Q_SLOTS:
     void init() {
-        env_ = std::make_unique<TestEnv>(u',');
-        const QStringList plugins = QStringLiteral(PIRELDA_TEST_PLUGINS).split(u'|');
-        for (const QString& plugin : plugins) {
-            const automation::RegistrationResult r = automation::registerComponent(plugin);
-            QVERIFY2(r.ok, qPrintable(r.error));
-        }
-        QDir().mkpath(env_->path(QStringLiteral("Corvane")));
-        const QString ini = env_->path(QStringLiteral("conexiones.ini"));
-        TestEnv::writeFile(ini,
-                           "[dataconfig]\r\nConnectionCount=1\r\n"
-                           "ConnectionString1=Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
-                               database().toUtf8() +
-                               "\r\nEntity1=PLANILLAS\r\nDateFormat1='<<fecha>>'|yyyy-mm-dd\r\n"
-                               "NumberFormat1=<<numero>>|0|.\r\n"
-                               "MidFormat1=SUBSTR(<<campo>>, <<inicio>>, <<len>>)\r\n"
-                               "TagDB1=SQLITE\r\n");
-        TestEnv::writeFile(env_->path(QStringLiteral("GrendwallConfigForms.ini")), "");
-        manager_ = automation::CreateObject(QStringLiteral("Grendwall.GVMMain"));
-        manager_.let(QStringLiteral("setParametersPath"), ini);
+        fixture_ = std::make_unique<ComponentFixture>(u',');
+        QVERIFY2(fixture_->ready(), qPrintable(fixture_->problems().join(u'\n')));
+        env_ = &fixture_->env();
+        // The manager as the launcher loads it: on the connection INI its first start made.
+        manager_ = fixture_->create(QStringLiteral("Grendwall.GVMMain"));
+        manager_.let(QStringLiteral("setParametersPath"),
+                     paths::join(paths::programsFolder(),
+                                 QStringLiteral("Veltrosa/GrendwallConfigForms.ini")));
         QVERIFY(manager_.call(QStringLiteral("LoadParameters")).toBool());
-        TestEnv::writeFile(
-            env_->path(QStringLiteral("Archivos de programa/Quillan/Quillan2Cfg.ini")),
-            "[" + printing::pdfPrinterName().toUtf8() +
-                "]\r\nCARTA=Carta#1#\r\nA4=Hoja A4#9#\r\nOFICIO=Oficio#5#\r\n");
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
-        db.setDatabaseName(database());
-        QVERIFY(db.open());
     }
 
     void cleanup() {
-        QSqlDatabase::database(kConnection).close();
-        QSqlDatabase::removeDatabase(kConnection);
         manager_.reset();
-        env_.reset();
+        env_ = nullptr;
+        fixture_.reset();
     }
 
-    // A new database gets its tables; a note is created, filled in, saved, listed, opened again
-    // with everything in place, and deleted.
+    // On the database the first start made, a note is created, filled in, saved, listed, opened
+    // again with everything in place, and deleted.
     void createSaveReloadDelete() {
         ui::DialogScript script;
         script.answer(ui::vbOK);  // "La Información ha sido guardada con exito"
