@@ -48,7 +48,7 @@ private Q_SLOTS:
     void init() {
         // A point locale: "12,5" read by the locale's rules would be 125.
         env_ = std::make_unique<TestEnv>(u'.');
-        for (const QString& plugin : QStringLiteral(POSITIONS_TEST_PLUGINS).split(u'|')) {
+        for (const QString& plugin : QStringLiteral(COMEX_COMPONENT_PLUGINS).split(u'|')) {
             const automation::RegistrationResult r = automation::registerComponent(plugin);
             QVERIFY2(r.ok, qPrintable(r.error));
         }

@@ -70,7 +70,7 @@ private Q_SLOTS:
         // A comma locale: the point must not be read as a thousands separator, nor the comma
         // dropped.
         env_ = std::make_unique<TestEnv>(u',');
-        for (const QString& plugin : QStringLiteral(FIELD_POSITIONS_TEST_PLUGINS).split(u'|')) {
+        for (const QString& plugin : QStringLiteral(COMEX_COMPONENT_PLUGINS).split(u'|')) {
             const automation::RegistrationResult r = automation::registerComponent(plugin);
             QVERIFY2(r.ok, qPrintable(r.error));
         }

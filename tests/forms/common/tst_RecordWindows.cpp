@@ -183,7 +183,7 @@ private:
 private Q_SLOTS:
     void init() {
         env_ = std::make_unique<TestEnv>();
-        for (const QString& plugin : QStringLiteral(FORMS_COMMON_TEST_PLUGINS).split(u'|')) {
+        for (const QString& plugin : QStringLiteral(COMEX_COMPONENT_PLUGINS).split(u'|')) {
             const automation::RegistrationResult r = automation::registerComponent(plugin);
             QVERIFY2(r.ok, qPrintable(r.error));
         }
