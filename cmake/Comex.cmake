@@ -121,22 +121,26 @@ endfunction()
 
 # Every library is its own include root: its users write "<folder>/<Header>.h" and see the
 # folders of the libraries they link, and no other. The root is a folder of the build tree
-# holding one link, named after the library's folder, to that folder.
+# holding one link, named after the library's folder (or the prefix given), to that folder.
 function(comex_include_root target)
     get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+    if(ARGV1)
+        set(folder "${ARGV1}")
+    endif()
     set(root "${CMAKE_BINARY_DIR}/include/${target}")
     file(MAKE_DIRECTORY "${root}")
     file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${root}/${folder}" SYMBOLIC)
     target_include_directories(${target} PUBLIC "${root}")
 endfunction()
 
-# comex_library(<name> SOURCES ... [LIBS ...] [PRIVATE_LIBS ...])
+# comex_library(<name> [PREFIX <prefix>] SOURCES ... [LIBS ...] [PRIVATE_LIBS ...])
 # A static library. LIBS are what its headers need (its users get them too); PRIVATE_LIBS what
-# only its sources use.
+# only its sources use. PREFIX names its include folder when the folder's own name would not say
+# which library an include means (two folders named "common").
 function(comex_library name)
-    cmake_parse_arguments(A "" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
+    cmake_parse_arguments(A "" "PREFIX" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
     add_library(${name} STATIC ${A_SOURCES})
-    comex_include_root(${name})
+    comex_include_root(${name} ${A_PREFIX})
     target_link_libraries(${name} PUBLIC ${A_LIBS} PRIVATE ${A_PRIVATE_LIBS} comex_warnings)
     comex_pch(${name})
 endfunction()

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
-#include "common/HeaderStore.h"
+#include "editorkit/HeaderStore.h"
 #include "harness/Bench.h"
 #include "shell/BarraEspera.h"
 #include "shell/ModIni.h"

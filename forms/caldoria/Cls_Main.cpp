@@ -5,7 +5,7 @@
 #include "caldoria/Frm_CargaDatos.h"
 #include "caldoria/Frm_GuardaDatos.h"
 #include "caldoria/Mod_Main.h"
-#include "common/ErrorTrap.h"
+#include "formkit/ErrorTrap.h"
 #include "paths/Paths.h"
 
 namespace caldoria {

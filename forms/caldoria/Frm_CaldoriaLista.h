@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RecordList.h"
+#include "formkit/RecordList.h"
 
 namespace caldoria {
 

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QStringList>
 
-#include "common/RecordFields.h"
+#include "formkit/RecordFields.h"
 #include "ui/Form.h"
 
 class QComboBox;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RecordDeletion.h"
+#include "formkit/RecordDeletion.h"
 
 namespace caldoria {
 

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "common/TimeKeyedInsert.h"
+#include "formkit/TimeKeyedInsert.h"
 
 #include "caldoria/Controls.h"
 #include "caldoria/Frm_CaldoriaLista.h"

@@ -4,10 +4,10 @@
 #include <QVariantList>
 
 #include "automation/Object.h"
-#include "common/ComponentContext.h"
-#include "common/Consultas.h"
-#include "common/Controls.h"
-#include "common/RecordFields.h"
+#include "formkit/ComponentContext.h"
+#include "formkit/Consultas.h"
+#include "formkit/Controls.h"
+#include "formkit/RecordFields.h"
 
 namespace caldoria {
 

@@ -8,7 +8,7 @@
 #include "caldoria/Frm_Preview.h"
 #include "caldoria/Mod_Main.h"
 #include "caldoria/Mod_PrePrint.h"
-#include "common/ErrorTrap.h"
+#include "formkit/ErrorTrap.h"
 #include "ui/MsgBox.h"
 #include "vb/Constants.h"
 #include "vb/Conversions.h"

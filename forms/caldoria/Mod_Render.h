@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QVector>
 
-#include "common/FieldPositions.h"
+#include "formkit/FieldPositions.h"
 
 namespace caldoria {
 

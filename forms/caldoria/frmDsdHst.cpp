@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "caldoria/Mod_ToDll.h"
-#include "common/Controls.h"
+#include "formkit/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/MsgBox.h"
 #include "ui/Tag.h"

@@ -5,7 +5,7 @@
 
 #include "caldoria/Controls.h"
 #include "caldoria/Mod_Main.h"
-#include "common/ClCntrl.h"
+#include "formkit/ClCntrl.h"
 #include "ui/ControlEvents.h"
 #include "ui/Fonts.h"
 #include "ui/MsgBox.h"

@@ -1,4 +1,4 @@
-#include "common/ClCntrl.h"
+#include "formkit/ClCntrl.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "common/ComponentContext.h"
+#include "formkit/ComponentContext.h"
 
 #include "automation/CreateObject.h"
 

@@ -1,4 +1,4 @@
-#include "common/Consultas.h"
+#include "formkit/Consultas.h"
 
 #include "vb/VbError.h"
 

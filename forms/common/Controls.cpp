@@ -1,4 +1,4 @@
-#include "common/Controls.h"
+#include "formkit/Controls.h"
 
 #include <QApplication>
 #include <QCheckBox>

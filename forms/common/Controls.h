@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "common/ClCntrl.h"
+#include "formkit/ClCntrl.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "common/Design.h"
+#include "formkit/Design.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "common/Controls.h"
-#include "common/RecordFields.h"
+#include "formkit/Controls.h"
+#include "formkit/RecordFields.h"
 #include "ui/Fonts.h"
 #include "ui/MultiLineBox.h"
 #include "ui/Tag.h"

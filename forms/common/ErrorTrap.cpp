@@ -1,6 +1,6 @@
-#include "common/ErrorTrap.h"
+#include "formkit/ErrorTrap.h"
 
-#include "common/Controls.h"
+#include "formkit/Controls.h"
 #include "vb/VbError.h"
 
 namespace forms {

@@ -1,6 +1,6 @@
-#include "common/FieldPositions.h"
+#include "formkit/FieldPositions.h"
 
-#include "common/Consultas.h"
+#include "formkit/Consultas.h"
 #include "ini/Ini.h"
 #include "vb/TypedNumber.h"
 

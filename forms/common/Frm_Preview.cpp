@@ -1,4 +1,4 @@
-#include "common/Frm_Preview.h"
+#include "formkit/Frm_Preview.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "common/Controls.h"
+#include "formkit/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Timer.h"
 #include "ui/Twips.h"

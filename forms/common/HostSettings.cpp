@@ -1,4 +1,4 @@
-#include "common/HostSettings.h"
+#include "formkit/HostSettings.h"
 
 #include "settings/Settings.h"
 

@@ -1,7 +1,7 @@
-#include "common/NewRecordDialog.h"
+#include "formkit/NewRecordDialog.h"
 
-#include "common/Controls.h"
-#include "common/RecordList.h"
+#include "formkit/Controls.h"
+#include "formkit/RecordList.h"
 #include "ui/MsgBox.h"
 #include "ui/VbKeys.h"
 

@@ -1,10 +1,10 @@
-#include "common/RecordDeletion.h"
+#include "formkit/RecordDeletion.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-#include "common/Controls.h"
-#include "common/RecordList.h"
+#include "formkit/Controls.h"
+#include "formkit/RecordList.h"
 #include "ui/Fonts.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"

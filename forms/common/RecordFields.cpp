@@ -1,9 +1,9 @@
-#include "common/RecordFields.h"
+#include "formkit/RecordFields.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 
-#include "common/Consultas.h"
+#include "formkit/Consultas.h"
 #include "ui/MsgBox.h"
 #include "ui/MultiLineBox.h"
 #include "vb/VbError.h"

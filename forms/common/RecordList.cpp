@@ -1,8 +1,8 @@
-#include "common/RecordList.h"
+#include "formkit/RecordList.h"
 
 #include <QLabel>
 
-#include "common/Controls.h"
+#include "formkit/Controls.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
 #include "ui/VbKeys.h"

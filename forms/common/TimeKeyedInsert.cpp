@@ -1,6 +1,6 @@
-#include "common/TimeKeyedInsert.h"
+#include "formkit/TimeKeyedInsert.h"
 
-#include "common/Consultas.h"
+#include "formkit/Consultas.h"
 #include "vb/VbError.h"
 
 namespace forms {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Controls.h"
+#include "formkit/Controls.h"
 
 namespace pirelda {
 

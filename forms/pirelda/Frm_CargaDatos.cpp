@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QTabBar>
 
-#include "common/ClCntrl.h"
-#include "common/Design.h"
+#include "formkit/ClCntrl.h"
+#include "formkit/Design.h"
 #include "pirelda/Controls.h"
 #include "pirelda/Frm_Preview.h"
 #include "pirelda/Mod_Main.h"

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "common/RecordFields.h"
+#include "formkit/RecordFields.h"
 #include "ui/Form.h"
 
 class QCheckBox;

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QLineEdit>
 
-#include "common/TimeKeyedInsert.h"
+#include "formkit/TimeKeyedInsert.h"
 #include "pirelda/Controls.h"
 #include "pirelda/Frm_CargaDatos.h"
 #include "pirelda/Frm_PireldaLista.h"

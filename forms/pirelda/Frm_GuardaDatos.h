@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/NewRecordDialog.h"
+#include "formkit/NewRecordDialog.h"
 
 class QLineEdit;
 

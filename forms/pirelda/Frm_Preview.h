@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Frm_Preview.h"
+#include "formkit/Frm_Preview.h"
 
 namespace pirelda {
 

@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QFile>
 
-#include "common/ErrorTrap.h"
 #include "db/SchemaScript.h"
+#include "formkit/ErrorTrap.h"
 #include "paths/Paths.h"
 #include "pirelda/Frm_CargaDatos.h"
 #include "pirelda/Frm_PireldaLista.h"

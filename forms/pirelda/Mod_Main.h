@@ -7,10 +7,10 @@
 #include <array>
 
 #include "automation/Object.h"
-#include "common/ComponentContext.h"
-#include "common/Consultas.h"
-#include "common/Controls.h"
-#include "common/RecordFields.h"
+#include "formkit/ComponentContext.h"
+#include "formkit/Consultas.h"
+#include "formkit/Controls.h"
+#include "formkit/RecordFields.h"
 
 class QCheckBox;
 

@@ -6,8 +6,8 @@
 #include <QVector>
 
 #include "automation/CreateObject.h"
-#include "common/ErrorTrap.h"
-#include "common/FieldPositions.h"
+#include "formkit/ErrorTrap.h"
+#include "formkit/FieldPositions.h"
 #include "paths/Paths.h"
 #include "pirelda/Frm_CargaDatos.h"
 #include "pirelda/Mod_Main.h"

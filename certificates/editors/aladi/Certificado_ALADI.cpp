@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/Membrete.h"
+#include "editorkit/Membrete.h"
 #include "shell/ModIni.h"
 #include "ui/ControlEvents.h"
 #include "ui/Fonts.h"
@@ -123,7 +123,7 @@ Certificado_ALADI::Certificado_ALADI() : aladi::EditorItemsNormas(disenoAladi())
         }
     });
     connect(ui::events(Fecha), &ui::ControlEvents::Validate, this, [this](bool& cancel) {
-        atrapar(QStringLiteral("Fecha_Validate"), [this, &cancel] { Fecha_Validate(cancel); });
+        trapped(QStringLiteral("Fecha_Validate"), [this, &cancel] { Fecha_Validate(cancel); });
     });
     // Enter in the date goes on to the items, a change of tab that saves, into the code box:
     // the key is spent here, so the control helper's move does not carry the focus past it.
@@ -134,7 +134,7 @@ Certificado_ALADI::Certificado_ALADI() : aladi::EditorItemsNormas(disenoAladi())
         }
         keyCode = 0;
         bool cancel = false;
-        atrapar(QStringLiteral("Fecha_Validate"), [this, &cancel] { Fecha_Validate(cancel); });
+        trapped(QStringLiteral("Fecha_Validate"), [this, &cancel] { Fecha_Validate(cancel); });
         if (!cancel) {
             irAlCodigo();
         }

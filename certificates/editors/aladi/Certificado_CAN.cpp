@@ -110,7 +110,7 @@ Certificado_CAN::Certificado_CAN() : aladi::EditorItemsNormas(disenoCan()) {
     }
 
     connect(ui::events(Campo(7)), &ui::ControlEvents::Validate, this, [this](bool& cancel) {
-        atrapar(QStringLiteral("Campo_Validate"), [this, &cancel] { Campo_Validate(7, cancel); });
+        trapped(QStringLiteral("Campo_Validate"), [this, &cancel] { Campo_Validate(7, cancel); });
     });
     // Enter in the observations goes on to the items (a change of tab, which saves), into the
     // code box: the key is spent here, so the control helper's move does not carry the focus

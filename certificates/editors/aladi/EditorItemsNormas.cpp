@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "common/TextLines.h"
+#include "editorkit/TextLines.h"
 #include "shell/ModIni.h"
 #include "ui/ControlEvents.h"
 #include "ui/Cursor.h"
@@ -159,7 +159,7 @@ void EditorItemsNormas::crearPie() {
     Imprime->setObjectName(QStringLiteral("Imprime"));
     ui::setGeometryTwips(Imprime, 8760, 8655, 1035, 270);
     connect(Imprime, &QPushButton::clicked, this,
-            [this] { atrapar(QStringLiteral("Imprime_Click"), [this] { Imprime_Click(); }); });
+            [this] { trapped(QStringLiteral("Imprime_Click"), [this] { Imprime_Click(); }); });
     despacharTeclas(Imprime);
     QWidget::setTabOrder(Imprime, Ok);
     QWidget::setTabOrder(Ok, Cancela);
@@ -219,7 +219,7 @@ void EditorItemsNormas::crearObservaciones() {
         }
     });
     connect(ui::events(Obs), &ui::ControlEvents::LostFocus, this,
-            [this] { atrapar(QStringLiteral("Obs_LostFocus"), [this] { Obs_LostFocus(); }); });
+            [this] { trapped(QStringLiteral("Obs_LostFocus"), [this] { Obs_LostFocus(); }); });
     vincular(Obs);
     despacharTeclas(Obs);
 }
@@ -325,10 +325,10 @@ void EditorItemsNormas::crearItems(QWidget* page, const QString& encabezado) {
 
     // The window's own handlers come first, the control helpers' after them.
     connect(ui::events(NCM), &ui::ControlEvents::Validate, this, [this](bool& cancel) {
-        atrapar(QStringLiteral("NCM_Validate"), [this, &cancel] { NCM_Validate(cancel); });
+        trapped(QStringLiteral("NCM_Validate"), [this, &cancel] { NCM_Validate(cancel); });
     });
     connect(ui::events(Denominacion), &ui::ControlEvents::LostFocus, this, [this] {
-        atrapar(QStringLiteral("Denominacion_LostFocus"), [this] { Denominacion_LostFocus(); });
+        trapped(QStringLiteral("Denominacion_LostFocus"), [this] { Denominacion_LostFocus(); });
     });
     if (pesoValor_) {
         // Enter in the value goes on to the norms, through a change of tab (which saves).
@@ -355,7 +355,7 @@ void EditorItemsNormas::crearItems(QWidget* page, const QString& encabezado) {
 void EditorItemsNormas::Form_Load() {
     editors::EditorWindow::Form_Load();
     if (pesoValor_) {
-        atrapar(QStringLiteral("Form_Load"),
+        trapped(QStringLiteral("Form_Load"),
                 [this] { items_->mostrarUnidades(editors::leerUnidades()); });
     }
 }

@@ -4,11 +4,11 @@
 #include <QString>
 #include <optional>
 
-#include "common/EditorWindow.h"
-#include "common/HeaderStore.h"
-#include "common/ItemLayout.h"
-#include "common/ItemsDenominacion.h"
-#include "common/NormsPanel.h"
+#include "editorkit/EditorWindow.h"
+#include "editorkit/HeaderStore.h"
+#include "editorkit/ItemLayout.h"
+#include "editorkit/ItemsDenominacion.h"
+#include "editorkit/NormsPanel.h"
 #include "impresion/ImpresionAladiCan.h"
 
 class QFrame;

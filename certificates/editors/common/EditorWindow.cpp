@@ -1,4 +1,4 @@
-#include "common/EditorWindow.h"
+#include "editorkit/EditorWindow.h"
 #include "shell/EditorKeys.h"
 #include "shell/EditorRegistry.h"
 
@@ -99,7 +99,7 @@ EditorWindow::EditorWindow(const QString& name) : nombre_(name) {
     ubicarBotones(10035, 11190);
     connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
     connect(Cancela, &QPushButton::clicked, this,
-            [this] { atrapar(QStringLiteral("Cancela_Click"), [this] { Cancela_Click(); }); });
+            [this] { trapped(QStringLiteral("Cancela_Click"), [this] { Cancela_Click(); }); });
     despacharTeclas(Ok);
     despacharTeclas(Cancela);
     despacharTeclas(nombre);
@@ -143,7 +143,7 @@ QList<QWidget*> EditorWindow::crearPestanas(const QStringList& captions, int lef
     // Every change of page, by the user or by code, first saves the certificate. The page
     // shown places the focus, not the save: its Tab would skip the page's first box.
     connect(TabCarga, &ui::TabStrip::Click, this, [this](int) {
-        atrapar(QStringLiteral("TabCarga_Click"), [this] {
+        trapped(QStringLiteral("TabCarga_Click"), [this] {
             {
                 const QScopedValueRollback<bool> sinTab(tabTrasGuardar_, false);
                 Ok_Click();
@@ -164,7 +164,7 @@ void EditorWindow::ubicarBotones(int okLeft, int cancelaLeft) {
 void EditorWindow::despacharTeclas(QWidget* control) {
     connect(ui::events(control), &ui::ControlEvents::KeyDown, this, [this](int& keyCode, int) {
         int key = keyCode;
-        atrapar(QStringLiteral("controlTeclaPresionada"),
+        trapped(QStringLiteral("controlTeclaPresionada"),
                 [this, &key] { controlTeclaPresionada(key); });
     });
 }
@@ -242,7 +242,7 @@ void EditorWindow::setCampoTag(int index, const QString& tag) {
     ui::setTag(Campo(index), tag);
 }
 
-bool EditorWindow::atrapar(const QString& procedure, const std::function<void()>& work) {
+bool EditorWindow::trapped(const QString& procedure, const std::function<void()>& work) {
     std::optional<bool> cambiado;  // set when the certificate changed; true when deleted
     const bool ok = shell::trapped(procedure, shell::Place::Form, nombre_, [&] {
         try {
@@ -325,7 +325,7 @@ void EditorWindow::Form_Activate() {
     if (cargaFallida_) {
         return;
     }
-    const bool ok = atrapar(QStringLiteral("Form_Activate"), [this] {
+    const bool ok = trapped(QStringLiteral("Form_Activate"), [this] {
         const QString handed = campoTag(0);
         if (!handed.isEmpty()) {
             ModIni::gNroCertificado = handed;
@@ -360,7 +360,7 @@ bool EditorWindow::Ok_Click() {
     if (cargaFallida_) {
         return false;
     }
-    atrapar(QStringLiteral("Ok_Click"), [this, &saved] {
+    trapped(QStringLiteral("Ok_Click"), [this, &saved] {
         if (!ValidarGuardado()) {
             return;
         }
@@ -426,7 +426,7 @@ void EditorWindow::Imprime_Click() {
 void EditorWindow::Form_KeyDown(int& keyCode, int shift) {
     Q_UNUSED(shift);
     int key = keyCode;
-    atrapar(QStringLiteral("controlTeclaPresionada"),
+    trapped(QStringLiteral("controlTeclaPresionada"),
             [this, &key] { controlTeclaPresionada(key); });
 }
 

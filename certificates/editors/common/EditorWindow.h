@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "common/HeaderStore.h"
-#include "common/VersionCertificado.h"
+#include "editorkit/HeaderStore.h"
+#include "editorkit/VersionCertificado.h"
 #include "ui/ControlArray.h"
 #include "ui/Form.h"
 
@@ -72,7 +72,7 @@ public:
     // program's error box ("in procedure X of Formulario <name>") and ends the work. A write
     // that met a certificate another program changed says so and loads it again; one that
     // met it deleted says so and leaves.
-    bool atrapar(const QString& procedure, const std::function<void()>& work);
+    bool trapped(const QString& procedure, const std::function<void()>& work);
     // Hands the control's key-downs to the dispatch.
     void despacharTeclas(QWidget* control);
     // Binds a control helper to a text box (focus colours, Enter and arrows, numeric Tags).

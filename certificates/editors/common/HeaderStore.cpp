@@ -1,6 +1,6 @@
-#include "common/HeaderStore.h"
+#include "editorkit/HeaderStore.h"
 
-#include "common/Transaccion.h"
+#include "editorkit/Transaccion.h"
 
 namespace editors {
 

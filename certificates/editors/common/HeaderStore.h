@@ -11,9 +11,9 @@
 #include <functional>
 #include <optional>
 
-#include "common/VersionCertificado.h"
 #include "db/Connection.h"
 #include "db/Param.h"
+#include "editorkit/VersionCertificado.h"
 
 // The rows a certificate's save replaces whole (its header row, its annex rows): each table's
 // rows of the certificate deleted and the new row inserted, all in one transaction, so that a

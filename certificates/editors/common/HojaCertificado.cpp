@@ -1,7 +1,7 @@
-#include "common/HojaCertificado.h"
+#include "editorkit/HojaCertificado.h"
 
-#include "common/PreparaInforme.h"
 #include "db/Recordset.h"
+#include "editorkit/PreparaInforme.h"
 #include "printing/Backend.h"
 #include "report/Formula.h"
 #include "report/ReportJob.h"

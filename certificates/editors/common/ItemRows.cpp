@@ -1,9 +1,9 @@
-#include "common/ItemRows.h"
+#include "editorkit/ItemRows.h"
 
 #include <QHash>
 
-#include "common/NormRows.h"
-#include "common/Transaccion.h"
+#include "editorkit/NormRows.h"
+#include "editorkit/Transaccion.h"
 #include "shell/TextSlices.h"
 
 namespace editors {

@@ -5,10 +5,10 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "common/ItemLayout.h"
-#include "common/VersionCertificado.h"
 #include "db/Connection.h"
 #include "db/Param.h"
+#include "editorkit/ItemLayout.h"
+#include "editorkit/VersionCertificado.h"
 
 // The goods items of one certificate in its item table: each item stored as one row per
 // printed line, its texts cut into fixed slices, numbered 1 to n in order of entry, every row

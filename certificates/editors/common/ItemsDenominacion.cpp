@@ -1,4 +1,4 @@
-#include "common/ItemsDenominacion.h"
+#include "editorkit/ItemsDenominacion.h"
 
 #include <QLineEdit>
 

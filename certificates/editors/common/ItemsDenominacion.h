@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ItemsPanel.h"
+#include "editorkit/ItemsPanel.h"
 
 // The goods items of the certificates whose item is a tariff code and a description of the
 // goods, and on some certificates also a weight or quantity with its unit and an FOB value:

@@ -1,12 +1,12 @@
-#include "common/ItemsPanel.h"
+#include "editorkit/ItemsPanel.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 
-#include "common/EditorWindow.h"
-#include "common/TextLines.h"
+#include "editorkit/EditorWindow.h"
+#include "editorkit/TextLines.h"
 #include "shell/ModIni.h"
 #include "ui/ControlEvents.h"
 #include "ui/Cursor.h"
@@ -37,12 +37,12 @@ ItemsPanel::ItemsPanel(EditorWindow* editor, const Diseno& diseno)
 void ItemsPanel::conectar() {
     if (cmbUnidades) {
         connect(ui::events(cmbUnidades), &ui::ControlEvents::Validate, this, [this](bool& cancel) {
-            editor_->atrapar(QStringLiteral("cmbUnidades_Validate"),
+            editor_->trapped(QStringLiteral("cmbUnidades_Validate"),
                              [this, &cancel] { cmbUnidades_Validate(cancel); });
         });
         connect(cmbUnidades, qOverload<int>(&QComboBox::activated), this, [this](int) {
             bool ignored = false;
-            editor_->atrapar(QStringLiteral("cmbUnidades_Click"),
+            editor_->trapped(QStringLiteral("cmbUnidades_Click"),
                              [this, &ignored] { cmbUnidades_Validate(ignored); });
         });
         if (diseno_.enterEnUnidadEsTab) {
@@ -212,7 +212,7 @@ void ItemsPanel::olvidarElegido() {
 }
 
 void ItemsPanel::btnCarga_Click() {
-    editor_->atrapar(QStringLiteral("btnCarga_Click"), [this] {
+    editor_->trapped(QStringLiteral("btnCarga_Click"), [this] {
         ItemValues values;
         if (!validarItem(values, true)) {
             return;
@@ -233,7 +233,7 @@ void ItemsPanel::lvDetalles_DblClick() {
     if (lvDetalles->itemCount() == 0) {
         return;
     }
-    editor_->atrapar(QStringLiteral("lvDetalles_DblClick"), [this] {
+    editor_->trapped(QStringLiteral("lvDetalles_DblClick"), [this] {
         QTreeWidgetItem* selected = lvDetalles->selectedItem();
         if (!selected) {
             return;
@@ -256,7 +256,7 @@ void ItemsPanel::lvDetalles_DblClick() {
 }
 
 void ItemsPanel::btnModif_Click() {
-    editor_->atrapar(QStringLiteral("btnModif_Click"), [this] {
+    editor_->trapped(QStringLiteral("btnModif_Click"), [this] {
         if (ui::MsgBox(QStringLiteral("Confirma la modificación de este registro?"),
                        ui::vbQuestion | ui::vbYesNo) == ui::vbYes) {
             ItemValues values;
@@ -271,7 +271,7 @@ void ItemsPanel::btnModif_Click() {
 }
 
 void ItemsPanel::btnEliminar_Click() {
-    editor_->atrapar(QStringLiteral("btnEliminar_Click"), [this] {
+    editor_->trapped(QStringLiteral("btnEliminar_Click"), [this] {
         if (ui::MsgBox(QStringLiteral("Confirma la eliminación de este registro?"),
                        ui::vbQuestion | ui::vbYesNo) == ui::vbYes) {
             QTreeWidgetItem* selected = lvDetalles->selectedItem();
@@ -283,7 +283,7 @@ void ItemsPanel::btnEliminar_Click() {
 }
 
 void ItemsPanel::btnCancel_Click() {
-    editor_->atrapar(QStringLiteral("btnCancel_Click"), [this] {
+    editor_->trapped(QStringLiteral("btnCancel_Click"), [this] {
         limpiarCajas();
         modoEdicion(false);
     });

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "common/ItemLayout.h"
-#include "common/ItemRows.h"
+#include "editorkit/ItemLayout.h"
+#include "editorkit/ItemRows.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,9 +1,9 @@
-#include "common/NormRows.h"
+#include "editorkit/NormRows.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "common/Transaccion.h"
+#include "editorkit/Transaccion.h"
 #include "vb/VbError.h"
 
 namespace editors {

@@ -6,8 +6,8 @@
 #include <QVariant>
 #include <optional>
 
-#include "common/VersionCertificado.h"
 #include "db/Connection.h"
+#include "editorkit/VersionCertificado.h"
 
 // The origin norm rows of one certificate (one row per item, or per group of items whose
 // numbers are joined by "/", as in 1/2/3) and the library of norm texts that grows as texts

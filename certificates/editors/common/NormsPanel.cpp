@@ -1,4 +1,4 @@
-#include "common/NormsPanel.h"
+#include "editorkit/NormsPanel.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "common/EditorWindow.h"
-#include "common/NormRows.h"
-#include "common/TextLines.h"
+#include "editorkit/EditorWindow.h"
+#include "editorkit/NormRows.h"
+#include "editorkit/TextLines.h"
 #include "shell/ModIni.h"
 #include "ui/ControlEvents.h"
 #include "ui/Fonts.h"
@@ -171,7 +171,7 @@ void NormsPanel::alEntrar(int paginas) {
 }
 
 void NormsPanel::CargaGrillaNormas() {
-    window_->atrapar(QStringLiteral("CargaGrillaNormas"), [this] {
+    window_->trapped(QStringLiteral("CargaGrillaNormas"), [this] {
         lvOrden->setEnabled(true);
         lvOrden->clearItems();
         vb::DoEvents();
@@ -211,7 +211,7 @@ void NormsPanel::Agrupar_Click() {
     if (lvOrden->itemCount() == 0) {
         return;
     }
-    window_->atrapar(QStringLiteral("Agrupar_Click"), [this] {
+    window_->trapped(QStringLiteral("Agrupar_Click"), [this] {
         QList<NormRows::Norm> marked;
         for (int i = 1; i <= lvOrden->itemCount(); ++i) {
             QTreeWidgetItem* row = lvOrden->listItem(i);
@@ -236,7 +236,7 @@ void NormsPanel::AnulaAgrupar_Click() {
     if (lvOrden->itemCount() == 0) {
         return;
     }
-    window_->atrapar(QStringLiteral("AnulaAgrupar_Click"), [this] {
+    window_->trapped(QStringLiteral("AnulaAgrupar_Click"), [this] {
         QTreeWidgetItem* row = lvOrden->selectedItem();
         if (!row) {
             return;
@@ -250,7 +250,7 @@ void NormsPanel::BuscaDesc_Click() {
     if (lvOrden->itemCount() == 0) {
         return;
     }
-    window_->atrapar(QStringLiteral("BuscaDesc_Click"), [this] {
+    window_->trapped(QStringLiteral("BuscaDesc_Click"), [this] {
         if (!llenarCatalogo()) {
             lvDescrip->addItem(QString());
             lvDescrip->setVisible(false);
@@ -279,7 +279,7 @@ bool NormsPanel::eventFilter(QObject* watched, QEvent* event) {
     // Shown by the main window's F6 before "&Ver Normas" ever filled it: it shows the
     // catalogue, not an empty list.
     if (watched == lvDescrip && event->type() == QEvent::Show && lvDescrip->itemCount() == 0) {
-        window_->atrapar(QStringLiteral("lvDescrip_Show"), [this] { llenarCatalogo(); });
+        window_->trapped(QStringLiteral("lvDescrip_Show"), [this] { llenarCatalogo(); });
     }
     return QObject::eventFilter(watched, event);
 }
@@ -295,7 +295,7 @@ void NormsPanel::CargaDesc_Click() {
     if (lvOrden->itemCount() == 0) {
         return;
     }
-    window_->atrapar(QStringLiteral("CargaDesc_Click"), [this] {
+    window_->trapped(QStringLiteral("CargaDesc_Click"), [this] {
         QTreeWidgetItem* row = lvOrden->selectedItem();
         if (!row) {
             return;

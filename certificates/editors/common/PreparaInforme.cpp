@@ -1,4 +1,4 @@
-#include "common/PreparaInforme.h"
+#include "editorkit/PreparaInforme.h"
 
 #include <QSqlDatabase>
 

@@ -1,4 +1,4 @@
-#include "common/TextLines.h"
+#include "editorkit/TextLines.h"
 
 namespace editors {
 

@@ -1,4 +1,4 @@
-#include "common/VersionCertificado.h"
+#include "editorkit/VersionCertificado.h"
 
 namespace editors {
 

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "common/HeaderStore.h"
+#include "editorkit/HeaderStore.h"
 #include "shell/ModIni.h"
 #include "ui/ControlEvents.h"
 #include "ui/Fonts.h"
@@ -119,7 +119,7 @@ Certificados::Certificados() : EditorMercosur(disenoExportadores()) {
     ImpreD->setObjectName(QStringLiteral("ImpreD"));
     ui::setGeometryTwips(ImpreD, 7050, 5115, 1785, 345);
     connect(ImpreD, &QPushButton::clicked, this,
-            [this] { atrapar(QStringLiteral("ImpreD_Click"), [this] { ImpreD_Click(); }); });
+            [this] { trapped(QStringLiteral("ImpreD_Click"), [this] { ImpreD_Click(); }); });
     for (QWidget* control : {static_cast<QWidget*>(Check2), static_cast<QWidget*>(Check3),
                              static_cast<QWidget*>(Check4), static_cast<QWidget*>(ImpreD)}) {
         despacharTeclas(control);

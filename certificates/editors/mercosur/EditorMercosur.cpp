@@ -12,10 +12,10 @@
 #include <QScopedValueRollback>
 #include <QStyle>
 
-#include "common/HeaderStore.h"
-#include "common/Membrete.h"
-#include "common/NormsPanel.h"
-#include "common/TextLines.h"
+#include "editorkit/HeaderStore.h"
+#include "editorkit/Membrete.h"
+#include "editorkit/NormsPanel.h"
+#include "editorkit/TextLines.h"
 #include "shell/ModIni.h"
 #include "shell/frmPeticionDatos.h"
 #include "ui/ControlEvents.h"
@@ -344,10 +344,10 @@ void EditorMercosur::crearItems(QWidget* page) {
 
     // The window's own handlers come first, the control helpers' after them.
     connect(ui::events(NCM), &ui::ControlEvents::Validate, this, [this](bool& cancel) {
-        atrapar(QStringLiteral("NCM_Validate"), [this, &cancel] { NCM_Validate(cancel); });
+        trapped(QStringLiteral("NCM_Validate"), [this, &cancel] { NCM_Validate(cancel); });
     });
     connect(ui::events(Denominacion), &ui::ControlEvents::LostFocus, this, [this] {
-        atrapar(QStringLiteral("Denominacion_LostFocus"), [this] { Denominacion_LostFocus(); });
+        trapped(QStringLiteral("Denominacion_LostFocus"), [this] { Denominacion_LostFocus(); });
     });
     if (comercio_) {
         connect(ui::events(Valor), &ui::ControlEvents::KeyDown, this, [this](int& keyCode, int) {
@@ -414,7 +414,7 @@ void EditorMercosur::crearObservaciones(QWidget* page) {
         }
     });
     connect(ui::events(Fecha), &ui::ControlEvents::Validate, this, [this](bool& cancel) {
-        atrapar(QStringLiteral("Fecha_Validate"), [this, &cancel] { Fecha_Validate(cancel); });
+        trapped(QStringLiteral("Fecha_Validate"), [this, &cancel] { Fecha_Validate(cancel); });
     });
     for (QWidget* box :
          {static_cast<QWidget*>(Obs), static_cast<QWidget*>(Pais), static_cast<QWidget*>(Fecha)}) {
@@ -448,14 +448,14 @@ void EditorMercosur::crearControlImpresion(QWidget* page, int bandTop, int image
     Imprime->setObjectName(QStringLiteral("Imprime"));
     ui::setGeometryTwips(Imprime, imprimeLeft, imprimeTop, 1785, 345);
     connect(Imprime, &QPushButton::clicked, this,
-            [this] { atrapar(QStringLiteral("Imprime_Click"), [this] { Imprime_Click(); }); });
+            [this] { trapped(QStringLiteral("Imprime_Click"), [this] { Imprime_Click(); }); });
     despacharTeclas(Check1);
     despacharTeclas(Imprime);
 }
 
 void EditorMercosur::Form_Load() {
     editors::EditorWindow::Form_Load();
-    atrapar(QStringLiteral("Form_Load"), [this] {
+    trapped(QStringLiteral("Form_Load"), [this] {
         lblFecha->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         Fecha->setText(vb::Format(QDate::currentDate(), QStringLiteral("dd-mmm-yyyy")).toUpper());
         items_->mostrarUnidades(editors::leerUnidades());
@@ -523,7 +523,7 @@ void EditorMercosur::Campo_KeyPress(int index, int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) {
         return;
     }
-    atrapar(QStringLiteral("Campo_KeyPress"), [this, index, &keyAscii] {
+    trapped(QStringLiteral("Campo_KeyPress"), [this, index, &keyAscii] {
         if (index >= 1 && index <= 3) {
             // The dialog writes the whole box back, or leaves it as it was on Esc: the Enter
             // itself types nothing.

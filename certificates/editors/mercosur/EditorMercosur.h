@@ -3,10 +3,10 @@
 #include <QList>
 #include <QString>
 
-#include "common/EditorWindow.h"
-#include "common/HeaderStore.h"
-#include "common/ItemLayout.h"
-#include "common/ItemsDenominacion.h"
+#include "editorkit/EditorWindow.h"
+#include "editorkit/HeaderStore.h"
+#include "editorkit/ItemLayout.h"
+#include "editorkit/ItemsDenominacion.h"
 
 class QCheckBox;
 class QLabel;

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "common/Membrete.h"
+#include "editorkit/Membrete.h"
 #include "impresion/ImpresionFormularios.h"
 #include "report/ReportJob.h"
-#include "sgp/Controles.h"
+#include "sgp/Controls.h"
 #include "shell/ModIni.h"
 #include "ui/ControlEvents.h"
 #include "ui/Fonts.h"
@@ -70,7 +70,7 @@ Certificado_Extrazona::Certificado_Extrazona()
     Imprime->setObjectName(QStringLiteral("Imprime"));
     ui::setGeometryTwips(Imprime, 180, 1500, 1575, 345);
     connect(Imprime, &QPushButton::clicked, this,
-            [this] { atrapar(QStringLiteral("Imprime_Click"), [this] { Imprime_Click(); }); });
+            [this] { trapped(QStringLiteral("Imprime_Click"), [this] { Imprime_Click(); }); });
 
     // The name box and the certified text take no line break: Enter moves on.
     for (int index : {0, 1}) {

@@ -8,10 +8,10 @@
 #include <QScopedValueRollback>
 #include <QStyle>
 
-#include "common/TextLines.h"
+#include "editorkit/TextLines.h"
 #include "impresion/ImpresionFormularios.h"
 #include "report/ReportJob.h"
-#include "sgp/Controles.h"
+#include "sgp/Controls.h"
 #include "shell/ModIni.h"
 #include "shell/frmPeticionDatos.h"
 #include "ui/ControlEvents.h"
@@ -104,8 +104,8 @@ QStringList captionsDialogo(int index) {
     }
 }
 
-PanelItems::Diseno disenoItemsA(bool ingles) {
-    PanelItems::Diseno d;
+SgpItemsPanel::Diseno disenoItemsA(bool ingles) {
+    SgpItemsPanel::Diseno d;
     if (ingles) {
         d.tabla = QStringLiteral("FORMULARIOA_DETALLE_E");
         d.sufijo = QStringLiteral("_e");
@@ -136,9 +136,9 @@ Certificado_SGP_A::Certificado_SGP_A()
          QStringLiteral("&5. Control de Impresión")},
         120, 960, 12045, 7575);
     crearGeneral(pages.at(0), false);
-    items = new PanelItems(this, pages.at(1), disenoItemsA(false), &unidades_);
+    items = new SgpItemsPanel(this, pages.at(1), disenoItemsA(false), &unidades_);
     crearGeneral(pages.at(2), true);
-    items_e = new PanelItems(this, pages.at(3), disenoItemsA(true), &unidades_);
+    items_e = new SgpItemsPanel(this, pages.at(3), disenoItemsA(true), &unidades_);
     crearPaginaReportes(pages.at(4), QStringLiteral("Imprimir Certificado (Ingles)"));
 
     QList<QWidget*> orden{Campo(0),         Campo(1),          Campo(2),     Campo(3),
@@ -232,7 +232,7 @@ void Certificado_SGP_A::crearGeneral(QWidget* page, bool ingles) {
                     return;
                 }
                 keyAscii = 0;
-                atrapar(QStringLiteral("LugarFecha_KeyDown"), [this, i] {
+                trapped(QStringLiteral("LugarFecha_KeyDown"), [this, i] {
                     TabCarga->setTab(i == 0 ? 1 : 3);
                     (i == 0 ? items : items_e)->MarcaBulto->setFocus(Qt::TabFocusReason);
                 });
@@ -242,7 +242,7 @@ void Certificado_SGP_A::crearGeneral(QWidget* page, bool ingles) {
 
 void Certificado_SGP_A::Form_Load() {
     editors::EditorWindow::Form_Load();
-    atrapar(QStringLiteral("Form_Load"), [this] {
+    trapped(QStringLiteral("Form_Load"), [this] {
         lblFecha->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         unidades_.clear();
         db::Recordset rs = ModIni::AbrirRecordset(QStringLiteral("SELECT * FROM UNIDADES"), false);
@@ -263,7 +263,7 @@ void Certificado_SGP_A::Campo_KeyPress(int index, int& keyAscii) {
     if (index == 1 || index == 2 || index == 6 || index == 7) {
         // The dialog writes the whole box back: the Enter itself types nothing.
         keyAscii = 0;
-        atrapar(QStringLiteral("Campo_KeyPress"), [this, index] { abrirDialogo(index); });
+        trapped(QStringLiteral("Campo_KeyPress"), [this, index] { abrirDialogo(index); });
         return;
     }
     if (index == 0) {
@@ -311,7 +311,7 @@ QList<QPair<QString, QWidget*>> Certificado_SGP_A::cajasCabecera() const {
     return c;
 }
 
-void Certificado_SGP_A::cargarLista(PanelItems* panel) {
+void Certificado_SGP_A::cargarLista(SgpItemsPanel* panel) {
     panel->CargaGrillaDetalle();
     nPaginas_ = panel->nPaginas;
 }

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "sgp/EditorFormulario.h"
-#include "sgp/PanelItems.h"
+#include "sgp/SgpItemsPanel.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -25,8 +25,8 @@ public:
     std::array<QLineEdit*, 2> PaisProducido{};
     std::array<QLineEdit*, 2> PaisImportador{};
     std::array<QLineEdit*, 2> LugarFecha{};
-    PanelItems* items = nullptr;    // "&2. Detalle de las Marcancías"
-    PanelItems* items_e = nullptr;  // "&4. Detalle de las Mercancías (Ingles)"
+    SgpItemsPanel* items = nullptr;    // "&2. Detalle de las Marcancías"
+    SgpItemsPanel* items_e = nullptr;  // "&4. Detalle de las Mercancías (Ingles)"
 
     // Pages of items of the list loaded last (both page sets share it).
     int nPaginas() const { return nPaginas_; }
@@ -43,7 +43,7 @@ protected:
 private:
     void crearGeneral(QWidget* page, bool ingles);
     void abrirDialogo(int index);
-    void cargarLista(PanelItems* panel);
+    void cargarLista(SgpItemsPanel* panel);
 
     QList<Unidad> unidades_;
     int nPaginas_ = 0;

@@ -65,7 +65,7 @@ void EditorFormulario::crearPaginaReportes(QWidget* page, const QString& segundo
     Imprime->setObjectName(QStringLiteral("Imprime"));
     ui::setGeometryTwips(Imprime, 7080, 3600, 1785, 345);
     connect(Imprime, &QPushButton::clicked, this,
-            [this] { atrapar(QStringLiteral("Imprime_Click"), [this] { Imprime_Click(); }); });
+            [this] { trapped(QStringLiteral("Imprime_Click"), [this] { Imprime_Click(); }); });
     for (QWidget* control : {static_cast<QWidget*>(Check1), static_cast<QWidget*>(Check2),
                              static_cast<QWidget*>(Imprime)}) {
         despacharTeclas(control);

@@ -4,8 +4,8 @@
 #include <QPair>
 #include <QString>
 
-#include "common/EditorWindow.h"
-#include "common/HeaderStore.h"
+#include "editorkit/EditorWindow.h"
+#include "editorkit/HeaderStore.h"
 
 // What the Form A, Form B and extra-zone windows share: one header row in a table of their own
 // (NRO_CERTIFICADO, COD_TIPO, DESCRIPCION, FECHA and one column per box), saved whole in one
@@ -38,7 +38,6 @@ protected:
     virtual QList<CajaCabecera> cajasCabecera() const = 0;
 
     void GuardarDatos(const std::function<void(int)>& avance) override;
-
 
     // The print page where the two boxes choose the reports: "Imprimir Certificado" and
     // `segundo`, both ticked, and "&Imprimir".

@@ -12,7 +12,7 @@
 
 #include "impresion/ImpresionFormularios.h"
 #include "report/ReportJob.h"
-#include "sgp/Controles.h"
+#include "sgp/Controls.h"
 #include "shell/EditorKeys.h"
 #include "shell/ModIni.h"
 #include "shell/OwnKeys.h"
@@ -30,8 +30,8 @@ namespace {
 
 constexpr quint32 kColorCabecera = 0xFFE1C4;
 
-PanelItems::Diseno disenoItemsB() {
-    PanelItems::Diseno d;
+SgpItemsPanel::Diseno disenoItemsB() {
+    SgpItemsPanel::Diseno d;
     d.tabla = QStringLiteral("FORMULARIOB_DETALLE");
     d.rotulos = {QStringLiteral("Marcas y Nº de Bultos"),
                  QStringLiteral("Descripción de las mercancías"),
@@ -56,7 +56,7 @@ SCO_Formulario_B::SCO_Formulario_B()
     // F12 is the main window's: it brings the print tab forward.
     shell::setOwnKeys(this, {ui::vbKeyEscape, ui::vbKeyF11});
 
-    items = new PanelItems(this, pages.at(0), disenoItemsB(), &unidades_);
+    items = new SgpItemsPanel(this, pages.at(0), disenoItemsB(), &unidades_);
     // The printed form's column headings and declaration sit above the list.
     ui::setGeometryTwips(items->lvDetalles, 360, 3840, 11325, 3495);
     rotulo(pages.at(0),
@@ -120,14 +120,14 @@ void SCO_Formulario_B::crearCabecera(QWidget* page) {
 
 bool SCO_Formulario_B::eventFilter(QObject* watched, QEvent* event) {
     if (watched == TabCarga->tabBar() && event->type() == QEvent::MouseButtonDblClick) {
-        atrapar(QStringLiteral("TabCarga_DblClick"), [this] { Ok_Click(); });
+        trapped(QStringLiteral("TabCarga_DblClick"), [this] { Ok_Click(); });
     }
     return EditorFormulario::eventFilter(watched, event);
 }
 
 void SCO_Formulario_B::Form_Load() {
     editors::EditorWindow::Form_Load();
-    atrapar(QStringLiteral("Form_Load"), [this] {
+    trapped(QStringLiteral("Form_Load"), [this] {
         lblFecha->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         unidades_.clear();
         db::Recordset rs = ModIni::AbrirRecordset(QStringLiteral("SELECT * FROM UNIDADES"), false);

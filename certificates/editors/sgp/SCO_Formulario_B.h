@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "sgp/EditorFormulario.h"
-#include "sgp/PanelItems.h"
+#include "sgp/SgpItemsPanel.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -22,7 +22,7 @@ class SCO_Formulario_B : public EditorFormulario {
 public:
     SCO_Formulario_B();
 
-    PanelItems* items = nullptr;
+    SgpItemsPanel* items = nullptr;
     ui::MultiLineBox* Campo1 = nullptr;
     ui::MultiLineBox* Campo2 = nullptr;
     QLineEdit* LugarFecha = nullptr;

@@ -29,12 +29,12 @@
 #include <iostream>
 #include <string>
 
-#include "common/HeaderStore.h"
-#include "common/ItemRows.h"
-#include "common/NormRows.h"
-#include "common/Transaccion.h"
-#include "common/VersionCertificado.h"
 #include "db/Connection.h"
+#include "editorkit/HeaderStore.h"
+#include "editorkit/ItemRows.h"
+#include "editorkit/NormRows.h"
+#include "editorkit/Transaccion.h"
+#include "editorkit/VersionCertificado.h"
 #include "files/FileOperations.h"
 #include "mercosur/EditorMercosur.h"
 #include "shell/DatabaseSession.h"

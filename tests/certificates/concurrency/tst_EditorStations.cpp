@@ -6,7 +6,7 @@
 
 #include "MercosurFixture.h"
 #include "OtherProgram.h"
-#include "common/ItemRows.h"
+#include "editorkit/ItemRows.h"
 #include "mercosur/Certificados.h"
 #include "shell/Gestion.h"
 #include "shell/ModIni.h"

@@ -8,8 +8,8 @@
 
 #include "AladiFixture.h"
 #include "OtherProgram.h"
-#include "common/EditorWindow.h"
 #include "db/Connection.h"
+#include "editorkit/EditorWindow.h"
 #include "shell/ModIni.h"
 #include "ui/DialogScript.h"
 #include "ui/MsgBox.h"

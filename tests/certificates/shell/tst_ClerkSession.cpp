@@ -10,7 +10,7 @@
 
 #include "SaveCounter.h"
 #include "ShellFixture.h"
-#include "common/NormsPanel.h"
+#include "editorkit/NormsPanel.h"
 #include "mercosur/Certificados.h"
 #include "mercosur/CertificadosComercio.h"
 #include "sgp/Certificado_SGP_A.h"

@@ -9,7 +9,7 @@
 
 #include "SaveCounter.h"
 #include "ShellFixture.h"
-#include "common/EditorWindow.h"
+#include "editorkit/EditorWindow.h"
 #include "mercosur/Certificados.h"
 #include "mercosur/CertificadosComercio.h"
 #include "shell/CertificateTypes.h"

@@ -6,7 +6,7 @@
 
 #include "automation/CreateObject.h"
 #include "automation/Object.h"
-#include "common/Consultas.h"
+#include "formkit/Consultas.h"
 
 // The database the kit's tests share with their second stations: one table of records keyed
 // by the moment of their creation, as the components keep their notes and certificates.

@@ -19,7 +19,7 @@
 #include "automation/CreateObject.h"
 #include "caldoria/Frm_CargaDatos.h"
 #include "caldoria/Mod_Main.h"
-#include "common/TimeKeyedInsert.h"
+#include "formkit/TimeKeyedInsert.h"
 #include "pirelda/Frm_CargaDatos.h"
 #include "pirelda/Mod_Main.h"
 #include "ui/DialogScript.h"

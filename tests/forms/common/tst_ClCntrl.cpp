@@ -7,7 +7,7 @@
 #include <QtTest/QTest>
 
 #include "TestEnv.h"
-#include "common/ClCntrl.h"
+#include "formkit/ClCntrl.h"
 #include "ui/DialogScript.h"
 #include "ui/Form.h"
 #include "ui/MsgBox.h"

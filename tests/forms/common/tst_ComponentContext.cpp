@@ -5,7 +5,7 @@
 #include "TestEnv.h"
 #include "automation/CreateObject.h"
 #include "automation/Registry.h"
-#include "common/ComponentContext.h"
+#include "formkit/ComponentContext.h"
 #include "vb/VbError.h"
 
 using automation::Object;

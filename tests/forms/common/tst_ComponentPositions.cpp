@@ -14,7 +14,7 @@
 #include "caldoria/Mod_Main.h"
 #include "caldoria/Mod_Render.h"
 #include "caldoria/Mod_ToDll.h"
-#include "common/ComponentContext.h"
+#include "formkit/ComponentContext.h"
 #include "pirelda/Frm_Preview.h"
 #include "pirelda/Mod_Main.h"
 #include "pirelda/Mod_Render.h"

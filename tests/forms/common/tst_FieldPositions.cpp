@@ -9,8 +9,8 @@
 #include "TestEnv.h"
 #include "automation/CreateObject.h"
 #include "automation/Registry.h"
-#include "common/ComponentContext.h"
-#include "common/FieldPositions.h"
+#include "formkit/ComponentContext.h"
+#include "formkit/FieldPositions.h"
 #include "ini/Ini.h"
 #include "vb/VbError.h"
 

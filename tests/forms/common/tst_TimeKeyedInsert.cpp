@@ -9,8 +9,8 @@
 #include "TestEnv.h"
 #include "TestHelpers.h"
 #include "automation/Registry.h"
-#include "common/Consultas.h"
-#include "common/TimeKeyedInsert.h"
+#include "formkit/Consultas.h"
+#include "formkit/TimeKeyedInsert.h"
 #include "vb/VbError.h"
 
 using automation::Object;

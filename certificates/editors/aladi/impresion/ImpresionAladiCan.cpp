@@ -1,6 +1,6 @@
 #include "impresion/ImpresionAladiCan.h"
 
-#include "common/HojaCertificado.h"
+#include "editorkit/HojaCertificado.h"
 #include "report/ReportJob.h"
 #include "shell/ErrorBox.h"
 #include "shell/frmImpresora.h"

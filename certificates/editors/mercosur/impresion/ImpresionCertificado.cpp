@@ -1,7 +1,7 @@
 #include "impresion/ImpresionCertificado.h"
 
-#include "common/HojaCertificado.h"
-#include "common/TextLines.h"
+#include "editorkit/HojaCertificado.h"
+#include "editorkit/TextLines.h"
 #include "report/ReportJob.h"
 #include "shell/ErrorBox.h"
 #include "shell/frmImpresora.h"

@@ -1,9 +1,9 @@
 #include "impresion/ImpresionFormularios.h"
 
-#include "common/HojaCertificado.h"
-#include "common/PreparaInforme.h"
-#include "common/TextLines.h"
 #include "db/Recordset.h"
+#include "editorkit/HojaCertificado.h"
+#include "editorkit/PreparaInforme.h"
+#include "editorkit/TextLines.h"
 #include "printing/Backend.h"
 #include "printing/Printer.h"
 #include "report/Formula.h"

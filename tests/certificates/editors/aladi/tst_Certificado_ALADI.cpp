@@ -13,7 +13,7 @@
 #include "LayoutCheck.h"
 #include "TestHelpers.h"
 #include "aladi/Certificado_ALADI.h"
-#include "common/NormsPanel.h"
+#include "editorkit/NormsPanel.h"
 #include "shell/ConsultaFormularios.h"
 #include "shell/Gestion.h"
 #include "shell/MDI.h"

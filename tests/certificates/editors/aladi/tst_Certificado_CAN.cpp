@@ -12,7 +12,7 @@
 #include "TestHelpers.h"
 #include "TypedNumberCases.h"
 #include "aladi/Certificado_CAN.h"
-#include "common/NormsPanel.h"
+#include "editorkit/NormsPanel.h"
 #include "shell/Gestion.h"
 #include "shell/MDI.h"
 #include "shell/ModIni.h"

@@ -1,8 +1,8 @@
 #include <QtTest/QTest>
 
 #include "EditorDatabase.h"
-#include "common/HeaderStore.h"
-#include "common/TextLines.h"
+#include "editorkit/HeaderStore.h"
+#include "editorkit/TextLines.h"
 #include "vb/VbError.h"
 
 using editors::StoredRow;

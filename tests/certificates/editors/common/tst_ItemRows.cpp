@@ -1,8 +1,8 @@
 #include <QtTest/QTest>
 
 #include "EditorDatabase.h"
-#include "common/ItemRows.h"
-#include "common/NormRows.h"
+#include "editorkit/ItemRows.h"
+#include "editorkit/NormRows.h"
 #include "vb/VbError.h"
 
 using editors::ItemColumn;

@@ -1,7 +1,7 @@
 #include <QtTest/QTest>
 
 #include "EditorDatabase.h"
-#include "common/NormRows.h"
+#include "editorkit/NormRows.h"
 #include "vb/VbError.h"
 
 using editors::NormRows;

@@ -9,7 +9,7 @@
 #include "TypedNumberCases.h"
 
 #include "MercosurFixture.h"
-#include "common/NormsPanel.h"
+#include "editorkit/NormsPanel.h"
 #include "mercosur/Certificados.h"
 #include "printing/Recorder.h"
 #include "shell/BarraEspera.h"

@@ -4,7 +4,7 @@
 #include "TestHelpers.h"
 
 #include "MercosurFixture.h"
-#include "common/NormsPanel.h"
+#include "editorkit/NormsPanel.h"
 #include "mercosur/CertificadosComercio.h"
 #include "shell/ModIni.h"
 #include "shell/frmPeticionDatos.h"

@@ -8,8 +8,8 @@
 
 #include "sgp/Certificado_Extrazona.h"
 #include "sgp/Certificado_SGP_A.h"
-#include "sgp/PanelItems.h"
 #include "sgp/SCO_Formulario_B.h"
+#include "sgp/SgpItemsPanel.h"
 #include "shell/BarraEspera.h"
 #include "shell/MDI.h"
 #include "shell/ModIni.h"
@@ -103,7 +103,7 @@ void SgpFixture::press(int key) {
     f_->mdi().Timer1_Timer();
 }
 
-void SgpFixture::tipear(sgp::PanelItems& p, const QString& marcas, const QString& descripcion,
+void SgpFixture::tipear(sgp::SgpItemsPanel& p, const QString& marcas, const QString& descripcion,
                         const QString& factura, const QString& criterio, const QString& peso,
                         const QString& unidad) {
     p.MarcaBulto->setText(marcas);
@@ -116,13 +116,13 @@ void SgpFixture::tipear(sgp::PanelItems& p, const QString& marcas, const QString
     p.cmbUnidades_Validate(cancel);
 }
 
-void SgpFixture::agregar(sgp::PanelItems& p, const QString& marcas, const QString& descripcion,
+void SgpFixture::agregar(sgp::SgpItemsPanel& p, const QString& marcas, const QString& descripcion,
                          const QString& factura, const QString& criterio, const QString& peso) {
     tipear(p, marcas, descripcion, factura, criterio, peso);
     p.btnCarga->click();
 }
 
-void SgpFixture::elegir(sgp::PanelItems& p, ui::DialogScript& script, int fila) {
+void SgpFixture::elegir(sgp::SgpItemsPanel& p, ui::DialogScript& script, int fila) {
     p.lvDetalles->setSelectedItem(p.lvDetalles->listItem(fila));
     script.answer(ui::vbYes);
     p.lvDetalles_DblClick();

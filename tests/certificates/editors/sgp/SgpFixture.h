@@ -14,7 +14,7 @@ namespace editors {
 class EditorWindow;
 }
 namespace sgp {
-class PanelItems;
+class SgpItemsPanel;
 }
 
 // The certificates program started on a fresh data tree, its Form A, Form B and extra-zone
@@ -39,16 +39,16 @@ public:
     void press(int key);
 
     // Types an item into a panel's boxes, the unit chosen by its name.
-    static void tipear(sgp::PanelItems& p, const QString& marcas, const QString& descripcion,
+    static void tipear(sgp::SgpItemsPanel& p, const QString& marcas, const QString& descripcion,
                        const QString& factura, const QString& criterio, const QString& peso,
                        const QString& unidad = QStringLiteral("Kilogramos"));
     // Types an item and presses "&Nueva".
-    static void agregar(sgp::PanelItems& p, const QString& marcas, const QString& descripcion,
+    static void agregar(sgp::SgpItemsPanel& p, const QString& marcas, const QString& descripcion,
                         const QString& factura = QStringLiteral("F-1"),
                         const QString& criterio = QStringLiteral("P"),
                         const QString& peso = QStringLiteral("10"));
     // Picks the item of the list's row `fila` (from 1), answering the question with Yes.
-    static void elegir(sgp::PanelItems& p, ui::DialogScript& script, int fila);
+    static void elegir(sgp::SgpItemsPanel& p, ui::DialogScript& script, int fila);
 
     // The rows of `tabla` for the certificate, in item order:
     // "NRO_ORDEN|MARCAS_NUMEROS|DESCRIPCION|CRITERIO_ORIGEN|PESO|NRO_FECHA_FAC|UNIDAD|PAGINA|GRUPO"

@@ -16,11 +16,11 @@
 #include "LayoutCheck.h"
 #include "SgpFixture.h"
 #include "TestHelpers.h"
-#include "common/TextLines.h"
+#include "editorkit/TextLines.h"
 #include "sgp/Certificado_Extrazona.h"
 #include "sgp/Certificado_SGP_A.h"
-#include "sgp/PanelItems.h"
 #include "sgp/SCO_Formulario_B.h"
+#include "sgp/SgpItemsPanel.h"
 #include "shell/BarraEspera.h"
 #include "shell/CertificateTypes.h"
 #include "shell/ConsultaFormularios.h"
@@ -348,7 +348,7 @@ void TestCertificadoSgpA::placeAndDateLeadsToTheItems() {
     QTest::keyClicks(box, QStringLiteral("Rosario"));
     QTest::keyClick(box, Qt::Key_Return);
     QTRY_COMPARE(w.TabCarga->Tab(), pageSet == 0 ? 1 : 3);
-    sgp::PanelItems* items = pageSet == 0 ? w.items : w.items_e;
+    sgp::SgpItemsPanel* items = pageSet == 0 ? w.items : w.items_e;
     QTRY_COMPARE(QApplication::focusWidget(), items->MarcaBulto);
     QCOMPARE(f_->cabecera("FORMULARIOA", pageSet == 0 ? "LUGAR_FECHA" : "LUGAR_FECHA_E",
                           ModIni::gNroCertificado)

@@ -22,8 +22,8 @@
 #include "printing/Recorder.h"
 #include "sgp/Certificado_Extrazona.h"
 #include "sgp/Certificado_SGP_A.h"
-#include "sgp/PanelItems.h"
 #include "sgp/SCO_Formulario_B.h"
+#include "sgp/SgpItemsPanel.h"
 #include "shell/ModIni.h"
 #include "shell/frmImpresora.h"
 #include "ui/DialogScript.h"
@@ -242,7 +242,7 @@ void guardarPdf(const std::function<void()>& imprimir) {
 // invoices of 50 characters cut into rows of 13, a description of five rows of 40, a
 // criterion of 50 characters, the largest weight), the widest letters throughout. The first
 // item's marks hold a line break, as a paste leaves it.
-void cincoItemsLlenos(sgp::PanelItems& p) {
+void cincoItemsLlenos(sgp::SgpItemsPanel& p) {
     for (int i = 0; i < 5; ++i) {
         QString marcas = wideText(50, i);
         if (i == 0) {
@@ -291,7 +291,7 @@ void TestImpresionFormularios::formAOfTwoPagesInBothLanguages() {
         w.PaisProducido[size_t(i)]->setText(QStringLiteral("PRODUCIDO%1").arg(l));
         w.PaisImportador[size_t(i)]->setText(QStringLiteral("IMPORTADOR%1").arg(l));
         w.LugarFecha[size_t(i)]->setText(QStringLiteral("LUGAR%1").arg(l));
-        sgp::PanelItems& p = *(i == 0 ? w.items : w.items_e);
+        sgp::SgpItemsPanel& p = *(i == 0 ? w.items : w.items_e);
         for (int k = 1; k <= 26; ++k) {
             SgpFixture::agregar(p, QStringLiteral("MK%1%2").arg(l).arg(k),
                                 QStringLiteral("DESC%1%2").arg(l).arg(k),
@@ -368,7 +368,7 @@ void TestImpresionFormularios::formAOfTwoPagesInBothLanguages() {
 // Rows a modification added to item 1 after item 2 was entered print with item 1, above item 2.
 void TestImpresionFormularios::anItemGrownAfterALaterOnePrintsWithItsItem() {
     auto& w = f_->nuevo<sgp::Certificado_SGP_A>(4, QStringLiteral("Orden"));
-    sgp::PanelItems& p = *w.items;
+    sgp::SgpItemsPanel& p = *w.items;
     SgpFixture::agregar(p, "M1", "FIRST");
     SgpFixture::agregar(p, "M2", "SECOND");
     ui::DialogScript script;

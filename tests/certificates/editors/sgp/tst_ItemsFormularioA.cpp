@@ -13,7 +13,7 @@
 #include "SgpFixture.h"
 #include "TypedNumberCases.h"
 #include "sgp/Certificado_SGP_A.h"
-#include "sgp/PanelItems.h"
+#include "sgp/SgpItemsPanel.h"
 #include "shell/Gestion.h"
 #include "shell/MDI.h"
 #include "shell/ModIni.h"
@@ -78,7 +78,7 @@ private Q_SLOTS:
     void afterAnAddShiftTabReachesTheMarks();
 
 private:
-    sgp::PanelItems& panel(bool ingles) { return *(ingles ? w_->items_e : w_->items); }
+    sgp::SgpItemsPanel& panel(bool ingles) { return *(ingles ? w_->items_e : w_->items); }
     QString tabla(bool ingles) const {
         return ingles ? QStringLiteral("FORMULARIOA_DETALLE_E")
                       : QStringLiteral("FORMULARIOA_DETALLE");
@@ -198,7 +198,7 @@ void TestItemsFormularioA::descriptionCleanUp() {
     QFETCH(bool, ingles);
     QFETCH(QString, left);
     w_->TabCarga->setTab(ingles ? 3 : 1);
-    sgp::PanelItems& p = panel(ingles);
+    sgp::SgpItemsPanel& p = panel(ingles);
     p.Descripcion->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), p.Descripcion);
     p.Descripcion->setText(QStringLiteral("ab\r\ncd"));
@@ -238,7 +238,7 @@ void TestItemsFormularioA::modify() {
     QFETCH(QString, before);
     QFETCH(QString, after);
     QFETCH(QStringList, rows);
-    sgp::PanelItems& p = panel(false);
+    sgp::SgpItemsPanel& p = panel(false);
     SgpFixture::agregar(p, "M", before, "F", "P", "3");
     SgpFixture::agregar(p, "M2", "second", "F2", "P", "10");
     ui::DialogScript script;
@@ -259,7 +259,7 @@ void TestItemsFormularioA::modify() {
 // A row whose item another program deleted picks nothing: a modification then writes nothing,
 // and never over the item picked before it.
 void TestItemsFormularioA::anItemGoneElsewhereIsNotPickedNorTheOneBefore() {
-    sgp::PanelItems& p = panel(false);
+    sgp::SgpItemsPanel& p = panel(false);
     SgpFixture::agregar(p, "M1", "first");
     SgpFixture::agregar(p, "M2", "second");
     ui::DialogScript script;
@@ -279,7 +279,7 @@ void TestItemsFormularioA::anItemGoneElsewhereIsNotPickedNorTheOneBefore() {
 
 // Deleting item 2 of 4 renumbers 3 and 4; deleting every item lets the next one be number 1.
 void TestItemsFormularioA::deleteRenumbersAndTheCounterStartsAgain() {
-    sgp::PanelItems& p = panel(false);
+    sgp::SgpItemsPanel& p = panel(false);
     for (int i = 1; i <= 4; ++i) {
         SgpFixture::agregar(p, "M",
                             QStringLiteral("item %1").arg(i) + (i == 3 ? rep('x', 40) : ""));
@@ -341,7 +341,7 @@ void TestItemsFormularioA::paging() {
     ui::DialogScript script;
     script.answer(ui::vbOK);  // the other page set has no goods
     w_ = &f_->abrir<sgp::Certificado_SGP_A>(4, n);
-    sgp::PanelItems& p = panel(ingles);
+    sgp::SgpItemsPanel& p = panel(ingles);
     QCOMPARE(p.contadorItems(), QString::number(stored));
     SgpFixture::agregar(p, "M", descripcion);
     const QStringList rows = f_->filas(tabla(ingles), n);
@@ -396,7 +396,7 @@ void TestItemsFormularioA::weights() {
     QFETCH(QString, message);
     QFETCH(double, stored);
     w_->TabCarga->setTab(1);
-    sgp::PanelItems& p = panel(false);
+    sgp::SgpItemsPanel& p = panel(false);
     ui::DialogScript script;
     if (!message.isEmpty()) {
         script.answer(ui::vbOK);
@@ -418,7 +418,7 @@ void TestItemsFormularioA::weights() {
 // A pick shows the weight in the system's number form; modifying the item stores that weight,
 // not the part before its decimal separator.
 void TestItemsFormularioA::aPickedWeightWithACommaIsStoredWhole() {
-    sgp::PanelItems& p = panel(false);
+    sgp::SgpItemsPanel& p = panel(false);
     SgpFixture::agregar(p, "M", "D", "F", "P", "12,5");
     ui::DialogScript script;
     SgpFixture::elegir(p, script, 1);
@@ -434,7 +434,7 @@ void TestItemsFormularioA::aPickedWeightWithACommaIsStoredWhole() {
 
 // A unit is its name exactly as UNIDADES spells it.
 void TestItemsFormularioA::unitsMatchExactly() {
-    sgp::PanelItems& p = panel(false);
+    sgp::SgpItemsPanel& p = panel(false);
     ui::DialogScript script;
     script.answer(ui::vbOK).answer(ui::vbOK);
     SgpFixture::tipear(p, "M", "D", "F", "P", "1", QStringLiteral("kilogramos"));
@@ -446,7 +446,7 @@ void TestItemsFormularioA::unitsMatchExactly() {
 
 // An item whose second row the database refuses leaves no row of it: the add is one unit.
 void TestItemsFormularioA::aFailedAddWritesNothing() {
-    sgp::PanelItems& p = panel(false);
+    sgp::SgpItemsPanel& p = panel(false);
     SgpFixture::agregar(p, "M", "first");
     f_->shell().exec(
         "CREATE TRIGGER FALLA BEFORE INSERT ON FORMULARIOA_DETALLE WHEN NEW.DESCRIPCION = "
@@ -495,7 +495,7 @@ void TestItemsFormularioA::pickingKeepsTheEditorInFront_data() {
 // beside this one.
 void TestItemsFormularioA::pickingKeepsTheEditorInFront() {
     QFETCH(bool, ingles);
-    sgp::PanelItems& p = panel(ingles);
+    sgp::SgpItemsPanel& p = panel(ingles);
     w_->TabCarga->setTab(ingles ? 3 : 1);
     SgpFixture::agregar(p, QStringLiteral("S/M"), QStringLiteral("Naranjas"));
     QCOMPARE(p.lvDetalles->itemCount(), 1);
@@ -529,7 +529,7 @@ void TestItemsFormularioA::afterAnAddShiftTabReachesTheMarks_data() {
 // box on the way is no unknown unit while no item is being typed.
 void TestItemsFormularioA::afterAnAddShiftTabReachesTheMarks() {
     QFETCH(bool, ingles);
-    sgp::PanelItems& p = panel(ingles);
+    sgp::SgpItemsPanel& p = panel(ingles);
     w_->TabCarga->setTab(ingles ? 3 : 1);
     SgpFixture::tipear(p, QStringLiteral("S/M"), QStringLiteral("Naranjas"), QStringLiteral("F-1"),
                        QStringLiteral("P"), QStringLiteral("10"));

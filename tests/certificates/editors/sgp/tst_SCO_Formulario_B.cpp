@@ -13,8 +13,8 @@
 #include "SgpFixture.h"
 #include "TestHelpers.h"
 #include "printing/Printers.h"
-#include "sgp/PanelItems.h"
 #include "sgp/SCO_Formulario_B.h"
+#include "sgp/SgpItemsPanel.h"
 #include "shell/Gestion.h"
 #include "shell/ModIni.h"
 #include "shell/frmImpresora.h"
@@ -103,7 +103,7 @@ void TestScoFormularioB::enterMovesNothing() {
     QCOMPARE(ui::backColor(w_->Campo1), quint32(0xFFE1C4));
 
     w_->TabCarga->setTab(0);
-    sgp::PanelItems& p = *w_->items;
+    sgp::SgpItemsPanel& p = *w_->items;
     p.Descripcion->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), p.Descripcion);
     QTest::keyClicks(p.Descripcion, QStringLiteral("ab"));
@@ -254,7 +254,7 @@ void TestScoFormularioB::leavingAsksAboutUnsavedHeader() {
 // After "&Nueva" Shift+Tab walks back through the emptied boxes to the marks, the empty unit
 // box letting the focus pass.
 void TestScoFormularioB::afterAnAddShiftTabReachesTheMarks() {
-    sgp::PanelItems& p = *w_->items;
+    sgp::SgpItemsPanel& p = *w_->items;
     SgpFixture::tipear(p, QStringLiteral("S/M"), QStringLiteral("Naranjas"), QStringLiteral("F-1"),
                        QStringLiteral("P"), QStringLiteral("10"));
     QVERIFY(clicEnCaja(p.btnCarga));

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "common/ItemLayout.h"
-#include "common/ItemsPanel.h"
+#include "editorkit/ItemLayout.h"
+#include "editorkit/ItemsPanel.h"
 
 // The goods items of a Form A page set or of a Form B: the entry boxes of boxes 6 to 10 (marks,
 // description, origin criterion, weight with its unit, invoices), the buttons that add, modify,
@@ -20,7 +20,7 @@ editors::ItemLayout layoutFormulario(const QString& table);
 
 using Unidad = editors::Unidad;
 
-class PanelItems : public editors::ItemsPanel {
+class SgpItemsPanel : public editors::ItemsPanel {
     Q_OBJECT
 public:
     struct Diseno {
@@ -36,8 +36,8 @@ public:
         bool ayudantes = true;
     };
 
-    PanelItems(editors::EditorWindow* editor, QWidget* page, const Diseno& diseno,
-               const QList<Unidad>* unidades);
+    SgpItemsPanel(editors::EditorWindow* editor, QWidget* page, const Diseno& diseno,
+                  const QList<Unidad>* unidades);
 
     ui::MultiLineBox* MarcaBulto = nullptr;
     ui::MultiLineBox* Descripcion = nullptr;

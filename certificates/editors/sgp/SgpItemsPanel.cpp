@@ -1,13 +1,13 @@
-#include "sgp/PanelItems.h"
+#include "sgp/SgpItemsPanel.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 
-#include "common/EditorWindow.h"
-#include "common/HeaderStore.h"
-#include "common/TextLines.h"
+#include "editorkit/EditorWindow.h"
+#include "editorkit/HeaderStore.h"
+#include "editorkit/TextLines.h"
 #include "shell/ModIni.h"
 #include "ui/ControlEvents.h"
 #include "ui/Cursor.h"
@@ -60,13 +60,13 @@ editors::ItemLayout layoutFormulario(const QString& table) {
     return layout;
 }
 
-PanelItems::PanelItems(editors::EditorWindow* editor, QWidget* page, const Diseno& diseno,
-                       const QList<Unidad>* unidades)
+SgpItemsPanel::SgpItemsPanel(editors::EditorWindow* editor, QWidget* page, const Diseno& diseno,
+                             const QList<Unidad>* unidades)
     : editors::ItemsPanel(editor, disenoComun()), diseno_(diseno), unidades_(unidades) {
     crear(page);
 }
 
-void PanelItems::crear(QWidget* page) {
+void SgpItemsPanel::crear(QWidget* page) {
     const QString& s = diseno_.sufijo;
     const auto rotulo = [page](const QString& text, int left, int top, int width) {
         auto* label = new QLabel(text, page);
@@ -157,7 +157,7 @@ void PanelItems::crear(QWidget* page) {
     }
     if (diseno_.limpiaDescripcion) {
         connect(ui::events(Descripcion), &ui::ControlEvents::LostFocus, this, [this] {
-            editor()->atrapar(QStringLiteral("Descripcion_LostFocus"),
+            editor()->trapped(QStringLiteral("Descripcion_LostFocus"),
                               [this] { Descripcion_LostFocus(); });
         });
     }
@@ -175,20 +175,20 @@ void PanelItems::crear(QWidget* page) {
     conectar();
 }
 
-QList<QWidget*> PanelItems::ordenDeFoco() const {
+QList<QWidget*> SgpItemsPanel::ordenDeFoco() const {
     return {MarcaBulto,  Descripcion, NroFechaFac, CriterioOrigen, Peso,
             cmbUnidades, btnCarga,    btnModif,    btnEliminar,    btnCancel};
 }
 
-editors::ItemLayout PanelItems::layout() const {
+editors::ItemLayout SgpItemsPanel::layout() const {
     return layoutFormulario(diseno_.tabla);
 }
 
-void PanelItems::cargarUnidades() {
+void SgpItemsPanel::cargarUnidades() {
     mostrarUnidades(*unidades_);
 }
 
-QStringList PanelItems::columnas(const editors::ItemRows::Row& row) const {
+QStringList SgpItemsPanel::columnas(const editors::ItemRows::Row& row) const {
     const double peso = row.values.value(kPeso).toDouble();
     return {
         texto(row.values.value(kMarcas)), texto(row.values.value(kDescripcion)),
@@ -197,12 +197,12 @@ QStringList PanelItems::columnas(const editors::ItemRows::Row& row) const {
         texto(row.values.value(kFactura))};
 }
 
-void PanelItems::Repaginar() {
+void SgpItemsPanel::Repaginar() {
     vb::DoEvents();
     items().repaginate();
 }
 
-bool PanelItems::validarItem(editors::ItemValues& values, bool alta) {
+bool SgpItemsPanel::validarItem(editors::ItemValues& values, bool alta) {
     Q_UNUSED(alta);
     if (MarcaBulto->Text().isEmpty()) {
         return rechazar(QStringLiteral("Debe ingresar Marca y Bultos."), MarcaBulto);
@@ -237,7 +237,7 @@ bool PanelItems::validarItem(editors::ItemValues& values, bool alta) {
     return true;
 }
 
-void PanelItems::limpiarEntrada() {
+void SgpItemsPanel::limpiarEntrada() {
     MarcaBulto->setText(QString());
     Descripcion->setText(QString());
     NroFechaFac->setText(QString());
@@ -245,7 +245,7 @@ void PanelItems::limpiarEntrada() {
     Peso->clear();
 }
 
-void PanelItems::mostrarItem(const editors::ItemValues& item) {
+void SgpItemsPanel::mostrarItem(const editors::ItemValues& item) {
     MarcaBulto->setText(texto(item.value(kMarcas)));
     Descripcion->setText(texto(item.value(kDescripcion)));
     NroFechaFac->setText(texto(item.value(kFactura)));
@@ -253,12 +253,12 @@ void PanelItems::mostrarItem(const editors::ItemValues& item) {
     mostrarNumero(Peso, item.value(kPeso));
 }
 
-void PanelItems::antesDeAgregar(editors::ItemValues& values) {
+void SgpItemsPanel::antesDeAgregar(editors::ItemValues& values) {
     values.insert(kCriterio, values.value(kCriterio).toString().trimmed());
 }
 
-void PanelItems::antesDeModificar(editors::ItemValues& values,
-                                  const editors::ItemRows::Picked& elegido) {
+void SgpItemsPanel::antesDeModificar(editors::ItemValues& values,
+                                     const editors::ItemRows::Picked& elegido) {
     // An item that grows gets its criterion trimmed, as an add does; one that keeps or loses
     // rows keeps it as typed.
     if (editors::cutItem(layout(), values).size() > elegido.keys.size()) {
@@ -266,12 +266,12 @@ void PanelItems::antesDeModificar(editors::ItemValues& values,
     }
 }
 
-QWidget* PanelItems::primeraCaja(bool edicion) const {
+QWidget* SgpItemsPanel::primeraCaja(bool edicion) const {
     Q_UNUSED(edicion);
     return MarcaBulto;
 }
 
-void PanelItems::unidadDesconocida(bool& cancel) {
+void SgpItemsPanel::unidadDesconocida(bool& cancel) {
     // An empty unit box while no item is being typed names no unit at all: after an add
     // the keyboard passes through it back to the marks.
     const bool sinItem = MarcaBulto->Text().isEmpty() && Descripcion->Text().isEmpty() &&
@@ -284,7 +284,7 @@ void PanelItems::unidadDesconocida(bool& cancel) {
     ui::MsgBox(QStringLiteral("Unidad desconocida, por favor verifique!"), ui::vbOKOnly);
 }
 
-void PanelItems::Descripcion_LostFocus() {
+void SgpItemsPanel::Descripcion_LostFocus() {
     limpiarDescripcion(Descripcion);
 }
 

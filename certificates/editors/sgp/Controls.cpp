@@ -1,4 +1,4 @@
-#include "sgp/Controles.h"
+#include "sgp/Controls.h"
 
 #include <QLabel>
 #include <QLineEdit>
