@@ -137,6 +137,22 @@ void Certificado_CAN::Campo_Validate(int index, bool& cancel) {
     }
 }
 
+void Certificado_CAN::CargarCertificado() {
+    aladi::EditorItemsNormas::CargarCertificado();
+    fechaCargada_ = campoTexto(7);
+}
+
+// F11 saves without the box being left, so its check on leaving is not enough: an impossible
+// date is never stored; one the certificate already held is kept as it is.
+bool Certificado_CAN::ValidarGuardado() {
+    if (campoTexto(7) == fechaCargada_ || vb::IsDate(campoTexto(7)))
+        return true;
+    ui::MsgBox(QStringLiteral("Ingrese una fecha valida!"), ui::vbCritical);
+    if (Campo(7)->isVisible())
+        Campo(7)->setFocus();
+    return false;
+}
+
 aladi::Formato Certificado_CAN::formato() const {
     return aladi::formatoCan();
 }

@@ -15,4 +15,10 @@ public:
 protected:
     aladi::Formato formato() const override;
     void Form_Load() override;
+    void CargarCertificado() override;
+    bool ValidarGuardado() override;
+
+private:
+    // The exporter's date (box 7) as the certificate was loaded.
+    QString fechaCargada_;
 };

@@ -89,6 +89,13 @@ void TestCertificadoCAN::nuevoNoGuardaHastaElPrimerGuardado() {
     asentar();
     QCOMPARE(script.last().prompt, QStringLiteral("Ingrese una fecha valida!"));
     QCOMPARE(QApplication::focusWidget(), w.Campo(7));
+    // F11 while the box still holds the impossible date stores nothing.
+    script.answer(ui::vbOK);
+    f_->pulsar(Qt::Key_F11);
+    asentar();
+    QCOMPARE(script.shown().size(), 2);
+    QCOMPARE(script.last().prompt, QStringLiteral("Ingrese una fecha valida!"));
+    QCOMPARE(f_->shell().count("SELECT COUNT(*) FROM CERTIFICADOS_CAN"), 0);
     w.setCampoTexto(7, QStringLiteral("1/2/04"));
     f_->pulsar(Qt::Key_F11);
     QTRY_COMPARE(f_->shell()
@@ -97,7 +104,7 @@ void TestCertificadoCAN::nuevoNoGuardaHastaElPrimerGuardado() {
                      .toString(),
                  QStringLiteral("8|Andino 1|1/2/04|") + QDate::currentDate().toString(Qt::ISODate));
     QCOMPARE(f_->shell().count("SELECT COUNT(*) FROM CERTIFICADOS"), 0);
-    QCOMPARE(script.shown().size(), 1);
+    QCOMPARE(script.shown().size(), 2);
 }
 
 void TestCertificadoCAN::cortesConPesoValorYUnidad_data() {

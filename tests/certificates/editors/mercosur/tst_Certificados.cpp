@@ -54,6 +54,7 @@ private Q_SLOTS:
     void typedNumbers_data();
     void typedNumbers();
     void entryBoxChecksAndCleanUp();
+    void unitTypedOverThePrompt();
     void pagingFollowsTitle_data();
     void pagingFollowsTitle();
     void normsGroupUngroupAndText();
@@ -297,6 +298,26 @@ void TestCertificados::entryBoxChecksAndCleanUp() {
     w.Fecha_Validate(cancel);
     QVERIFY(!cancel);
     QCOMPARE(script.pending(), 0);
+}
+
+// A clerk who tabs into the unit box and types a unit replaces its prompt: the typed name is the
+// box's whole text, accepted on leaving.
+void TestCertificados::unitTypedOverThePrompt() {
+    MercosurFixture f;
+    Certificados& w = f.abrir<Certificados>(1, kNro, false);
+    w.TabCarga->setTab(1);
+    QCOMPARE(w.cmbUnidades->currentText(), QStringLiteral("Seleccione una unidad"));
+    w.Peso->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), w.Peso);
+    QTest::keyClicks(w.Peso, QStringLiteral("2"));
+    QTest::keyClick(w.Peso, Qt::Key_Tab);
+    QTRY_VERIFY(w.cmbUnidades->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == w.cmbUnidades);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Kilogramos"));
+    QCOMPARE(w.cmbUnidades->currentText(), QStringLiteral("Kilogramos"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), w.Valor);
+    QCOMPARE(w.codigoUnidad(), QStringLiteral("KG"));
 }
 
 void TestCertificados::pagingFollowsTitle_data() {
