@@ -8,12 +8,18 @@ ComponentFixture::ComponentFixture(const QStringList& plugins, QChar decimalSepa
     : env_(std::make_unique<TestEnv>(decimalSeparator)) {
     // The programs register their components before their first start, so a component the
     // first start creates is found; the same order here.
+    problems_ << registerPlugins(plugins);
+    problems_ << first_run::prepare().problems;
+}
+
+QStringList registerPlugins(const QStringList& plugins) {
+    QStringList problems;
     for (const QString& plugin : plugins) {
         const automation::RegistrationResult r = automation::registerComponent(plugin);
         if (!r.ok)
-            problems_ << r.error;
+            problems << r.error;
     }
-    problems_ << first_run::prepare().problems;
+    return problems;
 }
 
 ComponentFixture::~ComponentFixture() {

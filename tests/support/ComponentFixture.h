@@ -64,3 +64,14 @@ private:
     std::map<QString, std::unique_ptr<SqlProbe>> probes_;
     QStringList problems_;
 };
+
+// Registers component plugins by path, as the programs do before their first start: what did
+// not register, one line each.
+QStringList registerPlugins(const QStringList& plugins);
+#ifdef COMEX_COMPONENT_PLUGINS
+// The plugins comex_component_test declared, for a test of the kit that needs the service
+// components on a data tree of its own making, without the first start.
+inline QStringList registerDeclaredPlugins() {
+    return registerPlugins(QStringLiteral(COMEX_COMPONENT_PLUGINS).split(u'|'));
+}
+#endif

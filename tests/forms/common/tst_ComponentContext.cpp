@@ -2,9 +2,9 @@
 // service objects, and the database access object a caller may lend.
 #include <QtTest/QTest>
 
+#include "ComponentFixture.h"
 #include "TestEnv.h"
 #include "automation/CreateObject.h"
-#include "automation/Registry.h"
 #include "formkit/ComponentContext.h"
 #include "vb/VbError.h"
 
@@ -24,10 +24,8 @@ private:
 private Q_SLOTS:
     void init() {
         env_ = std::make_unique<TestEnv>();
-        for (const QString& plugin : QStringLiteral(COMEX_COMPONENT_PLUGINS).split(u'|')) {
-            const automation::RegistrationResult r = automation::registerComponent(plugin);
-            QVERIFY2(r.ok, qPrintable(r.error));
-        }
+        const QStringList problems = registerDeclaredPlugins();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
     void cleanup() { env_.reset(); }

@@ -7,9 +7,9 @@
 #include <QSqlQuery>
 #include <QtTest/QTest>
 
+#include "ComponentFixture.h"
 #include "TestEnv.h"
 #include "automation/CreateObject.h"
-#include "automation/Registry.h"
 #include "caldoria/Frm_Preview.h"
 #include "caldoria/Mod_Main.h"
 #include "caldoria/Mod_Render.h"
@@ -48,10 +48,8 @@ private Q_SLOTS:
     void init() {
         // A point locale: "12,5" read by the locale's rules would be 125.
         env_ = std::make_unique<TestEnv>(u'.');
-        for (const QString& plugin : QStringLiteral(COMEX_COMPONENT_PLUGINS).split(u'|')) {
-            const automation::RegistrationResult r = automation::registerComponent(plugin);
-            QVERIFY2(r.ok, qPrintable(r.error));
-        }
+        const QStringList problems = registerDeclaredPlugins();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
         db.setDatabaseName(database());
         QVERIFY(db.open());

@@ -6,9 +6,9 @@
 #include <QSqlQuery>
 #include <QtTest/QTest>
 
+#include "ComponentFixture.h"
 #include "TestEnv.h"
 #include "automation/CreateObject.h"
-#include "automation/Registry.h"
 #include "formkit/ComponentContext.h"
 #include "formkit/FieldPositions.h"
 #include "ini/Ini.h"
@@ -70,10 +70,8 @@ private Q_SLOTS:
         // A comma locale: the point must not be read as a thousands separator, nor the comma
         // dropped.
         env_ = std::make_unique<TestEnv>(u',');
-        for (const QString& plugin : QStringLiteral(COMEX_COMPONENT_PLUGINS).split(u'|')) {
-            const automation::RegistrationResult r = automation::registerComponent(plugin);
-            QVERIFY2(r.ok, qPrintable(r.error));
-        }
+        const QStringList problems = registerDeclaredPlugins();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
         QDir().mkpath(env_->path(QStringLiteral("CFG")));
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
         db.setDatabaseName(database());

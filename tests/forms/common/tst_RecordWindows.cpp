@@ -7,10 +7,10 @@
 #include <QtTest/QTest>
 #include <optional>
 
+#include "ComponentFixture.h"
 #include "InsertStation.h"
 #include "TestEnv.h"
 #include "TestHelpers.h"
-#include "automation/Registry.h"
 #include "formkit/Consultas.h"
 #include "formkit/Controls.h"
 #include "formkit/NewRecordDialog.h"
@@ -183,10 +183,8 @@ private:
 private Q_SLOTS:
     void init() {
         env_ = std::make_unique<TestEnv>();
-        for (const QString& plugin : QStringLiteral(COMEX_COMPONENT_PLUGINS).split(u'|')) {
-            const automation::RegistrationResult r = automation::registerComponent(plugin);
-            QVERIFY2(r.ok, qPrintable(r.error));
-        }
+        const QStringList problems = registerDeclaredPlugins();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
         fixture_ = Fixture();
         fixture = &fixture_;
         const QString file = env_->path(QStringLiteral("fichas.mdb"));

@@ -4,11 +4,11 @@
 #include <QSet>
 #include <QtTest/QTest>
 
+#include "ComponentFixture.h"
 #include "InsertStation.h"
 #include "OtherProgram.h"
 #include "TestEnv.h"
 #include "TestHelpers.h"
-#include "automation/Registry.h"
 #include "formkit/Consultas.h"
 #include "formkit/TimeKeyedInsert.h"
 #include "vb/VbError.h"
@@ -55,10 +55,8 @@ private:
 private Q_SLOTS:
     void init() {
         env_ = std::make_unique<TestEnv>();
-        for (const QString& plugin : QStringLiteral(COMEX_COMPONENT_PLUGINS).split(u'|')) {
-            const automation::RegistrationResult r = automation::registerComponent(plugin);
-            QVERIFY2(r.ok, qPrintable(r.error));
-        }
+        const QStringList problems = registerDeclaredPlugins();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
         TestEnv::writeFile(file(), QByteArray());  // an empty database file
         db_ = insertstation::connect(file());
         insertstation::createTable(db_);
