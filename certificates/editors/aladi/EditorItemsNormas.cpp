@@ -133,6 +133,8 @@ EditorItemsNormas::EditorItemsNormas(const Diseno& diseno)
       tabla_(diseno.tabla),
       campos_(diseno.campos) {
     version().setTablaCabecera(tabla_);
+    // The ALADI and CAN saves leave the focus where it was; only the Mercosur save moves on.
+    tabTrasGuardar_ = false;
     // The title stands inside the window, right-aligned over the date.
     ui::setGeometryTwips(lblTitulo, 2000, 0, 10135, 375);
     paginas_ = crearPestanas(

@@ -45,6 +45,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void nuevoNoGuardaHastaElPrimerGuardado();
+    void f11DejaElFocoEnLaCaja();
     void cortesConPesoValorYUnidad_data();
     void cortesConPesoValorYUnidad();
     void numeroControladoEsElGuardado_data();
@@ -105,6 +106,20 @@ void TestCertificadoCAN::nuevoNoGuardaHastaElPrimerGuardado() {
                  QStringLiteral("8|Andino 1|1/2/04|") + QDate::currentDate().toString(Qt::ISODate));
     QCOMPARE(f_->shell().count("SELECT COUNT(*) FROM CERTIFICADOS"), 0);
     QCOMPARE(script.shown().size(), 2);
+}
+
+// F11 in the last header box saves and leaves the clerk where they were typing.
+void TestCertificadoCAN::f11DejaElFocoEnLaCaja() {
+    Certificado_CAN& w = comoCan(f_->nuevo(8, QStringLiteral("Foco")));
+    w.Obs->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Obs));
+    QTest::keyClicks(w.Obs, QStringLiteral("nota"));
+    f_->pulsar(Qt::Key_F11);
+    asentar();
+    QTRY_COMPARE(f_->shell().count("SELECT COUNT(*) FROM CERTIFICADOS_CAN"), 1);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Obs));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" mas"));
+    QCOMPARE(w.Obs->Text(), QStringLiteral("nota mas"));
 }
 
 void TestCertificadoCAN::cortesConPesoValorYUnidad_data() {
