@@ -10,7 +10,7 @@ namespace caldoria {
 
 namespace {
 
-forms::RecordListDesign design() {
+forms::RecordListDesign listDesign() {
     return {
         .name = "Frm_CaldoriaLista",
         .title = QStringLiteral("Certificados de Origen"),
@@ -45,7 +45,7 @@ forms::RecordListDesign design() {
 
 }  // namespace
 
-Frm_CaldoriaLista::Frm_CaldoriaLista() : forms::RecordList(design()) {}
+Frm_CaldoriaLista::Frm_CaldoriaLista() : forms::RecordList(listDesign()) {}
 
 bool Frm_CaldoriaLista::refill() {
     return CargarListaCertificados();

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kCeoBorraWidth = 5985 - 90;
 
-forms::RecordDeletionDesign design() {
+forms::RecordDeletionDesign deletionDesign() {
     return {
         .name = "Frm_CeoBorra",
         .title = QStringLiteral("Certificados de Origen"),
@@ -34,7 +34,7 @@ forms::RecordDeletionDesign design() {
 
 }  // namespace
 
-Frm_CeoBorra::Frm_CeoBorra() : forms::RecordDeletion(design()) {}
+Frm_CeoBorra::Frm_CeoBorra() : forms::RecordDeletion(deletionDesign()) {}
 
 forms::RecordList& Frm_CeoBorra::list() {
     return ui::defaultInstance<Frm_CaldoriaLista>();

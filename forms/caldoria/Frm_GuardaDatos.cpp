@@ -23,7 +23,7 @@ namespace {
 constexpr int kGuardaDatosWidth = 4680 - 90;
 const QString kCreando = QStringLiteral("Creando");
 
-forms::NewRecordDialogDesign design() {
+forms::NewRecordDialogDesign newRecordDesign() {
     return {.name = "Frm_GuardaDatos",
             .title = QStringLiteral("Certificados de Origen"),
             .width = kGuardaDatosWidth,
@@ -48,7 +48,7 @@ void anunciarClave(const QString& key) {
 
 }  // namespace
 
-Frm_GuardaDatos::Frm_GuardaDatos() : forms::NewRecordDialog(design()) {
+Frm_GuardaDatos::Frm_GuardaDatos() : forms::NewRecordDialog(newRecordDesign()) {
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     ui::setGeometryTwips(frame, 120, 780, kGuardaDatosWidth - 240, 2880);

@@ -19,7 +19,7 @@ namespace {
 constexpr int kGuardaDatosWidth = 6600;
 const QString kCreando = QStringLiteral("Creando");
 
-forms::NewRecordDialogDesign design() {
+forms::NewRecordDialogDesign newRecordDesign() {
     return {.name = "Frm_GuardaDatos",
             .title = QStringLiteral("Pirelda"),
             .width = kGuardaDatosWidth,
@@ -31,7 +31,7 @@ forms::NewRecordDialogDesign design() {
 
 }  // namespace
 
-Frm_GuardaDatos::Frm_GuardaDatos() : forms::NewRecordDialog(design()) {
+Frm_GuardaDatos::Frm_GuardaDatos() : forms::NewRecordDialog(newRecordDesign()) {
     etiqueta(this, QStringLiteral("Nombre Descriptivo:"), 240, 840, 6000, 240);
     Txt_Descripcion = caja(this, "Txt_Descripcion", 240, 1080, 6120, 300);
     etiqueta(this, QStringLiteral("Destinación de Exportación / Importación Nº"), 240, 1440, 6000,

@@ -8,7 +8,7 @@ namespace pirelda {
 
 namespace {
 
-forms::RecordDeletionDesign design() {
+forms::RecordDeletionDesign deletionDesign() {
     return {
         .name = "Frm_PireldaBorra",
         .title = QStringLiteral("Pirelda"),
@@ -31,7 +31,7 @@ forms::RecordDeletionDesign design() {
 
 }  // namespace
 
-Frm_PireldaBorra::Frm_PireldaBorra() : forms::RecordDeletion(design()) {}
+Frm_PireldaBorra::Frm_PireldaBorra() : forms::RecordDeletion(deletionDesign()) {}
 
 forms::RecordList& Frm_PireldaBorra::list() {
     return ui::defaultInstance<Frm_PireldaLista>();

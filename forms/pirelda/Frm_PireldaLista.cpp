@@ -10,7 +10,7 @@ namespace pirelda {
 
 namespace {
 
-forms::RecordListDesign design() {
+forms::RecordListDesign listDesign() {
     return {
         .name = "Frm_PireldaLista",
         .title = QStringLiteral("Pirelda"),
@@ -46,7 +46,7 @@ forms::RecordListDesign design() {
 
 }  // namespace
 
-Frm_PireldaLista::Frm_PireldaLista() : forms::RecordList(design()) {}
+Frm_PireldaLista::Frm_PireldaLista() : forms::RecordList(listDesign()) {}
 
 bool Frm_PireldaLista::refill() {
     return LlenarLista();
