@@ -105,9 +105,9 @@ void TerminarPrograma() {
 bool IniciarPrograma(const QString& name, const QString& folder) {
     if (iniciador())
         return iniciador()(name, folder);
-    QString program = paths::resolve(paths::join(folder, name));
-    if (!QFileInfo(program).isExecutable())
-        program = paths::join(QCoreApplication::applicationDirPath(), name);
+    // Only the installed programs are started: the data tree is the clerks' (often an office's
+    // shared folder), and a file anybody could put there must not run on every station.
+    const QString program = paths::join(QCoreApplication::applicationDirPath(), name);
     if (!QFileInfo(program).isExecutable())
         return false;
     return QProcess::startDetached(program, {}, paths::resolve(folder));

@@ -37,8 +37,8 @@ void Main();
 
 // Ends the program at once (Esc, closing the window).
 void TerminarPrograma();
-// Starts a program without waiting for it: the executable `name` looked for in `folder`,
-// then beside the launcher, run with no arguments in `folder`. False when it did not start.
+// Starts a program without waiting for it: the installed executable `name`, beside the
+// launcher, run with no arguments in `folder`. False when it did not start.
 bool IniciarPrograma(const QString& name, const QString& folder);
 
 // For tests: what ending the program and starting a program do instead.
