@@ -25,8 +25,8 @@ namespace {
 // the norms, which are laid out in lines of their own.
 struct Texto {
     const char* campo;
-    const char* columna;  // nullptr: the article page or the norms
-    double ancho, alto;   // millimetres
+    const char* columna;   // nullptr: the article page or the norms
+    double width, height;  // millimetres
 };
 constexpr Texto kTextos[] = {{"ProdFinExp", "ProdFinExp", 96.5, 16},
                              {"Importador", "Importador", 96.5, 14},
@@ -44,36 +44,36 @@ constexpr Texto kTextos[] = {{"ProdFinExp", "ProdFinExp", 96.5, 16},
                              {"DeclAcuerdo", "DeclAcuerdo", 91.5, 11},
                              {"Fecha", "Fecha", 77.5, 4.5}};
 
-const QString kFuente = QStringLiteral("Courier");
-constexpr double kPuntos = 10;
+const QString kFont = QStringLiteral("Courier");
+constexpr double kPoints = 10;
 
-struct EnCaja {
-    QString texto;
-    QString puntos;
+struct Fitted {
+    QString text;
+    QString points;
 };
 
 // A box's text as it goes on the form: its lines broken at blanks to the box's width, in the
 // form's size, or smaller when that is what it takes to keep every typed character inside
 // the box and off its neighbours.
-EnCaja ajustarACaja(const QString& texto, double ancho, double alto) {
-    QString plain = texto;
+Fitted fitToBox(const QString& text, double width, double height) {
+    QString plain = text;
     plain.replace(vb::vbCrLf, QStringLiteral("\n"));
     plain.replace(u'\r', u'\n');
-    QStringList parrafos = plain.split(u'\n');
-    while (parrafos.size() > 1 && parrafos.last().trimmed().isEmpty())
-        parrafos.removeLast();
-    EnCaja result;
-    for (double puntos = kPuntos; puntos >= 1; puntos -= 0.5) {
-        const printing::TextMeasure measure(printing::makeFont(kFuente, puntos));
-        const int porLinea = std::max(1, int(ancho / measure.widthMm(QStringLiteral("M"))));
+    QStringList paragraphs = plain.split(u'\n');
+    while (paragraphs.size() > 1 && paragraphs.last().trimmed().isEmpty())
+        paragraphs.removeLast();
+    Fitted result;
+    for (double points = kPoints; points >= 1; points -= 0.5) {
+        const printing::TextMeasure measure(printing::makeFont(kFont, points));
+        const int perLine = std::max(1, int(width / measure.widthMm(QStringLiteral("M"))));
         QStringList lines;
-        for (const QString& parrafo : std::as_const(parrafos))
-            lines << partirEnPalabras(parrafo, porLinea);
-        bool cabe = double(lines.size()) * measure.lineHeightMm() <= alto;
+        for (const QString& paragraph : std::as_const(paragraphs))
+            lines << partirEnPalabras(paragraph, perLine);
+        bool fits = double(lines.size()) * measure.lineHeightMm() <= height;
         for (const QString& line : std::as_const(lines))
-            cabe = cabe && measure.widthMm(line) <= ancho;
-        result = {lines.join(vb::vbCrLf), QString::number(puntos)};
-        if (cabe)
+            fits = fits && measure.widthMm(line) <= width;
+        result = {lines.join(vb::vbCrLf), QString::number(points)};
+        if (fits)
             break;
     }
     return result;
@@ -103,12 +103,12 @@ void imprimirPagina(const QString& codigo, const QStringList& textos) {
     for (int i = 0; i < textos.size(); ++i) {
         const ConfigCampo where = UbicacionCampo(codigo + QString::fromLatin1(kTextos[i].campo));
         QString text = textos.at(i), x = posicion(where.ValorX + c.XOffset),
-                y = posicion(where.ValorY + c.YOffset), font = kFuente,
-                size = QString::number(kPuntos), orientation;
-        if (kTextos[i].ancho > 0) {
-            EnCaja enCaja = ajustarACaja(text, kTextos[i].ancho, kTextos[i].alto);
-            text = enCaja.texto;
-            size = enCaja.puntos;
+                y = posicion(where.ValorY + c.YOffset), font = kFont,
+                size = QString::number(kPoints), orientation;
+        if (kTextos[i].width > 0) {
+            Fitted fitted = fitToBox(text, kTextos[i].width, kTextos[i].height);
+            text = fitted.text;
+            size = fitted.points;
         }
         doc.call(
             QStringLiteral("SET_AgregoTexto"),

@@ -1195,6 +1195,20 @@ private Q_SLOTS:
                 for (const printing::PrintedItem& item : std::as_const(page.items))
                     QVERIFY2(item.fontSize == 10.0, qPrintable(item.text));
         }
+        const QString keep = qEnvironmentVariable("COMEX_SCREENSHOTS");
+        if (!keep.isEmpty()) {
+            script.answer(ui::vbOK);  // saved
+            printFromEntry(0, 1, 1);
+            const QStringList pdfs =
+                QDir(env_->pdfDir()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
+            QVERIFY(!pdfs.isEmpty());
+            const QString folder = QStringLiteral(COMEX_TEST_SCREENSHOT_DIR "/caldoria");
+            QDir().mkpath(folder);
+            const QString name =
+                folder + QStringLiteral("/boxes %1.pdf").arg(QTest::currentDataTag());
+            QFile::remove(name);
+            QFile::copy(QDir(env_->pdfDir()).filePath(pdfs.first()), name);
+        }
     }
 };
 
