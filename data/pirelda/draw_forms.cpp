@@ -3,7 +3,9 @@
 // positions always agree. Not part of the build; after changing the layout:
 //   g++ -std=c++20 -fPIC draw_forms.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_forms
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_forms data/pirelda
-// Millimetres from the picture's top-left corner; a field's Y is the top of its text.
+// Millimetres from the picture's top-left corner; a field's Y is the top of its text. The print
+// library places texts at whole millimetres, so every position is whole: a line pitch with
+// decimals would be rounded into uneven steps, lines touching one another and the rules.
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -66,7 +68,7 @@ struct Sheet {
     void check(const QString& key, double x, double y, const QString& label) {
         p.drawRect(QRectF(x, y - 0.2, 3.6, 3.6));
         text(x + 5, y + 0.4, label);
-        position(key, x + 0.85, y);
+        position(key, x + 1, y);
     }
     void position(const QString& key, double x, double y) {
         rows << QStringLiteral(
@@ -125,14 +127,14 @@ void firstPage(Sheet& s) {
     s.field("TxtOtraDoc", 2, 32, 176, 60, QStringLiteral("Otra documentación:"));
 
     s.frame(0.5, 186, kWidth - 1, 69, QStringLiteral("TEXTO"));
-    s.text(2, 192.6, QStringLiteral("Señor/a Jefe/a de:"), 6.5, true);
+    s.text(2, 191.6, QStringLiteral("Señor/a Jefe/a de:"), 6.5, true);
     for (int n = 1; n <= 15; ++n) {
-        const double y = 192 + (n - 1) * 3.9;
+        const double y = 191 + (n - 1) * 4;
         const double x = n == 1 ? 25 : 3;
         s.field(QStringLiteral("AnxLine%1").arg(n), 0, x, y, n == 1 ? 78 : 89, QString());
     }
-    s.text(120, 251.2, QStringLiteral("Cantidad de hojas:"), 6.5, true);
-    s.position("TotPages", 142, 250.6);
+    s.text(120, 251.6, QStringLiteral("Cantidad de hojas:"), 6.5, true);
+    s.position("TotPages", 142, 251);
 }
 
 void continuation(Sheet& s) {
@@ -144,7 +146,7 @@ void continuation(Sheet& s) {
     s.field("AnxContDe", 140, 146, 26, 3, QStringLiteral("de"));
     s.frame(0.5, 36, kWidth - 1, 219, QStringLiteral("TEXTO (continuación)"));
     for (int n = 1; n <= 25; ++n)
-        s.field(QStringLiteral("AnxContLine%1").arg(n), 0, 3, 43 + (n - 1) * 8.4, 89, QString());
+        s.field(QStringLiteral("AnxContLine%1").arg(n), 0, 3, 43 + (n - 1) * 8, 89, QString());
 }
 
 }  // namespace

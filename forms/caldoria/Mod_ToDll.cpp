@@ -5,6 +5,8 @@
 #include "caldoria/Mod_Main.h"
 #include "caldoria/Mod_Render.h"
 #include "caldoria/frmDsdHst.h"
+#include "printing/FontMap.h"
+#include "printing/PrintedDocument.h"
 #include "ui/MsgBox.h"
 #include "vb/Constants.h"
 #include "vb/VbError.h"
@@ -18,25 +20,64 @@ namespace {
 
 // The fifteen printed fields in the order the form is filled: thirteen columns of the
 // certificate's row, among them the article block and the norms, which no column holds.
+// A box's room runs from its text's place to the box's right and bottom rules (less a margin,
+// and the half millimetre the library may round the place by); 0 for the article block and
+// the norms, which are laid out in lines of their own.
 struct Texto {
     const char* campo;
-    const char* columna;  // nullptr: the article page or the norms
+    const char* columna;   // nullptr: the article page or the norms
+    double width, height;  // millimetres
 };
-constexpr Texto kTextos[] = {{"ProdFinExp", "ProdFinExp"},
-                             {"Importador", "Importador"},
-                             {"Consignatario", "Consignatario"},
-                             {"PuertoEmbarque", "PuertoEmbarque"},
-                             {"PaisDest", "Paisdest"},
-                             {"MedioTransp", "MedioTransp"},
-                             {"FactComer", "FactComer"},
-                             {"FcNro", "FcNro"},
-                             {"FcFecha", "FcFecha"},
-                             {"SubGlobalPag", nullptr},
-                             {"NroOrden", nullptr},
-                             {"Observaciones", "Observaciones"},
-                             {"DeclProdFin", "DeclProdFin"},
-                             {"DeclAcuerdo", "DeclAcuerdo"},
-                             {"Fecha", "Fecha"}};
+constexpr Texto kTextos[] = {{"ProdFinExp", "ProdFinExp", 96.5, 16},
+                             {"Importador", "Importador", 96.5, 14},
+                             {"Consignatario", "Consignatario", 96.5, 14},
+                             {"PuertoEmbarque", "PuertoEmbarque", 44.5, 15},
+                             {"PaisDest", "Paisdest", 43.5, 15},
+                             {"MedioTransp", "MedioTransp", 43.5, 15},
+                             {"FactComer", "FactComer", 44.5, 5},
+                             {"FcNro", "FcNro", 36.5, 4.5},
+                             {"FcFecha", "FcFecha", 32.5, 5},
+                             {"SubGlobalPag", nullptr, 0, 0},
+                             {"NroOrden", nullptr, 0, 0},
+                             {"Observaciones", "Observaciones", 186.5, 19},
+                             {"DeclProdFin", "DeclProdFin", 91.5, 5},
+                             {"DeclAcuerdo", "DeclAcuerdo", 91.5, 11},
+                             {"Fecha", "Fecha", 77.5, 4.5}};
+
+const QString kFont = QStringLiteral("Courier");
+constexpr double kPoints = 10;
+
+struct Fitted {
+    QString text;
+    QString points;
+};
+
+// A box's text as it goes on the form: its lines broken at blanks to the box's width, in the
+// form's size, or smaller when that is what it takes to keep every typed character inside
+// the box and off its neighbours.
+Fitted fitToBox(const QString& text, double width, double height) {
+    QString plain = text;
+    plain.replace(vb::vbCrLf, QStringLiteral("\n"));
+    plain.replace(u'\r', u'\n');
+    QStringList paragraphs = plain.split(u'\n');
+    while (paragraphs.size() > 1 && paragraphs.last().trimmed().isEmpty())
+        paragraphs.removeLast();
+    Fitted result;
+    for (double points = kPoints; points >= 1; points -= 0.5) {
+        const printing::TextMeasure measure(printing::makeFont(kFont, points));
+        const int perLine = std::max(1, int(width / measure.widthMm(QStringLiteral("M"))));
+        QStringList lines;
+        for (const QString& paragraph : std::as_const(paragraphs))
+            lines << partirEnPalabras(paragraph, perLine);
+        bool fits = double(lines.size()) * measure.lineHeightMm() <= height;
+        for (const QString& line : std::as_const(lines))
+            fits = fits && measure.widthMm(line) <= width;
+        result = {lines.join(vb::vbCrLf), QString::number(points)};
+        if (fits)
+            break;
+    }
+    return result;
+}
 
 // A position as the print library reads it: "." as the decimal point in every locale.
 QString posicion(double millimetres) {
@@ -62,8 +103,13 @@ void imprimirPagina(const QString& codigo, const QStringList& textos) {
     for (int i = 0; i < textos.size(); ++i) {
         const ConfigCampo where = UbicacionCampo(codigo + QString::fromLatin1(kTextos[i].campo));
         QString text = textos.at(i), x = posicion(where.ValorX + c.XOffset),
-                y = posicion(where.ValorY + c.YOffset), font = QStringLiteral("Courier"),
-                size = QStringLiteral("10"), orientation;
+                y = posicion(where.ValorY + c.YOffset), font = kFont,
+                size = QString::number(kPoints), orientation;
+        if (kTextos[i].width > 0) {
+            Fitted fitted = fitToBox(text, kTextos[i].width, kTextos[i].height);
+            text = fitted.text;
+            size = fitted.points;
+        }
         doc.call(
             QStringLiteral("SET_AgregoTexto"),
             {Arg::byRef(text), Arg::byRef(x), Arg::byRef(y), Arg::byRef(font), Arg::byRef(size),

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcutEvent>
@@ -220,7 +221,12 @@ bool InputRouter::routeKey(QWidget* receiver, QKeyEvent* event) {
         }
     }
 
-    const int original = vbKeyAscii(event);
+    // Ctrl+Enter in a multi-line box types a line feed, not the Enter that moves on, so that
+    // an address can be typed on several lines; elsewhere it stays an Enter.
+    auto* lines = qobject_cast<QPlainTextEdit*>(receiver);
+    const bool lineFeed = lines && !lines->isReadOnly() && keyCode == vbKeyReturn &&
+                          event->modifiers().testFlag(Qt::ControlModifier);
+    const int original = lineFeed ? 10 : vbKeyAscii(event);
     int keyAscii = original;
     if (keyAscii != 0) {
         if (formSees) {
@@ -234,6 +240,15 @@ bool InputRouter::routeKey(QWidget* receiver, QKeyEvent* event) {
             if (keyAscii == 0 || !target) {
                 return true;
             }
+        }
+        if (lineFeed && keyAscii == 10) {
+            // The editor breaks the line for a plain Enter only.
+            QKeyEvent lineBreak(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
+                                QStringLiteral("\r"), event->isAutoRepeat());
+            passThrough_ = &lineBreak;
+            QCoreApplication::sendEvent(target, &lineBreak);
+            passThrough_ = nullptr;
+            return true;
         }
         if (keyAscii != original) {
             const QString text(QChar(static_cast<char16_t>(keyAscii)));

@@ -16,9 +16,11 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <cmath>
 
 #include "ComponentFixture.h"
+#include "FormBoxes.h"
 #include "LayoutCheck.h"
 #include "OtherProgram.h"
 #include "PireldaDriver.h"
@@ -1059,6 +1061,154 @@ private Q_SLOTS:
                  storedConsignee);
         QCOMPARE(value(QStringLiteral("SELECT Descripcion FROM CeoMercosur")).toString(),
                  QStringLiteral("compartido"));
+    }
+
+    // Ctrl+Enter breaks the line in a box of several lines, where Enter and Shift+Enter move
+    // on; the break is saved with the box and printed as two lines, one under the other.
+    void ctrlEnterBreaksTheLine() {
+        certificate(QStringLiteral("L-1"), 1);
+        printing::Recorder recorder;
+        ui::DialogScript script;
+        script.answer(ui::vbOK);  // saved by F11
+        script.answer(ui::vbOK);  // saved by F12
+        start();
+        // Looked at once the window is closed, so that a fault cannot leave it open.
+        QString typed;
+        bool stayed = false;
+        QStringList movedOn;
+        onShown("Frm_CargaDatos", [&](QWidget* entry) {
+            auto* port = child<QPlainTextEdit>(entry, "Txt_PuertoEmbarque");
+            port->setFocus();
+            QTest::keyClicks(port, QStringLiteral("Rosario"));
+            QTest::keyClick(port, Qt::Key_Return, Qt::ControlModifier);
+            QTest::keyClicks(port, QStringLiteral("Santa Fe"));
+            typed = port->toPlainText();
+            stayed = QApplication::focusWidget() == port;
+            for (const Qt::KeyboardModifiers moveOn : {Qt::NoModifier, Qt::ShiftModifier}) {
+                port->setFocus();
+                port->moveCursor(QTextCursor::End);
+                QTest::keyClick(port, Qt::Key_Return, moveOn);
+                movedOn << (QApplication::focusWidget() != port ? port->toPlainText()
+                                                                : QStringLiteral("stayed"));
+            }
+            key(entry, Qt::Key_F11);
+            onShown("frmDsdHst", [](QWidget* range) { key(range, Qt::Key_Return); });
+            key(entry, Qt::Key_F12);
+            key(entry, Qt::Key_Escape);
+        });
+        key(list(), Qt::Key_Return);
+        QCOMPARE(typed, QStringLiteral("Rosario\nSanta Fe"));
+        QVERIFY(stayed);
+        QCOMPARE(movedOn, QStringList(2, QStringLiteral("Rosario\nSanta Fe")));
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(value(QStringLiteral("SELECT PuertoEmbarque FROM CeoMercosur WHERE IdCeo = 'L-1'"))
+                     .toString(),
+                 QStringLiteral("Rosario\r\nSanta Fe"));
+        QCOMPARE(recorder.documents().size(), 1);
+        const printing::PrintedPage& page = recorder.documents().first().pages.first();
+        const printing::PrintedItem* first = printing::Recorder::find(page, "Rosario");
+        const printing::PrintedItem* second = printing::Recorder::find(page, "Santa Fe");
+        QVERIFY(first && second);
+        QCOMPARE(second->rect.left(), first->rect.left());
+        QCOMPARE(second->rect.top(), first->rect.bottom());
+    }
+
+    // Boxes 1 to 7 and 14 to 15 of the form, as a clerk fills them (an address on three
+    // lines, a port name) and filled to the most each takes at the form's size in the widest
+    // letters: on every model each value prints whole inside its box, no text over another.
+    void everyBoxStaysInside_data() {
+        QTest::addColumn<QStringList>("values");  // in the order of the boxes below
+        QTest::addColumn<bool>("formSize");       // all printed at the form's 10 points
+        QTest::newRow("as typed")
+            << QStringList{QStringLiteral("EXPORTADORA DEL SUR S.A.\r\nAv. Corrientes 1234, "
+                                          "piso 5\r\nBuenos Aires - Argentina"),
+                           QStringLiteral("IMPORTADORA PAULISTA LTDA.\r\nRua Augusta 500\r\n"
+                                          "Sao Paulo - Brasil"),
+                           QStringLiteral("A la orden"),
+                           QStringLiteral("Puerto de Buenos Aires, Argentina"),
+                           QStringLiteral("República Federativa del Brasil"),
+                           QStringLiteral("Camión, Ruta Nacional 14"),
+                           QStringLiteral("A-0001-00012345"),
+                           QStringLiteral("00012345"),
+                           QStringLiteral("15/03/2026"),
+                           QStringLiteral("Mercadería embarcada en dos camiones."),
+                           QStringLiteral("Argentina"),
+                           QStringLiteral("ACE 18 - Mercosur"),
+                           QStringLiteral("Buenos Aires, 15/03/2026")}
+            << true;
+        // Characters a line takes at 10 points times the lines the box has room for.
+        const int most[] = {45 * 4, 45 * 3, 45 * 3, 21 * 3, 20 * 3, 20 * 3, 21,
+                            17,     15,     88 * 4, 43,     43 * 2, 36};
+        QStringList full;
+        for (int b = 0; b < 13; ++b)
+            full << testing::wideText(most[b], b);
+        full[0] = testing::wideText(45, 1) + QStringLiteral("\r\n") + testing::wideText(45, 2) +
+                  QStringLiteral("\r\n") + testing::wideText(45, 3);
+        QTest::newRow("full") << full << false;
+    }
+    void everyBoxStaysInside() {
+        QFETCH(QStringList, values);
+        QFETCH(bool, formSize);
+        const struct {
+            const char* name;
+            const char* column;
+            QRectF mm;  // the area of the form the box's text owns
+        } boxes[] = {{"1", "ProdFinExp", testing::mmRect(0, 0, 100, 22)},
+                     {"2", "Importador", testing::mmRect(0, 22, 100, 20)},
+                     {"3", "Consignatario", testing::mmRect(0, 42, 100, 20)},
+                     {"4", "PuertoEmbarque", testing::mmRect(0, 62, 48, 22)},
+                     {"5", "PaisDest", testing::mmRect(48, 62, 47, 22)},
+                     {"6", "MedioTransp", testing::mmRect(95, 62, 47, 22)},
+                     {"7", "FactComer", testing::mmRect(142, 62, 48, 11.5)},
+                     {"7, Nº", "FcNro", testing::mmRect(142, 73.5, 48, 4.5)},
+                     {"7, fecha", "FcFecha", testing::mmRect(142, 78, 48, 6)},
+                     {"14", "Observaciones", testing::mmRect(0, 205, 190, 25)},
+                     {"15, producidas en", "DeclProdFin", testing::mmRect(0, 241, 95, 10.5)},
+                     {"15, acuerdo", "DeclAcuerdo", testing::mmRect(0, 253.5, 95, 15)},
+                     {"15, fecha", "Fecha", testing::mmRect(0, 268, 95, 5)}};
+        certificate(QStringLiteral("F-1"), 1);
+        QList<testing::FormBox> expected;
+        for (int b = 0; b < 13; ++b) {
+            sql(planillas(),
+                QStringLiteral("UPDATE CeoMercosur SET %1 = ? WHERE IdCeo = 'F-1'")
+                    .arg(QLatin1String(boxes[b].column)),
+                {values.at(b)});
+            expected << testing::FormBox{QString::fromUtf8(boxes[b].name), boxes[b].mm,
+                                         values.at(b)};
+        }
+        closeSql();
+        // The goods and the norms have their own lines and tests.
+        const QRectF goodsAndNorms = testing::mmRect(0, 84, 190, 121);
+        ui::DialogScript script;
+        for (int model = 0; model < 3; ++model) {
+            printing::Recorder recorder;
+            script.answer(ui::vbOK);  // saved
+            printFromEntry(model, 1, 1);
+            QCOMPARE(recorder.documents().size(), 1);
+            printing::PrintedPage page = recorder.documents().first().pages.first();
+            page.items.removeIf([&](const printing::PrintedItem& item) {
+                return goodsAndNorms.contains(item.rect.center());
+            });
+            const QString fault = testing::checkBoxes(page, expected);
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("model %1: ").arg(model) + fault));
+            if (formSize)
+                for (const printing::PrintedItem& item : std::as_const(page.items))
+                    QVERIFY2(item.fontSize == 10.0, qPrintable(item.text));
+        }
+        const QString keep = qEnvironmentVariable("COMEX_SCREENSHOTS");
+        if (!keep.isEmpty()) {
+            script.answer(ui::vbOK);  // saved
+            printFromEntry(0, 1, 1);
+            const QStringList pdfs =
+                QDir(env_->pdfDir()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
+            QVERIFY(!pdfs.isEmpty());
+            const QString folder = QStringLiteral(COMEX_TEST_SCREENSHOT_DIR "/caldoria");
+            QDir().mkpath(folder);
+            const QString name =
+                folder + QStringLiteral("/boxes %1.pdf").arg(QTest::currentDataTag());
+            QFile::remove(name);
+            QFile::copy(QDir(env_->pdfDir()).filePath(pdfs.first()), name);
+        }
     }
 };
 

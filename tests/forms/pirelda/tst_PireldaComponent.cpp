@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <cmath>
 
 #include "ComponentFixture.h"
@@ -24,6 +25,7 @@
 #include "TestHelpers.h"
 #include "paths/Paths.h"
 #include "printing/Printers.h"
+#include "printing/Recorder.h"
 #include "ui/DialogScript.h"
 #include "ui/MsgBox.h"
 #include "vb/VbError.h"
@@ -363,7 +365,8 @@ private Q_SLOTS:
         script.answer(ui::vbOK);
         run([&](QWidget* list) {
             createNote(list, QStringLiteral("rechazada"), [&](QWidget* entry) {
-                sql(QStringLiteral("CREATE TRIGGER rechazo BEFORE UPDATE ON Pirelda "
+                sql(
+                    QStringLiteral("CREATE TRIGGER rechazo BEFORE UPDATE ON Pirelda "
                                    "BEGIN SELECT RAISE(ABORT, 'escritura rechazada'); END"));
                 QTest::keyClicks(child<QLineEdit>(entry, "Txt_PresCuit"),
                                  QStringLiteral("20123456789"));
@@ -738,6 +741,57 @@ private Q_SLOTS:
                 qPrintable(QStringLiteral("%1 px in %2").arg(needed).arg(keys->columnWidth(0))));
             key(list, Qt::Key_Escape);
         });
+    }
+
+    // The note's text lines where a first start puts them, on the first page and on a
+    // continuation page: evenly spaced, and none touching the next.
+    void textLinesEvenlySpaced() {
+        ui::DialogScript script;
+        script.answer(ui::vbOK);  // saved
+        script.answer(ui::vbNo);  // no save before printing
+        script.type(QStringLiteral("1"));
+        printing::Recorder recorder;
+        run([&](QWidget* list) {
+            createNote(list, QStringLiteral("renglones"), [&](QWidget* entry) {
+                setTextOf(entry, lines(40));
+                key(entry, Qt::Key_F11);
+                onShown("Frm_Preview", [&](QWidget* preview) {
+                    pireldadriver::acceptPrintDialog(printing::pdfPrinterName());
+                    auto* close = child<QPushButton>(preview, "Cmd_Close");
+                    QTRY_VERIFY_WITH_TIMEOUT(close->isEnabled(), 60000);
+                    close->click();
+                });
+                key(entry, Qt::Key_F12);
+                key(entry, Qt::Key_Escape);
+            });
+            key(list, Qt::Key_Escape);
+        });
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(recorder.documents().size(), 1);
+        const QList<printing::PrintedPage>& pages = recorder.documents().first().pages;
+        QCOMPARE(pages.size(), 2);
+        for (int p = 0; p < 2; ++p) {
+            QList<QRectF> cells;
+            for (const printing::PrintedItem& item : pages.at(p).items)
+                if (item.kind == printing::PrintedItem::Text &&
+                    item.text.startsWith(QStringLiteral("renglon")))
+                    cells << item.rect;
+            QCOMPARE(cells.size(), p == 0 ? 15 : 25);
+            std::sort(cells.begin(), cells.end(),
+                      [](const QRectF& a, const QRectF& b) { return a.top() < b.top(); });
+            const double pitch = cells.at(1).top() - cells.at(0).top();
+            for (qsizetype i = 1; i < cells.size(); ++i) {
+                const QString where = QStringLiteral("page %1, line %2 at %3 mm, line %4 at %5 mm")
+                                          .arg(p + 1)
+                                          .arg(i)
+                                          .arg(cells.at(i - 1).top())
+                                          .arg(i + 1)
+                                          .arg(cells.at(i).top());
+                QVERIFY2(std::abs(cells.at(i).top() - cells.at(i - 1).top() - pitch) < 1e-6,
+                         qPrintable(where));
+                QVERIFY2(cells.at(i - 1).bottom() < cells.at(i).top(), qPrintable(where));
+            }
+        }
     }
 };
 
