@@ -124,7 +124,8 @@ endfunction()
 # holding one link, named after the library's folder (or the prefix given), to that folder.
 function(comex_include_root target)
     get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
-    if(ARGV1)
+    # ARGC, not ARGV1 alone: past ARGC, ARGV1 reads the calling function's second argument.
+    if(ARGC GREATER 1)
         set(folder "${ARGV1}")
     endif()
     set(root "${CMAKE_BINARY_DIR}/include/${target}")
