@@ -102,7 +102,8 @@ private Q_SLOTS:
 
     // Both stations have one note open; the other one saves first. Boxes only one of them
     // changed are kept from each; a box both changed is refused at the later save, which
-    // keeps the clerk's text on screen and the other station's on the server.
+    // keeps the clerk's text on screen and the other station's on the server. Texts with
+    // quotes and accents, and a box the server holds as Null, go as they are.
     void twoStationsSaveOneNote_data() {
         QTest::addColumn<QString>("theirBox");
         QTest::addColumn<QString>("theirText");
@@ -110,8 +111,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("storedDom");
         QTest::addColumn<QString>("storedTel");
         QTest::newRow("other boxes") << "Txt_PresTel"
-                                     << "4444-5555" << kSaved << "Calle Mía 1"
-                                     << "4444-5555";
+                                     << "O'Neil 4444-5555" << kSaved << "Calle Mía 1"
+                                     << "O'Neil 4444-5555";
         QTest::newRow("same box") << "Txt_PresDom"
                                   << "Calle Suya 2" << kChangedElsewhere << "Calle Suya 2"
                                   << "011-1234";
@@ -125,9 +126,9 @@ private Q_SLOTS:
         {
             db::Connection c;
             c.open(server_);
+            // The address box starts Null, as a note fresh from the new-note window has it.
             c.execute(QStringLiteral("INSERT INTO Pirelda (IdPirelda, Descripcion, Estado, "
-                                     "PresDom, PresTel) VALUES (?, 'compartida', 'Creando', "
-                                     "'Calle Vieja', '011-1234')"),
+                                     "PresTel) VALUES (?, 'compartida', 'Creando', '011-1234')"),
                       {kNote});
         }
         ui::DialogScript script;
