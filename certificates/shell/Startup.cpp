@@ -108,6 +108,22 @@ void AbrirConexion() {
         gSesion = std::make_unique<shell::DatabaseSession>(gConexion.filePath());
     }
     shell::VerificarBaseDeDatos(gConexion, gSesion.get());
+    AvisarSoloLectura();
+}
+
+void AvisarSoloLectura() {
+    // Said once, here: otherwise the clerk learns it from the first save that fails, after the
+    // typing, in SQLite's words.
+    if (!gConexion.refusesWrites()) {
+        return;
+    }
+    const QFileInfo file(gConexion.filePath());
+    ui::MsgBox(QStringLiteral("La base de datos \"%1\" es de solo lectura: se pueden consultar los "
+                              "certificados, pero no se guardará ningún cambio.\nPida permiso de "
+                              "escritura sobre el archivo y sobre la carpeta \"%2\".")
+                   .arg(QDir::toNativeSeparators(file.absoluteFilePath()),
+                        QDir::toNativeSeparators(file.absolutePath())),
+               ui::vbExclamation);
 }
 
 bool Main() {

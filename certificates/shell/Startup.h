@@ -31,6 +31,10 @@ void GuardarDSN();
 // connection string or "DSN=..."; RUTA_BASE then serves the report templates only), and
 // checks the database (creating the program's tables on an empty server database).
 void AbrirConexion();
+// Tells the clerk, once, that the database file takes no writes (SQLite opened it read-only or
+// refuses a write there), naming the file and its folder; the program goes on for reading. A
+// file another program has locked is not read-only and is not mentioned.
+void AvisarSoloLectura();
 // Key CONEXION of Config.ini: empty when the database is the file RUTA_BASE + BASE.
 QString conexionServidor();
 

@@ -35,6 +35,8 @@ const QString kOpen = QStringLiteral("db.Connection.Open");
 const QString kExecute = QStringLiteral("db.Connection.Execute");
 const QString kRecordset = QStringLiteral("db.Connection.OpenRecordset");
 const QString kTransaction = QStringLiteral("db.Connection.Transaction");
+// How long a statement on an SQLite file waits for another program's lock.
+constexpr int kBusyTimeoutMs = 5000;
 
 QString uniqueName(const void* owner) {
     static std::atomic<quint64> counter{0};
@@ -389,7 +391,7 @@ void Connection::openFile(const QString& dataSource, Mode mode) {
         }
         readOnly_ = mode == Mode::Read || !info.isWritable();
         db.setDatabaseName(path);
-        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
         if (readOnly_)
             options += QStringLiteral(";QSQLITE_OPEN_READONLY");
         db.setConnectOptions(options);
@@ -417,6 +419,34 @@ void Connection::openFile(const QString& dataSource, Mode mode) {
     filePath_ = path;
     backend_ = Backend::Sqlite;
     attachLinkedTables(*this);
+}
+
+bool Connection::refusesWrites() {
+    if (backend_ != Backend::Sqlite || !sqlite_ || inTransaction_)
+        return false;
+    if (sqlite3_db_readonly(sqlite_, "main") == 1)
+        return true;
+    // Setting the user version to the value it has dirties the first page, which needs the
+    // journal: the one write that shows whether the folder lets SQLite make it.
+    const int version = [this] {
+        sqlite3_stmt* read = nullptr;
+        int v = 0;
+        if (sqlite3_prepare_v2(sqlite_, "PRAGMA user_version", -1, &read, nullptr) == SQLITE_OK &&
+            sqlite3_step(read) == SQLITE_ROW)
+            v = sqlite3_column_int(read, 0);
+        sqlite3_finalize(read);
+        return v;
+    }();
+    sqlite3_busy_timeout(sqlite_, 0);
+    int rc = sqlite3_exec(sqlite_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        const QByteArray probe = "PRAGMA user_version = " + QByteArray::number(version);
+        rc = sqlite3_exec(sqlite_, probe.constData(), nullptr, nullptr, nullptr);
+        sqlite3_exec(sqlite_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_busy_timeout(sqlite_, kBusyTimeoutMs);
+    const int primary = rc & 0xff;
+    return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
 }
 
 void Connection::openOdbc(const QString& odbcString, Mode mode, const QStringList& secrets) {

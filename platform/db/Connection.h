@@ -64,6 +64,12 @@ public:
     Backend backend() const { return backend_; }
     SqlDialect dialect() const { return dialect_; }
     bool isReadOnly() const { return readOnly_; }
+    // An SQLite file that takes no writes, as SQLite itself answers: it opened the file read-only
+    // (the file or its folder refuses writing, or Mode::Read), or a write that changes nothing
+    // is refused (a folder where no journal can be made beside the file). A file another program
+    // holds locked is not read-only: the probe does not wait for the lock and answers false.
+    // Nothing in the file changes. False on ODBC and inside a transaction.
+    bool refusesWrites();
     // The database file of an SQLite connection; empty for ODBC.
     const QString& filePath() const { return filePath_; }
 

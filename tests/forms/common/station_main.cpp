@@ -2,9 +2,12 @@
 // component's own entry window, types a text over one box, presses F11 and writes the message
 // the window answered on its standard output. Usage:
 //   forms_station <note|origin> <db> <key> <box> <text>
-// <db> is the database file, or "-" for the connection string in COMEX_STATION_CONNECTION.
-// Or it creates records keyed by their moment in the kit tests' table, all from one second:
-//   forms_station insert <db> <yyyy-MM-ddTHH:mm:ss> <count> <name>
+// <db> is the database file, "-" for the connection string in COMEX_STATION_CONNECTION, or
+// "@" followed by a connection INI for the connection of entity PLANILLAS that the data-access
+// manager lends from that file, as the launcher hands it to the note form.
+// Or it creates records keyed by their moment, all from one second, in the kit tests' table
+// or in the note form's (through the insert its new-note window makes):
+//   forms_station <insert|insert-note> <db> <yyyy-MM-ddTHH:mm:ss> <count> <name>
 // It writes "ready", waits for its standard input to close (so that two stations start
 // together), then writes the key of each record it created.
 #include <QApplication>
@@ -35,6 +38,14 @@ void say(const QString& line) {
 }
 
 automation::Object connected(const QString& file) {
+    if (file.startsWith(u'@')) {
+        automation::Object manager = automation::CreateObject(QStringLiteral("Grendwall.GVMMain"));
+        manager.let(QStringLiteral("setParametersPath"), file.mid(1));
+        manager.call(QStringLiteral("LoadParameters"));
+        return manager
+            .call(QStringLiteral("getDataConnectionByEntity"), {QStringLiteral("PLANILLAS")})
+            .toObject();
+    }
     automation::Object db = automation::CreateObject(QStringLiteral("Plimsoy.clManejo"));
     db.let(QStringLiteral("CadenaConexion"),
            file == QLatin1String("-")
@@ -70,9 +81,13 @@ void save(Entry& entry, const QString& box, const QString& text) {
 }
 
 int insert(const QStringList& a) {
-    const automation::Object db = insertstation::connect(a.value(1));
-    const forms::TimeKeyedInsert records(db, insertstation::kTable, insertstation::kKey,
-                                         insertstation::kColumns);
+    const bool note = a.value(0) == QLatin1String("insert-note");
+    const automation::Object db = note ? connected(a.value(1)) : insertstation::connect(a.value(1));
+    const forms::TimeKeyedInsert records =
+        note ? forms::TimeKeyedInsert(db, QStringLiteral("Pirelda"), QStringLiteral("IdPirelda"),
+                                      {QStringLiteral("Descripcion"), QStringLiteral("Estado")})
+             : forms::TimeKeyedInsert(db, insertstation::kTable, insertstation::kKey,
+                                      insertstation::kColumns);
     const QDateTime when = QDateTime::fromString(a.value(2), Qt::ISODate);
     say(QStringLiteral("ready"));
     std::string ignored;
@@ -90,7 +105,7 @@ int insert(const QStringList& a) {
 
 int run(const QStringList& a) {
     const QString component = a.value(0);
-    if (component == QLatin1String("insert"))
+    if (component == QLatin1String("insert") || component == QLatin1String("insert-note"))
         return insert(a);
     QString key = a.value(2);
     if (component == QLatin1String("note")) {
