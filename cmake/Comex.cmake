@@ -124,7 +124,9 @@ endfunction()
 # holding one link, named after the library's folder (or the prefix given), to that folder.
 function(comex_include_root target)
     get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
-    if(ARGV1)
+    # ARGC, not ARGV1: a function called from another sees its caller's ARGV1 when given one
+    # argument, and would name the link after the caller's second argument ("SOURCES").
+    if(ARGC GREATER 1 AND NOT "${ARGV1}" STREQUAL "")
         set(folder "${ARGV1}")
     endif()
     set(root "${CMAKE_BINARY_DIR}/include/${target}")
