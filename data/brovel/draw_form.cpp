@@ -124,12 +124,14 @@ int main(int argc, char** argv) {
         {"Cantidad", "Cantidad", 3, 19},      {"TipoBulto", "Tipo bulto", 22, 20},
         {"Marca", "Marca", 42, 31},           {"Contenido", "Contenido", 73, 55},
         {"PesoBruto", "Peso bruto", 128, 34}, {"PesoNeto", "Peso neto", 162, 35}};
-    const double head = 117, first = 123;
+    const double head = 116.4, first = 123;
+    // The rows start a little above the texts' cells, so the capitals sit inside the lines.
+    const double rowTop = first - 0.6;
     for (const Column& c : columns) {
         s.box(c.x, head, c.w, 6);
         s.text(c.x + 1, head + 4.2, QString::fromUtf8(c.title), 7, true);
         for (int j = 0; j < 8; ++j)
-            s.p.drawRect(QRectF(c.x, first + 5 * j, c.w, 5));
+            s.p.drawRect(QRectF(c.x, rowTop + 5 * j, c.w, 5));
         key((QStringLiteral("ItemsPrimero") + QString::fromLatin1(c.key)).toLatin1().constData(),
             c.x + 1.5, first + 0.3);
     }

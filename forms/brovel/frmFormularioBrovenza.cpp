@@ -62,6 +62,8 @@ ui::MultiLineBox* multiLine(QWidget* parent, const char* name, int x, int y, int
     b->setFont(courier());
     b->setWordWrap(false);
     b->setTabChangesFocus(true);
+    // Lines never wrap (each is limited on its own), so a longer pasted line is scrolled to.
+    b->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ui::setGeometryTwips(b, x, y, w, h);
     return b;
 }
@@ -148,27 +150,27 @@ frmFormularioBrovenza::frmFormularioBrovenza() {
     label(frame, QStringLiteral("Registro N°:"), 6000, 1140, 1300);
     txtDespachanteNumeroRegistro = box(frame, "txtDespachanteNumeroRegistro", 22, 7400, 1140, 2600);
     label(frame, QStringLiteral("Solicita:"), 240, 1560, 2400);
-    txtSolicita = multiLine(frame, "txtSolicita", 2700, 1560, 7900, 600);
+    txtSolicita = multiLine(frame, "txtSolicita", 2700, 1560, 7900, 780);
     lblSolictaCaracteres = new QLabel(frame);
     lblSolictaCaracteres->setObjectName(QStringLiteral("lblSolictaCaracteres"));
     lblSolictaCaracteres->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui::setGeometryTwips(lblSolictaCaracteres, 10620, 1560, 480, 255);
-    label(frame, QStringLiteral("Motivo de la Solicitud:"), 240, 2280, 2400);
-    txtMotivoSolicitud = box(frame, "txtMotivoSolicitud", 62, 2700, 2280, 7000);
-    label(frame, QStringLiteral("Datos de Mercadería"), 240, 2760, 3000, true);
-    label(frame, QStringLiteral("Conocimiento/Guía Aérea N°:"), 240, 3180, 2400);
+    label(frame, QStringLiteral("Motivo de la Solicitud:"), 240, 2460, 2400);
+    txtMotivoSolicitud = box(frame, "txtMotivoSolicitud", 62, 2700, 2460, 7000);
+    label(frame, QStringLiteral("Datos de Mercadería"), 240, 2940, 3000, true);
+    label(frame, QStringLiteral("Conocimiento/Guía Aérea N°:"), 240, 3360, 2400);
     txtDatosMercaderiaConocimiento =
-        box(frame, "txtDatosMercaderiaConocimiento", 8, 2700, 3180, 1300);
-    label(frame, QStringLiteral("Registro N°:"), 6000, 3180, 1300);
-    txtDatosMercarderiaRegistro = box(frame, "txtDatosMercarderiaRegistro", 19, 7400, 3180, 2400);
-    label(frame, QStringLiteral("Buque/Avión:"), 240, 3600, 2400);
-    txtBuque = box(frame, "txtBuque", 16, 2700, 3600, 2100);
-    label(frame, QStringLiteral("Bandera:"), 6000, 3600, 1300);
-    txtBandera = box(frame, "txtBandera", 43, 7400, 3600, 3600);
-    label(frame, QStringLiteral("Arribará/Arribó:"), 240, 4020, 2400);
-    txtArribara = box(frame, "txtArribara", 15, 2700, 4020, 2000);
-    label(frame, QStringLiteral("Zarpará/Zarpó:"), 6000, 4020, 1300);
-    txtZarpo = box(frame, "txtZarpo", 37, 7400, 4020, 3600);
+        box(frame, "txtDatosMercaderiaConocimiento", 8, 2700, 3360, 1300);
+    label(frame, QStringLiteral("Registro N°:"), 6000, 3360, 1300);
+    txtDatosMercarderiaRegistro = box(frame, "txtDatosMercarderiaRegistro", 19, 7400, 3360, 2400);
+    label(frame, QStringLiteral("Buque/Avión:"), 240, 3780, 2400);
+    txtBuque = box(frame, "txtBuque", 16, 2700, 3780, 2100);
+    label(frame, QStringLiteral("Bandera:"), 6000, 3780, 1300);
+    txtBandera = box(frame, "txtBandera", 43, 7400, 3780, 3600);
+    label(frame, QStringLiteral("Arribará/Arribó:"), 240, 4200, 2400);
+    txtArribara = box(frame, "txtArribara", 15, 2700, 4200, 2000);
+    label(frame, QStringLiteral("Zarpará/Zarpó:"), 6000, 4200, 1300);
+    txtZarpo = box(frame, "txtZarpo", 37, 7400, 4200, 3600);
 
     label(datos, QStringLiteral("Articulos"), 120, 120, 2000);
     grdItems = new ui::FlexGrid(datos);
@@ -191,14 +193,14 @@ frmFormularioBrovenza::frmFormularioBrovenza() {
     connect(cmdEliminarItem, &QToolButton::clicked, this, [this] { deleteSelectedItem(); });
 
     label(datos, QStringLiteral("Datos Adicionales:"), 120, 2640, 2000);
-    txtDatosAdicionales = multiLine(datos, "txtDatosAdicionales", 2160, 2640, 8400, 840);
+    txtDatosAdicionales = multiLine(datos, "txtDatosAdicionales", 2160, 2640, 8400, 1000);
     lblDatosAdicCaracteres = new QLabel(datos);
     lblDatosAdicCaracteres->setObjectName(QStringLiteral("lblDatosAdicCaracteres"));
     lblDatosAdicCaracteres->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui::setGeometryTwips(lblDatosAdicCaracteres, 10620, 2640, 480, 255);
 
     auto* resolucion = new QGroupBox(QStringLiteral("Resolución"), datos);
-    ui::setGeometryTwips(resolucion, 120, 3600, 11200, 1200);
+    ui::setGeometryTwips(resolucion, 120, 3720, 11200, 1100);
     label(resolucion, QStringLiteral("Fecha"), 120, 300, 700);
     txtResolucionFecha = box(resolucion, "txtResolucionFecha", 10, 840, 300, 1300);
     label(resolucion, QStringLiteral("Se DENIEGA"), 2300, 300, 1100);
@@ -224,7 +226,7 @@ frmFormularioBrovenza::frmFormularioBrovenza() {
     });
 
     auto* guarda = new QGroupBox(QStringLiteral("Designación del Guarda"), datos);
-    ui::setGeometryTwips(guarda, 120, 4920, 11200, 900);
+    ui::setGeometryTwips(guarda, 120, 4900, 11200, 900);
     label(guarda, QStringLiteral("Fecha"), 120, 300, 700);
     txtGuardaFecha = box(guarda, "txtGuardaFecha", 10, 840, 300, 1300);
     label(guarda, QStringLiteral("Pase al Guarda Sr."), 2300, 300, 1700);

@@ -13,6 +13,7 @@
 
 #include "ComponentFixture.h"
 #include "DialogDriver.h"
+#include "LayoutCheck.h"
 #include "PdfProbe.h"
 #include "TestHelpers.h"
 #include "brovel/clsABMBrovenza.h"
@@ -24,6 +25,7 @@
 #include "printing/Recorder.h"
 #include "ui/DialogScript.h"
 #include "ui/MsgBox.h"
+#include "ui/Twips.h"
 #include "vb/VbError.h"
 
 using automation::Object;
@@ -59,6 +61,17 @@ void key(QWidget* window, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
 void typeEnter(QWidget* window, const QString& text) {
     QTest::keyClicks(QApplication::focusWidget(), text);
     key(window, Qt::Key_Return);
+}
+
+// What a clerk could not read on the windows looked at, gathered while they are up.
+QStringList& layoutProblems() {
+    static QStringList found;
+    return found;
+}
+
+void lookAt(QWidget* window, const QString& name) {
+    testing::saveScreenshot(window, name);
+    layoutProblems() << LayoutCheck().problems(window);
 }
 
 QString focusName() {
@@ -261,7 +274,7 @@ private Q_SLOTS:
             key(list, Qt::Key_C, Qt::ControlModifier);
             key(list, Qt::Key_P, Qt::ControlModifier);
             key(list, Qt::Key_V, Qt::ControlModifier);
-            testing::saveScreenshot(list, QStringLiteral("brovel-list-empty"));
+            lookAt(list, QStringLiteral("brovel-list-empty"));
             key(list, Qt::Key_Escape);
         });
         QStringList prompts;
@@ -300,7 +313,7 @@ private Q_SLOTS:
                     typeEnter(editor, QStringLiteral("dato%1").arg(i));
                 QCOMPARE(focusName(), QStringLiteral("grdItems"));
                 QCOMPARE(child<QTabWidget>(editor, "SSTab1")->currentIndex(), 1);
-                testing::saveScreenshot(editor, QStringLiteral("brovel-editor-datos"));
+                lookAt(editor, QStringLiteral("brovel-editor-datos"));
                 onShown("frmFormularioBrovenzaItems", [](QWidget* dialog) {
                     QTRY_COMPARE(focusName(), QStringLiteral("txtCantidad"));
                     typeEnter(dialog, QStringLiteral("3"));
@@ -312,7 +325,7 @@ private Q_SLOTS:
                     key(dialog, Qt::Key_Return);
                     QCOMPARE(child<QLineEdit>(dialog, "txtBruto")->text(), QStringLiteral("12,50"));
                     typeEnter(dialog, QStringLiteral("11"));
-                    testing::saveScreenshot(dialog, QStringLiteral("brovel-item-dialog"));
+                    lookAt(dialog, QStringLiteral("brovel-item-dialog"));
                     QCOMPARE(focusName(), QStringLiteral("cmdAceptar"));
                     key(dialog, Qt::Key_Return);
                 });
@@ -326,10 +339,11 @@ private Q_SLOTS:
             QCOMPARE(grid->rowCount(), 3);
             QCOMPARE(grid->item(2, 1)->text(), QStringLiteral("10"));
             QCOMPARE(grid->item(2, 2)->text(), QStringLiteral("05/03/2024"));
-            testing::saveScreenshot(list, QStringLiteral("brovel-list"));
+            lookAt(list, QStringLiteral("brovel-list"));
             key(list, Qt::Key_Escape);
         });
         QCOMPARE(script.shown().size(), 0);
+        QVERIFY2(layoutProblems().isEmpty(), qPrintable(layoutProblems().join(u'\n')));
         const qint32 id = db().value<qint32>(
             QStringLiteral("SELECT id FROM solicitudesparticulares WHERE NumeroInterno = '10'"));
         const clsBrovenza saved = storage.GetById(id);
@@ -363,7 +377,7 @@ private Q_SLOTS:
                 QCOMPARE(child<QTableWidget>(editor, "grdItems")->rowCount(), 3);
                 key(editor, Qt::Key_S, Qt::ControlModifier);
                 QTRY_COMPARE(focusName(), QStringLiteral("txtNumeroInterno"));
-                testing::saveScreenshot(editor, QStringLiteral("brovel-editor-general"));
+                lookAt(editor, QStringLiteral("brovel-editor-general"));
                 QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8"));
                 key(editor, Qt::Key_S, Qt::ControlModifier);
             });
@@ -382,6 +396,7 @@ private Q_SLOTS:
             key(list, Qt::Key_Escape);
         });
         QCOMPARE(script.pending(), 0);
+        QVERIFY2(layoutProblems().isEmpty(), qPrintable(layoutProblems().join(u'\n')));
         QCOMPARE(script.shown().at(0).prompt, QStringLiteral("Debe ingresar el número interno."));
         QCOMPARE(script.shown().at(1).prompt,
                  QStringLiteral("¿Desea eliminar la solicitud particular N° 7?"));
@@ -423,6 +438,54 @@ private Q_SLOTS:
         editor->View(0, false);
         QCOMPARE(script.last().prompt, QStringLiteral("¿Desea guardar los cambios?"));
         QCOMPARE(script.last().title, QStringLiteral("Atención"));
+    }
+
+    // Dates normalised on leaving their box, the custody boxes exclusive, the focus painted
+    // in the component's colours, the page following the focus.
+    void editorBoxes() {
+        ui::DialogScript script;
+        script.answer(ui::vbNo);
+        auto* editor = new brovel::frmFormularioBrovenza;
+        onShown("frmFormularioBrovenza", [](QWidget* w) {
+            auto* numero = child<QLineEdit>(w, "txtNumeroInterno");
+            QTRY_COMPARE(QApplication::focusWidget(), numero);
+            QCOMPARE(numero->palette().color(QPalette::Base), ui::vbColor(0xC0E0FF));
+            key(w, Qt::Key_Return);
+            QCOMPARE(numero->palette().color(QPalette::Base), ui::vbColor(0xFFFFFF));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("05-03-2024"));
+            key(w, Qt::Key_Return);
+            QCOMPARE(child<QLineEdit>(w, "txtFecha")->text(), QStringLiteral("05/03/2024"));
+            auto* resolucion = child<QLineEdit>(w, "txtResolucionFecha");
+            resolucion->setFocus();
+            QCOMPARE(child<QTabWidget>(w, "SSTab1")->currentIndex(), 1);
+            QTest::keyClicks(resolucion, QStringLiteral("ayer"));
+            key(w, Qt::Key_Return);
+            QCOMPARE(resolucion->text(), QString());
+            auto* si = child<QCheckBox>(w, "chkCustodiaSi");
+            auto* no = child<QCheckBox>(w, "chkCustodiaNo");
+            si->setFocus();
+            QTest::keyClick(si, Qt::Key_Space);
+            QVERIFY(si->isChecked());
+            no->setFocus();
+            QTest::keyClick(no, Qt::Key_Space);
+            QVERIFY(no->isChecked());
+            QVERIFY(!si->isChecked());
+            // Enter on the last line of the additional data moves on.
+            auto* datos = child<QPlainTextEdit>(w, "txtDatosAdicionales");
+            datos->setFocus();
+            QTest::keyClicks(datos, QStringLiteral("uno"));
+            QTest::keyClick(datos, Qt::Key_Return);
+            QTest::keyClicks(datos, QStringLiteral("dos"));
+            QTest::keyClick(datos, Qt::Key_Return);
+            QTest::keyClicks(datos, QString(82, u'c'));
+            QCOMPARE(child<QLabel>(w, "lblDatosAdicCaracteres")->text(), QStringLiteral("81"));
+            QTest::keyClick(datos, Qt::Key_Return);
+            QCOMPARE(focusName(), QStringLiteral("txtResolucionFecha"));
+            QCOMPARE(datos->toPlainText(), QStringLiteral("uno\ndos\n") + QString(81, u'c'));
+            key(w, Qt::Key_Escape);
+        });
+        editor->View(0, false);
+        QCOMPARE(script.shown().size(), 1);
     }
 
     // A save the database refuses keeps the window open with what was typed; a failure of the
@@ -555,16 +618,40 @@ private Q_SLOTS:
     // so the suite's PDF printer writes it and the clerk is told the file.
     void nineItemsToPdf() {
         clsABMBrovenza storage;
+        // Every box filled to the length the editor lets through, widest characters.
         clsBrovenza b = request(QStringLiteral("1"), 9);
+        b.NumeroInterno = QString(20, u'N');
         b.Fecha = QDate(2024, 3, 5);
+        b.ImportadorNombre = QString(26, u'I');
+        b.ImportadorRegistro = QString(22, u'R');
+        b.DespachanteNombre = QString(20, u'D');
+        b.DespachanteRegistro = QString(22, u'Q');
         b.Solicita = QStringLiteral("%1\r\n%2").arg(QString(71, u'S'), QString(80, u'T'));
+        b.MotivoSolicitud = QString(62, u'M');
+        b.MercaderiaConocimiento = QString(8, u'K');
+        b.MercaderiaRegistro = QString(19, u'W');
+        b.BuqueAvion = QString(16, u'V');
+        b.Bandera = QString(43, u'B');
+        b.Arribo = QString(15, u'A');
+        b.Zarpo = QString(37, u'Z');
         b.DatosAdicionales = QStringLiteral("%1\r\n%2\r\n%3")
                                  .arg(QString(66, u'D'), QString(81, u'E'), QString(81, u'F'));
-        b.ImportadorNombre = QString(26, u'I');
-        b.Bandera = QString(43, u'B');
-        b.Zarpo = QString(37, u'Z');
-        b.GuardaNombre = QString(43, u'G');
+        b.ResolucionFecha = QDate(2024, 12, 31);
+        b.ResolucionDeniega = QStringLiteral("XX");
+        b.ResolucionConcede = QStringLiteral("XX");
+        b.ResolucionNumero = QString(9, u'9');
         b.ResolucionCustodia = QStringLiteral("1");
+        b.GuardaFecha = QStringLiteral("28/02/2025");
+        b.GuardaNombre = QString(43, u'G');
+        b.GuardaLegajo = QString(14, u'L');
+        for (brovel::clsBrovenzaItem& item : b.Items) {
+            item.Cantidad = 9999999;
+            item.TipoBulto = QString(8, u'T');
+            item.Marca = QString(13, u'M');
+            item.Contenido = QString(24, u'C');
+            item.PesoBruto = 9999999999.0;
+            item.PesoNeto = 9999999999.0;
+        }
         storage.Save(b);
         ui::DialogScript script;
         script.answer(ui::vbOK);
