@@ -162,7 +162,12 @@ void frmGrillaBrovenza::Form_Load() {
             nullToDefault(rs.value(QStringLiteral("importador")), QString(), false).toString(),
             nullToDefault(rs.value(QStringLiteral("despachante")), QString(), false).toString());
     }
-    grdRecords->clearSelection();
+    // Selected already here, so the first row is the chosen one however the window comes to
+    // the front; the first activation selects it again.
+    if (rowCount() >= 1)
+        selectGridRow(1);
+    else
+        grdRecords->clearSelection();
     Form_Resize();
 }
 
@@ -172,7 +177,7 @@ void frmGrillaBrovenza::Form_Activate() {
     firstActivation_ = false;
     grdRecords->setFocus();
     if (rowCount() >= 1)
-        grdRecords->selectRow(1);
+        selectGridRow(1);
 }
 
 void frmGrillaBrovenza::Form_Resize() {
@@ -209,6 +214,13 @@ void frmGrillaBrovenza::gridKeyDown(int& keyCode, int shift) {
         keyCode = 0;
         Print();
     }
+}
+
+void frmGrillaBrovenza::selectGridRow(int row) {
+    // The current cell first (on a shown column), or moving it would drop the selection.
+    grdRecords->setCol(ColNumero);
+    grdRecords->setRow(row);
+    grdRecords->selectRow(row);
 }
 
 int frmGrillaBrovenza::appendRow() {
@@ -322,7 +334,7 @@ void frmGrillaBrovenza::onSave(qint32 pBrovenzaId, qint32 pTipoOperacion) {
     int row = selectedRow();
     if (pTipoOperacion == 1 || row == 0) {
         row = appendRow();
-        grdRecords->selectRow(row);
+        selectGridRow(row);
     }
     setRow(row, b.Id, b.NumeroInterno, b.Fecha, b.ImportadorNombre, b.DespachanteNombre);
 }

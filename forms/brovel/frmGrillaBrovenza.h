@@ -49,6 +49,7 @@ private:
     // Opens the editor on a request (0: a new one) and waits for it to close.
     void edit(qint32 id, bool copy);
     int appendRow();
+    void selectGridRow(int row);
     void setRow(int row, qint32 id, const QString& numero, const QDate& fecha,
                 const QString& importador, const QString& despachante);
 

@@ -408,6 +408,40 @@ private Q_SLOTS:
                  QStringLiteral("8"));
     }
 
+    // Without pShowModal the list stays open after Show returns; modifying a request rewrites
+    // its own row, in place.
+    void modelessListAndModify() {
+        clsABMBrovenza storage;
+        clsBrovenza a = request(QStringLiteral("1"), 1), b = request(QStringLiteral("2"), 0);
+        storage.Save(a);
+        storage.Save(b);
+        Object form = fixture_->create(QStringLiteral("Brovel.clsMain"));
+        form.call(QStringLiteral("Show"), {database(), formsFolder()});
+        QWidget* list = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmGrillaBrovenza") && w->isVisible())
+                list = w;
+        QVERIFY(list);
+        QApplication::setActiveWindow(list);
+        QTRY_VERIFY(list->isActiveWindow());
+        auto* grid = child<QTableWidget>(list, "grdRecords");
+        QTRY_COMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(grid->selectedRanges().value(0).topRow(), 1);
+        onShown("frmFormularioBrovenza", [](QWidget* editor) {
+            auto* importador = child<QLineEdit>(editor, "txtImportador");
+            importador->setFocus();
+            QTest::keyClicks(importador, QStringLiteral("OTRO"));
+            key(editor, Qt::Key_S, Qt::ControlModifier);
+        });
+        key(list, Qt::Key_Return);
+        QCOMPARE(grid->rowCount(), 3);
+        QCOMPARE(grid->item(1, 3)->text(), QStringLiteral("OTRO"));
+        QCOMPARE(grid->item(2, 3)->text(), QStringLiteral("IMPORTADORA S.A."));
+        QCOMPARE(storage.GetById(a.Id).Items.size(), 1);
+        key(list, Qt::Key_Escape);
+        QTRY_VERIFY(!list->isVisible());
+    }
+
     // The line limits of "Solicita": the 72nd character of line 0 is refused with 71 shown,
     // Backspace too at the limit, Enter starts line 1, and on line 1 moves on.
     void solicitaLineLimits() {
