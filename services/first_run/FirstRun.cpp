@@ -137,6 +137,20 @@ const QList<Entry>& entries() {
          Root::Launcher,
          QStringLiteral("Forms/prld2.crn"),
          {QStringLiteral("pirelda/prld2.crn")}},
+        // The private requests: their own database, the calibration of the official form and
+        // its blank picture, under the folders the launcher hands the component.
+        {Kind::Database,
+         Root::Launcher,
+         QStringLiteral("db/database.mdb"),
+         {QStringLiteral("brovel/schema.sql")}},
+        {Kind::File,
+         Root::Launcher,
+         QStringLiteral("CFG/formularios.ini"),
+         {QStringLiteral("brovel/formularios.ini")}},
+        {Kind::File,
+         Root::Launcher,
+         QStringLiteral("FORMS/brovel.crn"),
+         {QStringLiteral("brovel/brovel.crn")}},
     };
     return table;
 }

@@ -242,6 +242,92 @@ private Q_SLOTS:
         QCOMPARE(script.shown().size(), 0);
     }
 
+    // The private request: a request typed and saved with Ctrl+S, opened again from the list,
+    // then printed from the list with Ctrl+P to a PDF that holds what was typed (no printer is
+    // called "PDFCreator" here, so the suite's PDF printer writes it and says where).
+    void privateRequestRow() {
+        firstStart();
+        ui::DialogScript script;
+        script.answer(ui::vbNo);  // leaving the reopened request unchanged: no save
+        script.answer(ui::vbOK);  // the PDF file written
+        QString reopened;
+        onShown("frmGrillaBrovenza", [&](QWidget* list) {
+            onShown("frmFormularioBrovenza", [](QWidget* editor) {
+                QTRY_COMPARE(QApplication::focusWidget(),
+                             child<QWidget>(editor, "txtNumeroInterno"));
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("R-1"));
+                key(editor, Qt::Key_Return);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("05032024"));
+                key(editor, Qt::Key_Return);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("CAMINO SA"));
+                key(editor, Qt::Key_S, Qt::ControlModifier);
+            });
+            key(list, Qt::Key_Insert);
+            QApplication::setActiveWindow(list);
+            QTRY_VERIFY(list->isActiveWindow());
+            child<QWidget>(list, "grdRecords")->setFocus();
+            onShown("frmFormularioBrovenza", [&reopened](QWidget* editor) {
+                reopened = child<QLineEdit>(editor, "txtImportador")->text() + u'|' +
+                           child<QLineEdit>(editor, "txtFecha")->text();
+                key(editor, Qt::Key_Escape);
+            });
+            key(list, Qt::Key_Return);
+            QApplication::setActiveWindow(list);
+            QTRY_VERIFY(list->isActiveWindow());
+            child<QWidget>(list, "grdRecords")->setFocus();
+            key(list, Qt::Key_P, Qt::ControlModifier);
+            key(list, Qt::Key_Escape);
+        });
+        launch(QStringLiteral("Varios"), QStringLiteral("Solicitud Particular"));
+
+        QCOMPARE(reopened, QStringLiteral("CAMINO SA|05/03/2024"));
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.last().title, QStringLiteral("Atención"));
+        const QStringList pdfs = pdfprobe::files(env_->pdfDir());
+        QCOMPARE(pdfs.size(), 1);
+        QVERIFY2(script.last().prompt.contains(QFileInfo(pdfs.first()).fileName()),
+                 qPrintable(script.last().prompt));
+        QCOMPARE(pdfprobe::pageSizes(pdfs.first()).size(), 1);
+        QStringList words;
+        for (const pdfprobe::Word& w : pdfprobe::words(pdfs.first()))
+            words << w.text;
+        QVERIFY2(words.contains(QStringLiteral("CAMINO")), qPrintable(words.join(u' ')));
+        QVERIFY(words.contains(QStringLiteral("2024")));
+        const QString shots = qEnvironmentVariable("COMEX_SCREENSHOTS");
+        if (!shots.isEmpty()) {
+            QDir().mkpath(QStringLiteral(COMEX_TEST_SCREENSHOT_DIR));
+            pdfprobe::run(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                           QStringLiteral("-singlefile"), pdfs.first(),
+                           QStringLiteral(COMEX_TEST_SCREENSHOT_DIR "/road-brovel")});
+        }
+    }
+
+    // The private request row failing (its database gone), then again with the database back.
+    void privateRequestRowAfterAFailedLaunch() {
+        firstStart();
+        const QString database = env_->path(QStringLiteral("Formularios/db/database.mdb"));
+        QVERIFY(QFile::rename(database, database + QStringLiteral(".aparte")));
+        {
+            ui::DialogScript script;
+            script.answer(ui::vbOK);
+            launch(QStringLiteral("Varios"), QStringLiteral("Solicitud Particular"));
+            QCOMPARE(script.shown().size(), 1);
+            QVERIFY2(script.last().prompt.contains(QStringLiteral("mnu_brovel")),
+                     qPrintable(script.last().prompt));
+        }
+        QVERIFY(QFile::rename(database + QStringLiteral(".aparte"), database));
+        ui::DialogScript script;
+        bool listShown = false;
+        onShown("frmGrillaBrovenza", [&](QWidget* list) {
+            listShown = true;
+            key(list, Qt::Key_Escape);
+        });
+        launch(QStringLiteral("Varios"), QStringLiteral("Solicitud Particular"));
+        QVERIFY(listShown);
+        QCOMPARE(script.shown().size(), 0);
+    }
+
     // The Mercosur row: the launcher starts the installation's certificates program, in the
     // certificates folder of the data tree; there the clerk picks the Mercosur type, starts a
     // certificate, types one item and prints it with F12, to one PDF that holds what was typed.

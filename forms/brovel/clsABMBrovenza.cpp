@@ -1,0 +1,167 @@
+#include "brovel/clsABMBrovenza.h"
+
+#include "brovel/modFunciones.h"
+#include "brovel/modGlobal.h"
+#include "db/Connection.h"
+#include "vb/Dates.h"
+#include "vb/VbError.h"
+
+namespace brovel {
+
+namespace {
+
+const QString kColumns = QStringLiteral(
+    "NumeroInterno, Fecha, importador, ImportadorRegistro, despachante, DespachanteRegistro, "
+    "Solicita, solicitaMotivo, MercaderiaConocimiento, MercaderiaRegistro, buque, Bandera, "
+    "Arribo, Zarpo, DatosAdicionales, ResolucionFecha, ResolucionDeniega, ResolucionConcede, "
+    "ResolucionNumero, ResolucionCustodia, GuardaFecha, GuardaNombre, GuardaLegajo");
+
+db::Param dateParam(const QDate& day) {
+    if (!day.isValid() || day == noDate())
+        return db::Null;
+    return db::Param(day);
+}
+
+QString text(const db::Recordset& rs, const QString& field) {
+    return nullToDefault(rs.value(field), QString(), false).toString();
+}
+
+double number(const db::Recordset& rs, const QString& field) {
+    return nullToDefault(rs.value(field), 0.0, false).toDouble();
+}
+
+QDate date(const db::Recordset& rs, const QString& field) {
+    return vb::CDate(nullToDefault(rs.value(field), QVariant(), true)).date();
+}
+
+}  // namespace
+
+db::Recordset clsABMBrovenza::List() {
+    auto connection = openRequestDatabase();
+    return connection->openRecordset(
+        QStringLiteral("SELECT * FROM solicitudesparticulares ORDER BY NumeroInterno"));
+}
+
+clsBrovenza clsABMBrovenza::GetById(qint32 pId) {
+    auto connection = openRequestDatabase();
+    db::Recordset rs = connection->openRecordset(
+        QStringLiteral("SELECT * FROM solicitudesparticulares WHERE id = ?"), {pId});
+    if (rs.eof())
+        throw vb::Error(1, QStringLiteral("La solicitud particular no existe."), QString());
+    clsBrovenza b;
+    b.Id = nullToDefault(rs.value(QStringLiteral("id")), 0, false).toInt();
+    b.NumeroInterno = text(rs, QStringLiteral("NumeroInterno"));
+    b.Fecha = date(rs, QStringLiteral("Fecha"));
+    b.ImportadorNombre = text(rs, QStringLiteral("importador"));
+    b.ImportadorRegistro = text(rs, QStringLiteral("ImportadorRegistro"));
+    b.DespachanteNombre = text(rs, QStringLiteral("despachante"));
+    b.DespachanteRegistro = text(rs, QStringLiteral("DespachanteRegistro"));
+    b.Solicita = text(rs, QStringLiteral("Solicita"));
+    b.MotivoSolicitud = text(rs, QStringLiteral("solicitaMotivo"));
+    b.MercaderiaConocimiento = text(rs, QStringLiteral("MercaderiaConocimiento"));
+    b.MercaderiaRegistro = text(rs, QStringLiteral("MercaderiaRegistro"));
+    b.BuqueAvion = text(rs, QStringLiteral("buque"));
+    b.Bandera = text(rs, QStringLiteral("Bandera"));
+    b.Arribo = text(rs, QStringLiteral("Arribo"));
+    b.Zarpo = text(rs, QStringLiteral("Zarpo"));
+    b.DatosAdicionales = text(rs, QStringLiteral("DatosAdicionales"));
+    b.ResolucionFecha = date(rs, QStringLiteral("ResolucionFecha"));
+    b.ResolucionDeniega = text(rs, QStringLiteral("ResolucionDeniega"));
+    b.ResolucionConcede = text(rs, QStringLiteral("ResolucionConcede"));
+    b.ResolucionNumero = text(rs, QStringLiteral("ResolucionNumero"));
+    b.ResolucionCustodia = text(rs, QStringLiteral("ResolucionCustodia"));
+    b.GuardaFecha = vb::dateText(QDateTime(date(rs, QStringLiteral("GuardaFecha")), QTime(0, 0)));
+    b.GuardaNombre = text(rs, QStringLiteral("GuardaNombre"));
+    b.GuardaLegajo = text(rs, QStringLiteral("GuardaLegajo"));
+    // The detail key rises in entry order, so the items come back as they were saved.
+    db::Recordset items = connection->openRecordset(
+        QStringLiteral("SELECT * FROM solicitudesparticularesdetalle WHERE brovenzaId = ? "
+                       "ORDER BY renglon"),
+        {pId});
+    for (; !items.eof(); items.moveNext())
+        b.AgregarItem(
+            number(items, QStringLiteral("cantidad")), text(items, QStringLiteral("tipoBulto")),
+            text(items, QStringLiteral("marca")), text(items, QStringLiteral("contenido")),
+            number(items, QStringLiteral("pesoBruto")), number(items, QStringLiteral("pesoNeto")));
+    return b;
+}
+
+qint32 clsABMBrovenza::Save(clsBrovenza& pBrovenza) {
+    // The dates first: a guard date that is no date fails before anything is written.
+    const db::Param fecha = dateParam(pBrovenza.Fecha);
+    const db::Param resolucion = dateParam(pBrovenza.ResolucionFecha);
+    const db::Param guarda = dateParam(vb::CDate(pBrovenza.GuardaFecha).date());
+
+    auto connection = openRequestDatabase();
+    db::Transaction transaction(*connection);
+    const db::Params values = {pBrovenza.NumeroInterno,
+                               fecha,
+                               pBrovenza.ImportadorNombre,
+                               pBrovenza.ImportadorRegistro,
+                               pBrovenza.DespachanteNombre,
+                               pBrovenza.DespachanteRegistro,
+                               pBrovenza.Solicita,
+                               pBrovenza.MotivoSolicitud,
+                               pBrovenza.MercaderiaConocimiento,
+                               pBrovenza.MercaderiaRegistro,
+                               pBrovenza.BuqueAvion,
+                               pBrovenza.Bandera,
+                               pBrovenza.Arribo,
+                               pBrovenza.Zarpo,
+                               pBrovenza.DatosAdicionales,
+                               resolucion,
+                               pBrovenza.ResolucionDeniega,
+                               pBrovenza.ResolucionConcede,
+                               pBrovenza.ResolucionNumero,
+                               pBrovenza.ResolucionCustodia,
+                               guarda,
+                               pBrovenza.GuardaNombre,
+                               pBrovenza.GuardaLegajo};
+    qint32 id = pBrovenza.Id;
+    if (id != 0) {
+        connection->execute(
+            QStringLiteral("DELETE FROM solicitudesparticularesdetalle WHERE brovenzaId = ?"),
+            {id});
+        QString assignments = kColumns;
+        assignments.replace(QStringLiteral(","), QStringLiteral(" = ?,"));
+        db::Params updated = values;
+        updated << id;
+        connection->execute(QStringLiteral("UPDATE solicitudesparticulares SET ") + assignments +
+                                QStringLiteral(" = ? WHERE id = ?"),
+                            updated);
+    } else {
+        QString marks = QStringLiteral("?");
+        for (int i = 1; i < values.size(); ++i)
+            marks += QStringLiteral(", ?");
+        connection->execute(QStringLiteral("INSERT INTO solicitudesparticulares (") + kColumns +
+                                QStringLiteral(") VALUES (") + marks + QStringLiteral(")"),
+                            values);
+        const QVariant newId = connection->lastInsertId();
+        if (!newId.isValid())
+            throw vb::Error(1, QStringLiteral("No se pudo leer el número de la solicitud nueva."),
+                            QStringLiteral("clsABMBrovenza.Save"));
+        id = newId.toInt();
+    }
+    for (const clsBrovenzaItem& item : pBrovenza.Items)
+        connection->execute(
+            QStringLiteral("INSERT INTO solicitudesparticularesdetalle (brovenzaId, cantidad, "
+                           "tipoBulto, marca, contenido, pesoBruto, pesoNeto) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {id, item.Cantidad, item.TipoBulto, item.Marca, item.Contenido, item.PesoBruto,
+             item.PesoNeto});
+    transaction.commit();
+    pBrovenza.Id = id;
+    return id;
+}
+
+void clsABMBrovenza::Delete(qint32 pId) {
+    auto connection = openRequestDatabase();
+    // Both in one transaction: a request is never left without its items, nor the reverse.
+    db::Transaction transaction(*connection);
+    connection->execute(
+        QStringLiteral("DELETE FROM solicitudesparticularesdetalle WHERE brovenzaId = ?"), {pId});
+    connection->execute(QStringLiteral("DELETE FROM solicitudesparticulares WHERE id = ?"), {pId});
+    transaction.commit();
+}
+
+}  // namespace brovel

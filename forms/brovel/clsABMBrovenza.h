@@ -1,0 +1,24 @@
+#pragma once
+
+#include "brovel/clsBrovenza.h"
+#include "db/Recordset.h"
+
+namespace brovel {
+
+// The only reader and writer of the request database. Each call opens its own connection and
+// closes it before returning, on success and on failure; failures are raised unchanged.
+class clsABMBrovenza {
+public:
+    // Every request, by internal number (as text).
+    db::Recordset List();
+    // The request with its items in the order they were saved; error 1 "La solicitud
+    // particular no existe." when no row has the id.
+    clsBrovenza GetById(qint32 pId);
+    // Writes the request and replaces its items in one transaction; a new request (Id 0) gets
+    // its id, which is returned and left in pBrovenza.Id.
+    qint32 Save(clsBrovenza& pBrovenza);
+    // Removes the request and its items together; an unknown id changes nothing.
+    void Delete(qint32 pId);
+};
+
+}  // namespace brovel
