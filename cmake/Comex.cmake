@@ -124,7 +124,8 @@ endfunction()
 # holding one link, named after the library's folder (or the prefix given), to that folder.
 function(comex_include_root target)
     get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
-    if(ARGV1)
+    # ARGV1 is looked up in the caller's scope when not given: test ARGC, not ARGV1.
+    if(ARGC GREATER 1 AND ARGV1)
         set(folder "${ARGV1}")
     endif()
     set(root "${CMAKE_BINARY_DIR}/include/${target}")
