@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QProcess>
@@ -115,6 +116,14 @@ void PrinterTest::fontSubstitution_data() {
                                   << "Liberation Sans Narrow";
     QTest::newRow("Courier") << "Courier"
                              << "Liberation Mono";
+    QTest::newRow("Lucida Console") << "Lucida Console"
+                                    << "Liberation Mono";
+    // The launcher's menu: its look-alike where the machine has it, a serif face it always has
+    // otherwise; never a family left for fontconfig to search for.
+    QTest::newRow("Bookman Old Style")
+        << "Bookman Old Style"
+        << (QFontDatabase::hasFamily(QStringLiteral("URW Bookman")) ? "URW Bookman"
+                                                                    : "Liberation Serif");
 }
 
 void PrinterTest::fontSubstitution() {
@@ -122,7 +131,9 @@ void PrinterTest::fontSubstitution() {
     QFETCH(QString, installed);
     QCOMPARE(substituteFontFamily(windows), installed);
     // The family must really be there, or text would silently change width.
-    QCOMPARE(QFontInfo(makeFont(windows, 10)).family(), installed);
+    // (A family that two foundries ship is named with its foundry: "URW Bookman [urw]".)
+    QCOMPARE(QFontInfo(makeFont(windows, 10)).family().section(QStringLiteral(" ["), 0, 0),
+             installed);
 }
 
 void PrinterTest::textWidthFollowsTheWindowsFontMetrics() {
