@@ -22,7 +22,7 @@ fi
 
 cd "$ROOT"
 cmake --preset release >/dev/null
-PROGRAMS=(bench_start bench_open bench_progress bench_import bench_print bench_list)
+PROGRAMS=(bench_start bench_open bench_progress bench_import bench_print bench_forms_print bench_list)
 KNOWN="$(ninja -C build/release -t targets all 2>/dev/null)"
 TARGETS=()
 for p in "${PROGRAMS[@]}"; do

@@ -110,7 +110,7 @@ inline void reportRatio(const char* operation, Pair p, double goal, const char* 
     if (counting())
         return;
     const double ratio = p.baseline > 0 ? p.figure / p.baseline : 0;
-    std::printf("BENCH\t%s\t%.1f %s\t%.1f %s\t%.2f x\t<= %.1f x\t%s\n", operation, p.figure, unit,
+    std::printf("BENCH\t%s\t%.1f %s\t%.1f %s\t%.2f x\t<= %.2f x\t%s\n", operation, p.figure, unit,
                 p.baseline, unit, ratio, goal, ratio <= goal ? "met" : "NOT MET");
     std::fflush(stdout);
 }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
 
 #include "shell/CertificateTypes.h"
 #include "shell/ErrorBox.h"
@@ -87,6 +88,13 @@ ConsultaFormularios::ConsultaFormularios() {
     connect(ui::events(lvFormularios), &ui::ControlEvents::KeyDown, this,
             [this](int& keyCode, int) {
                 const int key = keyCode;
+                if (key == ui::vbKeyEnd) {
+                    // Reaching the newest certificates page by page cost a query per page,
+                    // each one longer than the last.
+                    keyCode = 0;
+                    trap(QStringLiteral("lvFormularios_KeyDown"), [this] { IrAlUltimo(); });
+                    return;
+                }
                 trap(QStringLiteral("lvFormularios_KeyDown"), [this, key] {
                     switch (key) {
                         case ui::vbKeyReturn:
@@ -168,8 +176,17 @@ void ConsultaFormularios::CargarLista() {
                  .arg(datos.codigo);
     // A page of the list per query: an office keeps years of certificates.
     const QString pagina = strSQL + QStringLiteral(" LIMIT ? OFFSET ?");
+    hastaElFinal_ = false;
+    agotada_ = false;
     lvFormularios->setRowSource([this, pagina](int desde, int cuantas) {
         QList<QStringList> filas;
+        if (agotada_) {
+            return filas;
+        }
+        if (hastaElFinal_) {
+            cuantas = std::numeric_limits<int>::max();
+            agotada_ = true;
+        }
         // Later pages come from scrolling, outside any handler of the window's own.
         trap(QStringLiteral("CargarLista"), [&] {
             db::Recordset rs = ModIni::AbrirRecordset(pagina, false, {cuantas, desde});
@@ -232,6 +249,17 @@ void ConsultaFormularios::EliminarSeleccionado() {
 void ConsultaFormularios::VolverAlMenu() {
     ui::defaultInstance<Gestion>().Show();
     Unload();
+}
+
+void ConsultaFormularios::IrAlUltimo() {
+    hastaElFinal_ = true;
+    lvFormularios->fetchMoreRows();
+    hastaElFinal_ = false;
+    const int total = lvFormularios->itemCount();
+    if (total == 0) {
+        return;
+    }
+    lvFormularios->setSelectedItem(lvFormularios->listItem(total));
 }
 
 void ConsultaFormularios::PedirNombre() {

@@ -37,6 +37,9 @@ public:
     void VolverAlMenu();
     // The name dialog, not modal.
     void PedirNombre();
+    // End and Ctrl+End: the rows not yet loaded come in one query, and the last row becomes
+    // the selected one.
+    void IrAlUltimo();
 
 protected:
     void Form_Load() override;
@@ -44,4 +47,8 @@ protected:
 
 private:
     void trap(const QString& procedure, const std::function<void()>& work);
+
+    // The next fetch of the list's pages takes every row left; after it the query is spent.
+    bool hastaElFinal_ = false;
+    bool agotada_ = false;
 };

@@ -1,10 +1,13 @@
 #include "caldoria/Mod_ToDll.h"
 
+#include <QCoreApplication>
+
 #include "automation/CreateObject.h"
 #include "caldoria/Mod_CertCfg.h"
 #include "caldoria/Mod_Main.h"
 #include "caldoria/Mod_Render.h"
 #include "caldoria/frmDsdHst.h"
+#include "printing/Backend.h"
 #include "printing/FontMap.h"
 #include "printing/PrintedDocument.h"
 #include "ui/MsgBox.h"
@@ -216,6 +219,9 @@ void EnviaImpresion(qint16& indice) {
     if (rango().PaginaDesde == 0 && rango().PaginaHasta == 0)
         return;
     const int article = 9;  // "SubGlobalPag" among kTextos
+    // Each page stays an order of its own on a printer; pages that go to PDF make one file,
+    // with one set-up and its fonts embedded once, instead of a file per page.
+    printing::PrintCommand comando(QCoreApplication::applicationName());
     for (qint16 p = rango().PaginaDesde; p <= rango().PaginaHasta && p > 0; ++p) {
         QStringList texts = fijos;
         texts[article] = p < pages.size() ? pages.at(p) : QString();
@@ -232,6 +238,8 @@ void EnviaImpresion(qint16& indice) {
         if (p == 32767)
             break;
     }
+    // A file that cannot be written is the entry window's error to report.
+    comando.finish();
 }
 
 }  // namespace caldoria

@@ -41,6 +41,8 @@ Frm_Preview::Frm_Preview(const QString& title) {
     txt_Status->setReadOnly(true);
     txt_Status->setLineWrapMode(QPlainTextEdit::NoWrap);
     txt_Status->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Nobody edits the log; an undo history would only keep a second copy of every line.
+    txt_Status->setUndoRedoEnabled(false);
     ui::setGeometryTwips(txt_Status, 90, 195, 4320, 1485);
     Cmd_Close = new QPushButton(QStringLiteral("Cerrar"), this);
     Cmd_Close->setObjectName(QStringLiteral("Cmd_Close"));
@@ -54,8 +56,10 @@ Frm_Preview::Frm_Preview(const QString& title) {
 
 void Frm_Preview::AgregaStatus(const QString& Texto) {
     try {
-        const QString old = txt_Status->toPlainText();
-        txt_Status->setPlainText(old.isEmpty() ? Texto : old + u'\n' + Texto);
+        // Only the new line is laid out: the certificate of origin keeps its log loaded for
+        // as long as the host runs, and rewriting it all made every print slower than the last.
+        // An empty log takes the line without a break before it.
+        txt_Status->appendPlainText(Texto);
         // The newest line stays in view.
         txt_Status->moveCursor(QTextCursor::End);
         txt_Status->ensureCursorVisible();

@@ -1,5 +1,8 @@
 #include "printing/FontMap.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHash>
 #include <array>
 #include <utility>
 
@@ -31,6 +34,34 @@ constexpr std::array<std::pair<const char*, const char*>, 17> kSubstitutes{{
     {"Comic Sans MS", "DejaVu Sans"},
 }};
 
+// Families whose look-alike is not always installed: the look-alike where it is, else a face
+// that always is. Left to fontconfig, a family Qt does not have costs a search through every
+// installed font each time a window asks for it.
+struct LookAlike {
+    const char* windowsName;
+    const char* lookAlike;
+    const char* installed;
+};
+constexpr std::array<LookAlike, 1> kLookAlikes{{
+    {"Bookman Old Style", "URW Bookman", "Liberation Serif"},
+}};
+
+QString lookAlikeOrInstalled(const LookAlike& entry) {
+    // Windows and printing run on the user-interface thread only.
+    static QHash<QString, QString> chosen;
+    const QString key = QString::fromLatin1(entry.windowsName);
+    const auto known = chosen.constFind(key);
+    if (known != chosen.constEnd())
+        return *known;
+    const QString lookAlike = QString::fromLatin1(entry.lookAlike);
+    // Fonts can be asked about only once there is a GUI application.
+    const bool installed = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+                           QFontDatabase::hasFamily(lookAlike);
+    const QString family = installed ? lookAlike : QString::fromLatin1(entry.installed);
+    chosen.insert(key, family);
+    return family;
+}
+
 }  // namespace
 
 QString substituteFontFamily(const QString& windowsName) {
@@ -40,6 +71,10 @@ QString substituteFontFamily(const QString& windowsName) {
     for (const auto& [from, to] : kSubstitutes) {
         if (name.compare(QLatin1String(from), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(to);
+    }
+    for (const LookAlike& entry : kLookAlikes) {
+        if (name.compare(QLatin1String(entry.windowsName), Qt::CaseInsensitive) == 0)
+            return lookAlikeOrInstalled(entry);
     }
     return name;
 }

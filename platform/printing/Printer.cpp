@@ -211,18 +211,29 @@ double Printer::textHeight(const QString& text) const {
 }
 
 void Printer::paintPicture(const QString& file, double x, double y, double width, double height) {
-    if (!QFileInfo(file).isFile())
+    const QFileInfo info(file);
+    if (!info.isFile())
         throw vb::Error(vb::kFileNotFound, QStringLiteral("File not found: ") + file,
                         QStringLiteral("Printer"));
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
-    if (image.isNull())
-        throw vb::Error(kInvalidPicture,
-                        QStringLiteral("Invalid picture: %1 (%2)").arg(file, reader.errorString()),
-                        QStringLiteral("Printer"));
-    paintPicture(image, x, y, width, height);
+    // A form's background goes under every page: decoding it once per page cost most of a
+    // page's work, and every copy of it went into the PDF file.
+    const auto known = pictures_.constFind(file);
+    if (known != pictures_.constEnd() && known->modified == info.lastModified() &&
+        known->size == info.size()) {
+        paintPicture(known->image, x, y, width, height);
+    } else {
+        QImageReader reader(file);
+        reader.setDecideFormatFromContent(true);
+        reader.setAutoTransform(true);
+        const QImage image = reader.read();
+        if (image.isNull())
+            throw vb::Error(
+                kInvalidPicture,
+                QStringLiteral("Invalid picture: %1 (%2)").arg(file, reader.errorString()),
+                QStringLiteral("Printer"));
+        pictures_.insert(file, ReadPicture{info.lastModified(), info.size(), image});
+        paintPicture(image, x, y, width, height);
+    }
     currentPage().items.last().pictureFile = file;
 }
 
@@ -248,6 +259,7 @@ void Printer::newPage() {
 void Printer::endDoc() {
     QList<PrintedPage> pages;
     pages.swap(pages_);
+    pictures_.clear();
     xMm_ = 0;
     yMm_ = 0;
     // A page that was opened but never drawn on is not sent: NewPage then EndDoc ends the
@@ -268,6 +280,7 @@ void Printer::endDoc() {
 
 void Printer::killDoc() {
     pages_.clear();
+    pictures_.clear();
     xMm_ = 0;
     yMm_ = 0;
 }

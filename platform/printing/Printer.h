@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+#include <QHash>
 #include <QImage>
 #include <QPointF>
 #include <QString>
@@ -76,7 +78,9 @@ public:
 
     // Draws the picture in `file` (any format, told from its content, whatever the file's
     // extension) stretched to width x height with its top-left corner at x, y. A missing
-    // file raises error 53, an unreadable picture error 481.
+    // file raises error 53, an unreadable picture error 481. A file drawn again in the same
+    // job, unchanged, is not read again, and the job's pages share its one image, which a PDF
+    // file then holds once.
     void paintPicture(const QString& file, double x, double y, double width, double height);
     void paintPicture(const QImage& image, double x, double y, double width, double height);
 
@@ -133,6 +137,13 @@ private:
     int orientation_ = Portrait;
     int copies_ = 1;
     QList<PrintedPage> pages_;
+    // The pictures the open job has read, by file; dropped when the job ends.
+    struct ReadPicture {
+        QDateTime modified;
+        qint64 size = 0;
+        QImage image;
+    };
+    QHash<QString, ReadPicture> pictures_;
     QString lastOutput_;
     mutable std::optional<CurrentFont> current_;
 };

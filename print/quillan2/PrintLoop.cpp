@@ -1,6 +1,7 @@
 #include "quillan2/PrintLoop.h"
 
 #include <QPointer>
+#include <optional>
 
 #include "printing/Printer.h"
 #include "quillan2/Frm_PrintConfig.h"
@@ -89,6 +90,10 @@ RunResult CrearFormulario3_0(LibraryState& state, bool noDialog) {
                 return RunResult{RunResult::Cancelled};
         }
         const QList<int> pages = state.document.printedPages();
+        // Every page goes to the same printer on the same paper type: its size is looked up
+        // once per run (asking the print system and the settings file per page cost more
+        // than drawing the page).
+        std::optional<QString> size;
         for (const int pageIndex : pages) {
             const Page& page = state.document.pages().at(pageIndex);
             line = 90;
@@ -96,11 +101,13 @@ RunResult CrearFormulario3_0(LibraryState& state, bool noDialog) {
             if (state.tipoPapel >= 1 && state.tipoPapel <= 3) {
                 static const int kLines[] = {0, 100, 120, 140};
                 line = kLines[state.tipoPapel];
-                QString device = printer.deviceName();
-                const QString size = printer_settings::ObtenerTamanoPapel(
-                    state, device, printer_settings::paperTypeName(state.tipoPapel));
+                if (!size) {
+                    QString device = printer.deviceName();
+                    size = printer_settings::ObtenerTamanoPapel(
+                        state, device, printer_settings::paperTypeName(state.tipoPapel));
+                }
                 line += 10;
-                const double number = leadingNumber(size);
+                const double number = leadingNumber(*size);
                 if (!(number > 0)) {
                     state.impresionCancelada = true;
                     dropJob();

@@ -98,6 +98,8 @@ private Q_SLOTS:
     void newCertificateThroughTheNameDialog();
     void newCertificatesOfSeveralTypes();
     void longListFetchedAsTheClerkScrolls();
+    void endGoesToTheNewestAtOnce_data();
+    void endGoesToTheNewestAtOnce();
     void openSavedCertificate_data();
     void openSavedCertificate();
     void deleteByNumberNotByName();
@@ -266,6 +268,47 @@ void TestMenuAndList::longListFetchedAsTheClerkScrolls() {
     }
     QCOMPARE(numbers.size(), total);
     // End has taken the selection to the last certificate.
+    QCOMPARE(list.lvFormularios->selectedItem(), list.lvFormularios->listItem(total));
+}
+
+void TestMenuAndList::endGoesToTheNewestAtOnce_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("End") << Qt::KeyboardModifiers(Qt::NoModifier);
+    QTest::newRow("Ctrl+End") << Qt::KeyboardModifiers(Qt::ControlModifier);
+}
+
+// One press of End reaches the newest of thousands of certificates: the rows not yet loaded
+// come at once, each once, and the keys go on from the last row.
+void TestMenuAndList::endGoesToTheNewestAtOnce() {
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    const int total = 4000;
+    const QString dia = ShellFixture::onServer()
+                            ? QStringLiteral("DATE '2020-01-01' + (i % 700)")
+                            : QStringLiteral("date('2020-01-01', '+' || (i % 700) || ' days')");
+    f_->exec(QStringLiteral(
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                 "INSERT INTO CERTIFICADOS (NRO_CERTIFICADO, COD_TIPO, DESCRIPCION, FECHA, "
+                 "CAMPO_1) SELECT '3/' || i, 3, 'Exportación Nº ' || substr(CAST(10000 + i AS "
+                 "TEXT), 2), %2, 'Compañía Añil' FROM n")
+                 .arg(total)
+                 .arg(dia));
+    chooseByKeys(1, 2);
+    ConsultaFormularios& list = ui::defaultInstance<ConsultaFormularios>();
+    QVERIFY(list.lvFormularios->itemCount() < total);
+    list.lvFormularios->setFocus();
+    QTest::keyClick(list.lvFormularios, Qt::Key_End, modifiers);
+    QCOMPARE(list.lvFormularios->itemCount(), total);
+    QSet<QString> numbers;
+    for (int i = 1; i <= total; ++i)
+        numbers.insert(list.lvFormularios->listItem(i)->text(4));
+    QCOMPARE(numbers.size(), total);
+    // Day 699 holds i = 699, 1399, 2099, 2799 and 3499; the highest name of them is last.
+    QCOMPARE(list.lvFormularios->selectedItem(), list.lvFormularios->listItem(total));
+    QCOMPARE(list.lvFormularios->selectedItem()->text(4), QStringLiteral("3/3499"));
+    key(list.lvFormularios, Qt::Key_Up);
+    QCOMPARE(list.lvFormularios->selectedItem()->text(4), QStringLiteral("3/2799"));
+    QTest::keyClick(list.lvFormularios, Qt::Key_End, modifiers);
+    QCOMPARE(list.lvFormularios->itemCount(), total);
     QCOMPARE(list.lvFormularios->selectedItem(), list.lvFormularios->listItem(total));
 }
 

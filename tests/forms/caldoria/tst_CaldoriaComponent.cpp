@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -23,6 +24,7 @@
 #include "FormBoxes.h"
 #include "LayoutCheck.h"
 #include "OtherProgram.h"
+#include "PdfProbe.h"
 #include "PireldaDriver.h"
 #include "TestHelpers.h"
 #include "TypedNumberCases.h"
@@ -997,7 +999,23 @@ private Q_SLOTS:
         const QStringList pdfs =
             QDir(env_->pdfDir())
                 .entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed);
-        QCOMPARE(pdfs.size(), 7);
+        // One file per print: the three certificates of two pages each, and the scale page.
+        QCOMPARE(pdfs.size(), 4);
+        QList<int> pages;
+        for (const QString& name : pdfs) {
+            const QString file = QDir(env_->pdfDir()).filePath(name);
+            pages << int(pdfprobe::pageSizes(file).size());
+            // The file's fonts are embedded once, not once per page.
+            QStringList fonts = pdfprobe::fonts(file).split(u'\n').mid(2);
+            fonts.removeAll(QString());
+            QSet<QString> names;
+            for (const QString& row : std::as_const(fonts))
+                names.insert(row.section(u' ', 0, 0).section(u'+', -1));  // without the subset tag
+            QVERIFY2(!fonts.isEmpty() && names.size() == fonts.size(),
+                     qPrintable(fonts.join(u'\n')));
+        }
+        std::sort(pages.begin(), pages.end());
+        QCOMPARE(pages, (QList<int>{1, 2, 2, 2}));
         const QString keep = qEnvironmentVariable("COMEX_SCREENSHOTS");
         if (!keep.isEmpty()) {
             const QString folder = QStringLiteral(COMEX_TEST_SCREENSHOT_DIR "/caldoria");

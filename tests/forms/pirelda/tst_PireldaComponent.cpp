@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -513,6 +514,21 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(dark > int(150 * dpm), qPrintable(QString::number(dark)));
+        // Each form's picture is held once, whatever the pages and copies that show it.
+        QSet<QString> objects;
+        int shown = 0;
+        const QStringList rows =
+            pdfprobe::run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdfs.first()})
+                .split(u'\n');
+        for (const QString& row : rows) {
+            const QStringList columns = row.simplified().split(u' ');
+            if (columns.size() > 10 && columns.at(2) == QLatin1String("image")) {
+                objects.insert(columns.at(10));
+                ++shown;
+            }
+        }
+        QCOMPARE(shown, 4);
+        QCOMPARE(objects.size(), 2);
     }
 
     // Two stations have one note open; the other station saves first. Each save keeps what

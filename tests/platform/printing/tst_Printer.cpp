@@ -1,10 +1,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -80,6 +82,7 @@ private Q_SLOTS:
     void paperSizes_data();
     void paperSizes();
     void pictureOfAnyFormatUnderCrnName();
+    void backgroundOfEveryPageIsReadAndEmbeddedOnce();
     void pictureFailures();
     void refusedValues();
     void killDocLeavesNoFile();
@@ -113,6 +116,14 @@ void PrinterTest::fontSubstitution_data() {
                                   << "Liberation Sans Narrow";
     QTest::newRow("Courier") << "Courier"
                              << "Liberation Mono";
+    QTest::newRow("Lucida Console") << "Lucida Console"
+                                    << "Liberation Mono";
+    // The launcher's menu: its look-alike where the machine has it, a serif face it always has
+    // otherwise; never a family left for fontconfig to search for.
+    QTest::newRow("Bookman Old Style")
+        << "Bookman Old Style"
+        << (QFontDatabase::hasFamily(QStringLiteral("URW Bookman")) ? "URW Bookman"
+                                                                    : "Liberation Serif");
 }
 
 void PrinterTest::fontSubstitution() {
@@ -120,7 +131,9 @@ void PrinterTest::fontSubstitution() {
     QFETCH(QString, installed);
     QCOMPARE(substituteFontFamily(windows), installed);
     // The family must really be there, or text would silently change width.
-    QCOMPARE(QFontInfo(makeFont(windows, 10)).family(), installed);
+    // (A family that two foundries ship is named with its foundry: "URW Bookman [urw]".)
+    QCOMPARE(QFontInfo(makeFont(windows, 10)).family().section(QStringLiteral(" ["), 0, 0),
+             installed);
 }
 
 void PrinterTest::textWidthFollowsTheWindowsFontMetrics() {
@@ -412,6 +425,63 @@ void PrinterTest::pictureOfAnyFormatUnderCrnName() {
                  QRegularExpression(QStringLiteral("\\n\\s*1\\s+\\d+\\s+image\\s+60\\s+80"))),
              qPrintable(images));
     QVERIFY(pdfText(p.lastOutputFile()).contains(QStringLiteral("sobre el fondo")));
+}
+
+// Fifty pages over one form: the pages share the one picture read, and the PDF file holds it
+// once; the next job reads the file again, so a form replaced between prints is the one printed.
+void PrinterTest::backgroundOfEveryPageIsReadAndEmbeddedOnce() {
+    TestEnv env;
+    const QString file = env.path(QStringLiteral("FORMS/prld2.crn"));
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QImage image(60, 80, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QVERIFY(image.save(file, "PNG"));
+    const auto printPages = [&](Printer& p, int pages) {
+        mmPrinter(p);
+        for (int page = 1; page <= pages; ++page) {
+            if (page > 1)
+                p.newPage();
+            p.paintPicture(file, 0, 0, 177, 256);
+            p.print(QStringLiteral("hoja %1").arg(page));
+        }
+        p.endDoc();
+    };
+    qint64 firstJob = 0;
+    {
+        Recorder recorder;
+        Printer p;
+        printPages(p, 3);
+        QSet<qint64> read;
+        for (const PrintedPage& page : recorder.last().pages)
+            read.insert(page.items.first().image.cacheKey());
+        QCOMPARE(read.size(), 1);
+        firstJob = *read.begin();
+        image.fill(Qt::black);
+        QVERIFY(image.save(file, "PNG"));
+        printPages(p, 1);
+        const QImage again = recorder.last().pages.first().items.first().image;
+        QVERIFY(again.cacheKey() != firstJob);
+        QCOMPARE(again.pixel(0, 0), qRgb(0, 0, 0));
+    }
+    Printer p(DefaultPrinter());
+    p.setDocumentName(QStringLiteral("cincuenta"));
+    printPages(p, 50);
+    QCOMPARE(pdfPages(p.lastOutputFile()), 50);
+    const QString images =
+        run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), p.lastOutputFile()});
+    // One row per page that shows a picture; its eleventh column is the picture's object.
+    QSet<QString> objects;
+    int shown = 0;
+    const QStringList rows = images.split(u'\n');
+    for (const QString& line : rows) {
+        const QStringList columns = line.simplified().split(u' ');
+        if (columns.size() > 10 && columns.at(2) == QLatin1String("image")) {
+            objects.insert(columns.at(10));
+            ++shown;
+        }
+    }
+    QCOMPARE(shown, 50);
+    QCOMPARE(objects.size(), 1);
 }
 
 void PrinterTest::pictureFailures() {

@@ -12,6 +12,7 @@
 #include "printing/Printers.h"
 #include "printing/Recorder.h"
 #include "quillan2/Cls_Main.h"
+#include "quillan2/LibraryState.h"
 #include "quillan2/PrinterSettings.h"
 #include "settings/Settings.h"
 #include "ui/DialogScript.h"
@@ -77,6 +78,29 @@ void answerDialog(const QString& printer, int paper, Qt::Key finalKey,
         QTest::keyClick(last, finalKey);
     });
 }
+
+// The settings file's reader as the library holds it, counting the look-ups of one key and
+// passing every call on to the INI library.
+class CountingReader : public QObject {
+    Q_OBJECT
+public:
+    CountingReader(Object inner, QString key) : inner_(std::move(inner)), key_(std::move(key)) {}
+    int count = 0;
+
+    Q_INVOKABLE QString LeerINI(const QString& seccion, const QString& clave,
+                                const QString& archivo) {
+        count += clave.compare(key_, Qt::CaseInsensitive) == 0 ? 1 : 0;
+        return inner_.call(QStringLiteral("LeerINI"), {seccion, clave, archivo}).toString();
+    }
+    Q_INVOKABLE void GuardarINI(const QString& seccion, const QString& clave, const QString& valor,
+                                const QString& archivo) {
+        inner_.call(QStringLiteral("GuardarINI"), {seccion, clave, valor, archivo});
+    }
+
+private:
+    Object inner_;
+    QString key_;
+};
 
 }  // namespace
 
@@ -151,6 +175,30 @@ private Q_SLOTS:
         printing::CurrentPrinter().setPaperSize(11);
         doc.imprimirIni(kProgram, false);
         QCOMPARE(recorder_->last().pages.first().paperSize, 11);
+    }
+
+    // Every page of a run is on one printer and one paper type: its size is read from the
+    // settings once per run, not once per page.
+    void paperSizeReadOncePerRun() {
+        DocumentCalls doc(newDocument());
+        for (int page = 1; page <= 5; ++page) {
+            doc.newPage();
+            doc.addText(QStringLiteral("hoja %1").arg(page), QStringLiteral("10"),
+                        QStringLiteral("10"));
+        }
+        quillan2::LibraryState& library = quillan2::state(quillan2::Edition::Current);
+        auto* reader = new CountingReader(library.settingsReader, QStringLiteral("A4"));
+        library.settingsReader = Object::adopt(reader);
+        answerDialog(printing::pdfPrinterName(), 2, Qt::Key_Return);
+        doc.imprimirIni(kProgram, true);
+        QCOMPARE(recorder_->documents().size(), 1);
+        QCOMPARE(recorder_->last().pages.size(), 5);
+        for (const printing::PrintedPage& page : recorder_->last().pages)
+            QCOMPARE(page.paperSize, 9);
+        QCOMPARE(reader->count, 1);
+        doc.imprimirIni(kProgram, false);
+        QCOMPARE(recorder_->documents().size(), 2);
+        QCOMPARE(reader->count, 2);
     }
 
     void storedChoiceIsPreselected_data() {
