@@ -34,17 +34,8 @@ QDate date(const db::Recordset& rs, const QString& field) {
     return vb::CDate(nullToDefault(rs.value(field), QVariant(), true)).date();
 }
 
-}  // namespace
-
-db::Recordset clsABMBrovenza::List() {
-    auto connection = openRequestDatabase();
-    return connection->openRecordset(
-        QStringLiteral("SELECT * FROM solicitudesparticulares ORDER BY NumeroInterno"));
-}
-
-clsBrovenza clsABMBrovenza::GetById(qint32 pId) {
-    auto connection = openRequestDatabase();
-    db::Recordset rs = connection->openRecordset(
+clsBrovenza readRequest(db::Connection& connection, qint32 pId) {
+    db::Recordset rs = connection.openRecordset(
         QStringLiteral("SELECT * FROM solicitudesparticulares WHERE id = ?"), {pId});
     if (rs.eof())
         throw vb::Error(1, QStringLiteral("La solicitud particular no existe."), QString());
@@ -74,7 +65,7 @@ clsBrovenza clsABMBrovenza::GetById(qint32 pId) {
     b.GuardaNombre = text(rs, QStringLiteral("GuardaNombre"));
     b.GuardaLegajo = text(rs, QStringLiteral("GuardaLegajo"));
     // The detail key rises in entry order, so the items come back as they were saved.
-    db::Recordset items = connection->openRecordset(
+    db::Recordset items = connection.openRecordset(
         QStringLiteral("SELECT * FROM solicitudesparticularesdetalle WHERE brovenzaId = ? "
                        "ORDER BY renglon"),
         {pId});
@@ -86,7 +77,54 @@ clsBrovenza clsABMBrovenza::GetById(qint32 pId) {
     return b;
 }
 
-qint32 clsABMBrovenza::Save(clsBrovenza& pBrovenza) {
+bool sameItems(const QList<clsBrovenzaItem>& a, const QList<clsBrovenzaItem>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (a[i].Cantidad != b[i].Cantidad || a[i].TipoBulto != b[i].TipoBulto ||
+            a[i].Marca != b[i].Marca || a[i].Contenido != b[i].Contenido ||
+            a[i].PesoBruto != b[i].PesoBruto || a[i].PesoNeto != b[i].PesoNeto)
+            return false;
+    return true;
+}
+
+// Both sides come from readRequest, so equal stored values read back equal.
+bool sameRequest(const clsBrovenza& a, const clsBrovenza& b) {
+    return a.NumeroInterno == b.NumeroInterno && a.Fecha == b.Fecha &&
+           a.ImportadorNombre == b.ImportadorNombre &&
+           a.ImportadorRegistro == b.ImportadorRegistro &&
+           a.DespachanteNombre == b.DespachanteNombre &&
+           a.DespachanteRegistro == b.DespachanteRegistro && a.Solicita == b.Solicita &&
+           a.MotivoSolicitud == b.MotivoSolicitud &&
+           a.MercaderiaConocimiento == b.MercaderiaConocimiento &&
+           a.MercaderiaRegistro == b.MercaderiaRegistro && a.BuqueAvion == b.BuqueAvion &&
+           a.Bandera == b.Bandera && a.Arribo == b.Arribo && a.Zarpo == b.Zarpo &&
+           a.DatosAdicionales == b.DatosAdicionales && a.ResolucionFecha == b.ResolucionFecha &&
+           a.ResolucionDeniega == b.ResolucionDeniega &&
+           a.ResolucionConcede == b.ResolucionConcede && a.ResolucionNumero == b.ResolucionNumero &&
+           a.ResolucionCustodia == b.ResolucionCustodia && a.GuardaFecha == b.GuardaFecha &&
+           a.GuardaNombre == b.GuardaNombre && a.GuardaLegajo == b.GuardaLegajo &&
+           sameItems(a.Items, b.Items);
+}
+
+}  // namespace
+
+ChangedElsewhere::ChangedElsewhere()
+    : vb::Error(1, QStringLiteral("El registro fue modificado en otro puesto; no se guarda."),
+                QStringLiteral("clsABMBrovenza.Save")) {}
+
+db::Recordset clsABMBrovenza::List() {
+    auto connection = openRequestDatabase();
+    return connection->openRecordset(
+        QStringLiteral("SELECT * FROM solicitudesparticulares ORDER BY NumeroInterno"));
+}
+
+clsBrovenza clsABMBrovenza::GetById(qint32 pId) {
+    auto connection = openRequestDatabase();
+    return readRequest(*connection, pId);
+}
+
+qint32 clsABMBrovenza::Save(clsBrovenza& pBrovenza, const clsBrovenza* pLoaded) {
     // The dates first: a guard date that is no date fails before anything is written.
     const db::Param fecha = dateParam(pBrovenza.Fecha);
     const db::Param resolucion = dateParam(pBrovenza.ResolucionFecha);
@@ -118,6 +156,10 @@ qint32 clsABMBrovenza::Save(clsBrovenza& pBrovenza) {
                                pBrovenza.GuardaNombre,
                                pBrovenza.GuardaLegajo};
     qint32 id = pBrovenza.Id;
+    // The transaction holds the write lock from its start, so no other station can save
+    // between this comparison and the rewrite below.
+    if (id != 0 && pLoaded && !sameRequest(readRequest(*connection, id), *pLoaded))
+        throw ChangedElsewhere();
     if (id != 0) {
         connection->execute(
             QStringLiteral("DELETE FROM solicitudesparticularesdetalle WHERE brovenzaId = ?"),

@@ -12,6 +12,7 @@
 #include "brovel/frmFormularioBrovenzaItems.h"
 #include "brovel/modFunciones.h"
 #include "brovel/modImprimir.h"
+#include "formkit/RecordFields.h"
 #include "ui/ControlEvents.h"
 #include "ui/FlexGrid.h"
 #include "ui/MsgBox.h"
@@ -410,6 +411,7 @@ void frmFormularioBrovenza::loadRequest() {
         return;
     clsABMBrovenza storage;
     const clsBrovenza b = storage.GetById(requestId_);
+    loaded_ = b;
     auto dateText = [](const QDate& d) {
         return d == QDate(1900, 1, 1) ? QString() : formatDateDMY(d);
     };
@@ -584,7 +586,12 @@ bool frmFormularioBrovenza::saveRequest() {
                       item.PesoNeto);
     try {
         clsABMBrovenza storage;
-        storage.Save(b);
+        storage.Save(b, requestId_ != 0 ? &loaded_ : nullptr);
+    } catch (const ChangedElsewhere&) {
+        // Another station saved this request since it was opened: writing every column now
+        // would undo its change, so nothing is written and the clerk keeps what was typed.
+        forms::warnChangedElsewhere();
+        return false;
     } catch (const vb::Error& e) {
         // Nothing was stored: the window stays open with what the clerk typed.
         messages_.showErrorSimple(e.description());

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <functional>
 
+#include "brovel/clsBrovenza.h"
 #include "brovel/clsBrovenzaItem.h"
 #include "brovel/clsMessageBox.h"
 #include "ui/Form.h"
@@ -105,6 +106,8 @@ private:
     QList<QWidget*> tabOrder_;
 
     QList<clsBrovenzaItem> items_;
+    // The request as read when the window opened: a modify saves only over that same row.
+    clsBrovenza loaded_;
     QPointer<frmFormularioBrovenzaItems> ofrmFormularioBrovenzaItems;
     clsMessageBox messages_;
     qint32 requestId_ = 0;

@@ -14,6 +14,7 @@
 #include "ComponentFixture.h"
 #include "DialogDriver.h"
 #include "LayoutCheck.h"
+#include "OtherProgram.h"
 #include "PdfProbe.h"
 #include "TestHelpers.h"
 #include "brovel/clsABMBrovenza.h"
@@ -73,6 +74,10 @@ void lookAt(QWidget* window, const QString& name) {
     testing::saveScreenshot(window, name);
     layoutProblems() << LayoutCheck().problems(window);
 }
+
+const QString kStation = QStringLiteral(FORMS_STATION);
+const QString kChangedElsewhere =
+    QStringLiteral("El registro fue modificado en otro puesto; no se guarda.");
 
 QString focusName() {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
@@ -556,6 +561,105 @@ private Q_SLOTS:
         QCOMPARE(script.shown().at(0).prompt, QStringLiteral("disco lleno"));
         QCOMPARE(script.shown().at(1).prompt, QStringLiteral("La lista no pudo actualizarse."));
         QCOMPARE(db().count(QStringLiteral("solicitudesparticulares")), 1);
+    }
+
+    // Two clerks on one request: this process opens it and types a new reason while another
+    // does something to the stored request; then this one saves. A real change elsewhere is
+    // kept and this save refused with what was typed still on screen; a save elsewhere that
+    // changed nothing does not stand in the way.
+    void twoStations_data() {
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("importer by another station") << "station" << kChangedElsewhere;
+        QTest::newRow("same importer saved again by another station") << "same" << QString();
+        QTest::newRow("items replaced") << "items" << kChangedElsewhere;
+        QTest::newRow("request deleted")
+            << "deleted" << QStringLiteral("La solicitud particular no existe.");
+    }
+    void twoStations() {
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, refusal);
+        clsABMBrovenza storage;
+        clsBrovenza original = request(QStringLiteral("1"), 2);
+        storage.Save(original);
+        const qint32 id = original.Id;
+
+        auto* editor = new brovel::frmFormularioBrovenza;
+        int saves = 0;
+        editor->onSave = [&saves](qint32, qint32) { ++saves; };
+        ui::DialogScript script;
+        onShown("frmFormularioBrovenza", [&](QWidget* w) {
+            auto* motivo = child<QLineEdit>(w, "txtMotivoSolicitud");
+            motivo->setFocus();
+            QTest::keyClicks(motivo, QStringLiteral("MOTIVO B"));
+
+            if (elsewhere == QLatin1String("station") || elsewhere == QLatin1String("same")) {
+                const QString importer = elsewhere == QLatin1String("same")
+                                             ? original.ImportadorNombre
+                                             : QStringLiteral("IMPORTADOR A");
+                OtherProgram station(kStation,
+                                     {QStringLiteral("request"), database(), QString::number(id),
+                                      QStringLiteral("txtImportador"), importer});
+                QVERIFY2(station.finish(60000) == 0,
+                         qPrintable(station.errors() + station.lines().join(u'|')));
+                QCOMPARE(station.lines(), QStringList{QStringLiteral("(no message)")});
+            } else if (elsewhere == QLatin1String("items")) {
+                clsBrovenza other = storage.GetById(id);
+                other.Items.removeLast();
+                storage.Save(other);
+            } else {
+                storage.Delete(id);
+            }
+
+            script.answer(ui::vbOK);
+            key(w, Qt::Key_S, Qt::ControlModifier);
+            if (refusal.isEmpty()) {
+                QVERIFY(script.shown().isEmpty());
+                QVERIFY(!w->isVisible());
+                return;
+            }
+            QCOMPARE(script.shown().size(), 1);
+            QCOMPARE(script.last().prompt, refusal);
+            QVERIFY(w->isVisible());
+            QCOMPARE(motivo->text(), QStringLiteral("MOTIVO B"));
+            QCOMPARE(child<QLineEdit>(w, "txtImportador")->text(), original.ImportadorNombre);
+            QCOMPARE(editor->itemRowCount(), 2);
+            script.answer(ui::vbNo);  // leave without saving
+            key(w, Qt::Key_Escape);
+        });
+        editor->View(id, false);
+
+        QCOMPARE(saves, refusal.isEmpty() ? 1 : 0);
+        if (elsewhere == QLatin1String("deleted")) {
+            QCOMPARE(db().count(QStringLiteral("solicitudesparticulares")), 0);
+            return;
+        }
+        const clsBrovenza stored = storage.GetById(id);
+        QCOMPARE(stored.ImportadorNombre, elsewhere == QLatin1String("station")
+                                              ? QStringLiteral("IMPORTADOR A")
+                                              : original.ImportadorNombre);
+        QCOMPARE(stored.MotivoSolicitud,
+                 refusal.isEmpty() ? QStringLiteral("MOTIVO B") : QString());
+        QCOMPARE(stored.Items.size(), elsewhere == QLatin1String("items") ? 1 : 2);
+    }
+
+    // One station alone modifies a request as before.
+    void stationAlone() {
+        clsABMBrovenza storage;
+        clsBrovenza original = request(QStringLiteral("1"), 1);
+        storage.Save(original);
+        QStringList said;
+        QCOMPARE(
+            OtherProgram::run(kStation,
+                              {QStringLiteral("request"), database(), QString::number(original.Id),
+                               QStringLiteral("txtBuque"), QStringLiteral("DON MATIAS")},
+                              &said, 60000),
+            0);
+        QCOMPARE(said, QStringList{QStringLiteral("(no message)")});
+        const clsBrovenza stored = storage.GetById(original.Id);
+        QCOMPARE(stored.BuqueAvion, QStringLiteral("DON MATIAS"));
+        QCOMPARE(stored.ImportadorNombre, original.ImportadorNombre);
+        QCOMPARE(stored.Items.size(), 1);
     }
 
     // Pages on the recording back end: eight items a page, at least one page, row j at the

@@ -5,6 +5,8 @@
 // <db> is the database file, "-" for the connection string in COMEX_STATION_CONNECTION, or
 // "@" followed by a connection INI for the connection of entity PLANILLAS that the data-access
 // manager lends from that file, as the launcher hands it to the note form.
+// Or it opens one private request in its editor, types over one box and saves with Ctrl+S:
+//   forms_station request <db> <id> <box> <text>
 // Or it creates records keyed by their moment, all from one second, in the kit tests' table
 // or in the note form's (through the insert its new-note window makes):
 //   forms_station <insert|insert-note> <db> <yyyy-MM-ddTHH:mm:ss> <count> <name>
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <cstdio>
 #include <iostream>
@@ -20,6 +23,8 @@
 #include "InsertStation.h"
 
 #include "automation/CreateObject.h"
+#include "brovel/frmFormularioBrovenza.h"
+#include "brovel/modGlobal.h"
 #include "caldoria/Frm_CargaDatos.h"
 #include "caldoria/Mod_Main.h"
 #include "formkit/TimeKeyedInsert.h"
@@ -80,6 +85,30 @@ void save(Entry& entry, const QString& box, const QString& text) {
     entry.Unload();
 }
 
+// The private request editor is modal: the clerk's keys come once its loop runs. A refused
+// save leaves it open; it is then closed without saving.
+int request(const QStringList& a) {
+    brovel::settings().gAccessDBPath = a.value(1);
+    brovel::frmFormularioBrovenza editor;
+    ui::DialogScript script;
+    QTimer::singleShot(0, &editor, [&] {
+        QWidget* box = editor.findChild<QWidget*>(a.value(3));
+        if (!box)
+            qFatal("no box %s", qPrintable(a.value(3)));
+        box->setFocus();
+        typeOver(&editor, a.value(3), a.value(4));
+        script.answer(ui::vbOK);
+        QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+        say(script.shown().isEmpty() ? QStringLiteral("(no message)") : script.last().prompt);
+        if (editor.isVisible()) {
+            script.answer(ui::vbNo);
+            editor.close();
+        }
+    });
+    editor.View(a.value(2).toInt(), false);
+    return 0;
+}
+
 int insert(const QStringList& a) {
     const bool note = a.value(0) == QLatin1String("insert-note");
     const automation::Object db = note ? connected(a.value(1)) : insertstation::connect(a.value(1));
@@ -107,6 +136,8 @@ int run(const QStringList& a) {
     const QString component = a.value(0);
     if (component == QLatin1String("insert") || component == QLatin1String("insert-note"))
         return insert(a);
+    if (component == QLatin1String("request"))
+        return request(a);
     QString key = a.value(2);
     if (component == QLatin1String("note")) {
         pirelda::ModuleState& m = pirelda::module();
