@@ -69,17 +69,6 @@ ui::MultiLineBox* multiLine(QWidget* parent, const char* name, int x, int y, int
     return b;
 }
 
-QToolButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon,
-                           const QString& tip) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setIcon(parent->style()->standardIcon(icon));
-    b->setIconSize(QSize(24, 24));
-    b->setAutoRaise(true);
-    b->setToolTip(tip);
-    return b;
-}
-
 QDate dateOfBox(const QString& text) {
     return text.isEmpty() ? QDate(1900, 1, 1) : vb::CDate(text).date();
 }
@@ -105,11 +94,11 @@ frmFormularioBrovenza::frmFormularioBrovenza() {
     title->setFont(QFont(QStringLiteral("Tahoma"), 18, QFont::Bold));
     ui::setGeometryTwips(title, 240, 180, 6000, 540);
     auto* picGuardar = pictureButton(banner, "picGuardar", QStyle::SP_DialogSaveButton,
-                                     QStringLiteral("Guardar (Ctrl+S)"));
+                                     QStringLiteral("Guardar (Ctrl+S)"), 24, true);
     auto* picImprimir = pictureButton(banner, "picImprimir", QStyle::SP_FileDialogDetailedView,
-                                      QStringLiteral("Imprimir (Ctrl+P)"));
+                                      QStringLiteral("Imprimir (Ctrl+P)"), 24, true);
     auto* picCancelar = pictureButton(banner, "picCancelar", QStyle::SP_DialogCancelButton,
-                                      QStringLiteral("Cancelar (ESC)"));
+                                      QStringLiteral("Cancelar (ESC)"), 24, true);
     int left = 9600;
     for (QToolButton* b : {picGuardar, picImprimir, picCancelar}) {
         b->setFocusPolicy(Qt::NoFocus);
@@ -179,11 +168,11 @@ frmFormularioBrovenza::frmFormularioBrovenza() {
     grdItems->setTabKeyNavigation(false);
     ui::setGeometryTwips(grdItems, 120, 420, 10400, 2100);
     cmdAgregarItem = pictureButton(datos, "cmdAgregarItem", QStyle::SP_FileDialogNewFolder,
-                                   QStringLiteral("Agregar (Insert)"));
+                                   QStringLiteral("Agregar (Insert)"), 24, true);
     cmdModificarItem = pictureButton(datos, "cmdModificarItem", QStyle::SP_FileDialogDetailedView,
-                                     QStringLiteral("Modificar (F6)"));
+                                     QStringLiteral("Modificar (F6)"), 24, true);
     cmdEliminarItem = pictureButton(datos, "cmdEliminarItem", QStyle::SP_TrashIcon,
-                                    QStringLiteral("Eliminar (Supr)"));
+                                    QStringLiteral("Eliminar (Supr)"), 24, true);
     int top = 420;
     for (QToolButton* b : {cmdAgregarItem, cmdModificarItem, cmdEliminarItem}) {
         ui::setGeometryTwips(b, 10620, top, 585, 555);

@@ -25,19 +25,6 @@ enum Column { ColId = 0, ColNumero = 1, ColFecha = 2, ColImportador = 3, ColDesp
 constexpr int kBanner = 1035;
 constexpr int kRule = 75;
 
-QToolButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon,
-                           const QString& tip) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setIcon(parent->style()->standardIcon(icon));
-    button->setIconSize(QSize(32, 32));
-    button->setAutoRaise(true);
-    button->setToolTip(tip);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
 }  // namespace
 
 frmGrillaBrovenza::frmGrillaBrovenza() {
@@ -59,15 +46,15 @@ frmGrillaBrovenza::frmGrillaBrovenza() {
     title->setFont(QFont(QStringLiteral("Tahoma"), 18, QFont::Bold));
     ui::setGeometryTwips(title, 240, 240, 6000, 600);
     picAgregar = pictureButton(banner, "picAgregar", QStyle::SP_FileDialogNewFolder,
-                               QStringLiteral("Agregar (Insert)"));
+                               QStringLiteral("Agregar (Insert)"), 32, false);
     picModificar = pictureButton(banner, "picModificar", QStyle::SP_FileDialogDetailedView,
-                                 QStringLiteral("Modificar (Enter)"));
+                                 QStringLiteral("Modificar (Enter)"), 32, false);
     picEliminar = pictureButton(banner, "picEliminar", QStyle::SP_TrashIcon,
-                                QStringLiteral("Eliminar (Supr)"));
+                                QStringLiteral("Eliminar (Supr)"), 32, false);
     picCopiar = pictureButton(banner, "picCopiar", QStyle::SP_FileDialogContentsView,
-                              QStringLiteral("Copiar"));
+                              QStringLiteral("Copiar"), 32, false);
     picImprimir = pictureButton(banner, "picImprimir", QStyle::SP_DialogSaveButton,
-                                QStringLiteral("Imprimir (Ctrl+P)"));
+                                QStringLiteral("Imprimir (Ctrl+P)"), 32, false);
     int left = 8400;
     for (QToolButton* b : {picAgregar, picModificar, picEliminar, picCopiar, picImprimir}) {
         ui::setGeometryTwips(b, left, 255, 645, 585);

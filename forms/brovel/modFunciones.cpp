@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QToolButton>
 
 #include "brovel/clsABMBrovenza.h"
 #include "brovel/clsMessageBox.h"
@@ -96,6 +97,21 @@ void printRequestById(qint32 id) {
     } catch (const vb::Error& e) {
         clsMessageBox().showErrorSimple(e.description());
     }
+}
+
+QToolButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon,
+                           const QString& tip, int iconSize, bool takesFocus) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setIconSize(QSize(iconSize, iconSize));
+    button->setAutoRaise(true);
+    button->setToolTip(tip);
+    if (!takesFocus) {
+        button->setCursor(Qt::PointingHandCursor);
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    return button;
 }
 
 }  // namespace brovel

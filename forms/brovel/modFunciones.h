@@ -2,7 +2,10 @@
 
 #include <QDate>
 #include <QString>
+#include <QStyle>
 #include <QVariant>
+
+class QToolButton;
 
 class QWidget;
 
@@ -27,5 +30,10 @@ QString readIniValue(const QString& file, const QString& section, const QString&
 
 // Loads the stored request and prints it; tells its own failures.
 void printRequestById(qint32 id);
+
+// A flat picture button of the windows' banners and item bars: a standard icon of `iconSize`
+// pixels with its tooltip; `takesFocus` false leaves it to the mouse alone, with a hand pointer.
+QToolButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon,
+                           const QString& tip, int iconSize, bool takesFocus);
 
 }  // namespace brovel
