@@ -193,7 +193,13 @@ void Connection::fail(const QString& source, const QString& description) const {
 // database opens without complaint): the clerk needs to know which file.
 void Connection::failSqlite(const QString& source) const {
     QString description = QString::fromUtf8(sqlite3_errmsg(sqlite_));
-    if (description.startsWith(QLatin1String("no such table")) && !filePath_.isEmpty())
+    // The clerk reads why a save failed, and where, before the engine's own words.
+    if ((sqlite3_errcode(sqlite_) & 0xff) == SQLITE_READONLY)
+        description = QStringLiteral(
+                          "La base de datos es de solo lectura: no se guardó ningún "
+                          "cambio en '%1' (%2)")
+                          .arg(QDir::toNativeSeparators(filePath_), description);
+    else if (description.startsWith(QLatin1String("no such table")) && !filePath_.isEmpty())
         description +=
             QStringLiteral(" (base de datos '%1')").arg(QDir::toNativeSeparators(filePath_));
     fail(source, description);

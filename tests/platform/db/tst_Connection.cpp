@@ -135,7 +135,14 @@ void TestConnection::readOnlyModeRefusesWrites() {
     ro.open(jet(file_), db::Mode::Read);
     QVERIFY(ro.isReadOnly());
     QCOMPARE(ro.openRecordset("SELECT * FROM T").recordCount(), 5);
-    QVERIFY_THROWS_EXCEPTION(vb::Error, ro.execute("DELETE FROM T"));
+    try {
+        ro.execute("DELETE FROM T");
+        QFAIL("a read-only database took a write");
+    } catch (const vb::Error& e) {
+        // The clerk reads why, in Spanish, before the engine's own words.
+        QVERIFY2(e.description().startsWith(QStringLiteral("La base de datos es de solo lectura")),
+                 qPrintable(e.description()));
+    }
     QCOMPARE(con_->openRecordset("SELECT * FROM T").recordCount(), 5);
 }
 
