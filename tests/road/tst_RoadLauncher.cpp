@@ -136,6 +136,44 @@ private:
         ui::defaultInstance<MDI>().Timer1_Timer();
     }
 
+    // Keeps a picture of a printed PDF to look at, when screenshots are asked for.
+    static void keepPdfPicture(const QString& pdf, const QString& name) {
+        if (qEnvironmentVariableIsEmpty("COMEX_SCREENSHOTS"))
+            return;
+        QDir().mkpath(QStringLiteral(COMEX_TEST_SCREENSHOT_DIR));
+        pdfprobe::run(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                       QStringLiteral("-singlefile"), pdf,
+                       QStringLiteral(COMEX_TEST_SCREENSHOT_DIR "/") + name});
+    }
+
+    // A "Varios" row failing (its database, `database` in the data tree, moved away): one box
+    // naming `procedure`; then the same row with the database back opens `listWindow` without
+    // a box.
+    void launchAfterAFailedLaunch(const QString& database, const QString& row,
+                                  const QString& procedure, const char* listWindow) {
+        firstStart();
+        const QString file = env_->path(database);
+        QVERIFY(QFile::rename(file, file + QStringLiteral(".aparte")));
+        {
+            ui::DialogScript script;
+            script.answer(ui::vbOK);
+            launch(QStringLiteral("Varios"), row);
+            QCOMPARE(script.shown().size(), 1);
+            QVERIFY2(script.last().prompt.contains(procedure), qPrintable(script.last().prompt));
+        }
+        QVERIFY(QFile::rename(file + QStringLiteral(".aparte"), file));
+        ui::DialogScript script;
+        bool listShown = false;
+        onShown(listWindow, [&](QWidget* list) {
+            listShown = true;
+            key(list, Qt::Key_Escape);
+        });
+        launch(QStringLiteral("Varios"), row);
+        QVERIFY(listShown);
+        QCOMPARE(script.shown().size(), 0);
+    }
+
 private Q_SLOTS:
     void init() {
         env_ = std::make_unique<TestEnv>();
@@ -206,40 +244,15 @@ private Q_SLOTS:
         for (const pdfprobe::Word& w : pdfprobe::words(pdfs.first()))
             cuitPrinted = cuitPrinted || w.text.contains(QStringLiteral("20-11111111-2"));
         QVERIFY(cuitPrinted);
-        const QString shots = qEnvironmentVariable("COMEX_SCREENSHOTS");
-        if (!shots.isEmpty()) {
-            QDir().mkpath(QStringLiteral(COMEX_TEST_SCREENSHOT_DIR));
-            pdfprobe::run(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                           QStringLiteral("-singlefile"), pdfs.first(),
-                           QStringLiteral(COMEX_TEST_SCREENSHOT_DIR "/road-note")});
-        }
+        keepPdfPicture(pdfs.first(), QStringLiteral("road-note"));
     }
 
     // The note row failing (its database gone), then the same row again with the database
     // back: the second launch opens the note list without a box.
     void noteRowAfterAFailedLaunch() {
-        firstStart();
-        const QString database = env_->path(QStringLiteral("Corvane/DB/planillas.mdb"));
-        QVERIFY(QFile::rename(database, database + QStringLiteral(".aparte")));
-        {
-            ui::DialogScript script;
-            script.answer(ui::vbOK);
-            launch(QStringLiteral("Varios"), QStringLiteral("Pirelda"));
-            QCOMPARE(script.shown().size(), 1);
-            QVERIFY2(script.last().prompt.contains(QStringLiteral("mnuPirelda")),
-                     qPrintable(script.last().prompt));
-        }
-        QVERIFY(QFile::rename(database + QStringLiteral(".aparte"), database));
-        ui::DialogScript script;
-        bool listShown = false;
-        onShown("Frm_PireldaLista", [&](QWidget* list) {
-            listShown = true;
-            key(list, Qt::Key_Escape);
-        });
-        launch(QStringLiteral("Varios"), QStringLiteral("Pirelda"));
-        QVERIFY(listShown);
-        QCOMPARE(script.shown().size(), 0);
+        launchAfterAFailedLaunch(QStringLiteral("Corvane/DB/planillas.mdb"),
+                                 QStringLiteral("Pirelda"), QStringLiteral("mnuPirelda"),
+                                 "Frm_PireldaLista");
     }
 
     // The private request: a request typed and saved with Ctrl+S, opened again from the list,
@@ -293,39 +306,14 @@ private Q_SLOTS:
             words << w.text;
         QVERIFY2(words.contains(QStringLiteral("CAMINO")), qPrintable(words.join(u' ')));
         QVERIFY(words.contains(QStringLiteral("2024")));
-        const QString shots = qEnvironmentVariable("COMEX_SCREENSHOTS");
-        if (!shots.isEmpty()) {
-            QDir().mkpath(QStringLiteral(COMEX_TEST_SCREENSHOT_DIR));
-            pdfprobe::run(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                           QStringLiteral("-singlefile"), pdfs.first(),
-                           QStringLiteral(COMEX_TEST_SCREENSHOT_DIR "/road-brovel")});
-        }
+        keepPdfPicture(pdfs.first(), QStringLiteral("road-brovel"));
     }
 
     // The private request row failing (its database gone), then again with the database back.
     void privateRequestRowAfterAFailedLaunch() {
-        firstStart();
-        const QString database = env_->path(QStringLiteral("Formularios/db/database.mdb"));
-        QVERIFY(QFile::rename(database, database + QStringLiteral(".aparte")));
-        {
-            ui::DialogScript script;
-            script.answer(ui::vbOK);
-            launch(QStringLiteral("Varios"), QStringLiteral("Solicitud Particular"));
-            QCOMPARE(script.shown().size(), 1);
-            QVERIFY2(script.last().prompt.contains(QStringLiteral("mnu_brovel")),
-                     qPrintable(script.last().prompt));
-        }
-        QVERIFY(QFile::rename(database + QStringLiteral(".aparte"), database));
-        ui::DialogScript script;
-        bool listShown = false;
-        onShown("frmGrillaBrovenza", [&](QWidget* list) {
-            listShown = true;
-            key(list, Qt::Key_Escape);
-        });
-        launch(QStringLiteral("Varios"), QStringLiteral("Solicitud Particular"));
-        QVERIFY(listShown);
-        QCOMPARE(script.shown().size(), 0);
+        launchAfterAFailedLaunch(QStringLiteral("Formularios/db/database.mdb"),
+                                 QStringLiteral("Solicitud Particular"),
+                                 QStringLiteral("mnu_brovel"), "frmGrillaBrovenza");
     }
 
     // The Mercosur row: the launcher starts the installation's certificates program, in the
