@@ -23,7 +23,9 @@
 
 using automation::Object;
 
-namespace {
+// Named, not anonymous: compiled inside a unity unit, the test class below would otherwise
+// draw GCC's warning about holding types of an anonymous namespace.
+namespace record_windows_test {
 
 // The database of the fixture windows, and what they were asked to do.
 struct Fixture {
@@ -149,7 +151,9 @@ QString text(QWidget* window, const char* box) {
     return window->findChild<QLineEdit*>(QString::fromLatin1(box))->text();
 }
 
-}  // namespace
+}  // namespace record_windows_test
+
+using namespace record_windows_test;
 
 class TestRecordWindows : public QObject {
     Q_OBJECT

@@ -16,7 +16,9 @@
 #include "ui/VbKeys.h"
 #include "vb/DoEvents.h"
 
-namespace {
+// Named, not anonymous: compiled inside a unity unit, the test class below would otherwise
+// draw GCC's warning about holding types of an anonymous namespace.
+namespace form_test {
 
 int g_loads = 0;
 int g_unloads = 0;
@@ -102,7 +104,9 @@ protected:
     void Form_Activate() override { ++activations; }
 };
 
-}  // namespace
+}  // namespace form_test
+
+using namespace form_test;
 
 class TestForm : public QObject {
     Q_OBJECT

@@ -15,7 +15,9 @@
 #include "ui/VbKeys.h"
 #include "vb/VbError.h"
 
-namespace {
+// Named, not anonymous: compiled inside a unity unit, the test class below would otherwise
+// draw GCC's warning about holding types of an anonymous namespace.
+namespace keys_test {
 
 // Three boxes and two buttons; Enter moves to the next control through the key preview, as
 // the keyboard-driven windows do it.
@@ -67,7 +69,9 @@ void type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
 }
 
-}  // namespace
+}  // namespace keys_test
+
+using namespace keys_test;
 
 class TestKeys : public QObject {
     Q_OBJECT
