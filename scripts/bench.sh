@@ -5,8 +5,8 @@
 #
 # Wall time on a shared machine moves with the neighbours' load, so each program also runs
 # once under callgrind, which counts the instructions of each side the same on every run; the
-# table shows those counts and their ratio beside the medians of wall time. The goal is judged
-# on the wall-time medians, as a clerk waits for them.
+# table shows those counts and their ratio beside the medians of wall time, and a ratio goal is
+# judged on the counts.
 #
 # Usage: scripts/bench.sh   (BENCH_JOBS sets the build's parallel jobs, 3 by default;
 #                            BENCH_COUNT=0 leaves the instruction counts out)
@@ -22,7 +22,7 @@ fi
 
 cd "$ROOT"
 cmake --preset release >/dev/null
-PROGRAMS=(bench_start bench_open bench_progress bench_import bench_print bench_forms_print bench_list)
+PROGRAMS=(bench_start bench_editor bench_import bench_forms_print bench_list)
 KNOWN="$(ninja -C build/release -t targets all 2>/dev/null)"
 TARGETS=()
 for p in "${PROGRAMS[@]}"; do
@@ -60,6 +60,7 @@ if [[ "$COUNT" != 0 ]]; then
                 >/dev/null 2>"$OUT/log"; then
             echo "$p failed under callgrind (see its log below)" >&2
             tail -5 "$OUT/log" >&2
+            printf 'BENCH\t%s, counted\tfailed\t-\t-\t-\tNOT MET\n' "$p" >>"$RESULTS"
         fi
         # A dump's file names its trigger on the "desc: Trigger:" line and its count of
         # instructions on the "summary:" line.
@@ -82,11 +83,28 @@ instructionRatio() {
         END { if (fig && base) printf "%.2f x", fig / base; else printf "-" }' "$COUNTS"
 }
 
-printf '\n| operation | figure (median) | baseline (median) | ratio | goal | | instructions: figure | baseline | ratio |\n'
-printf '|---|---|---|---|---|---|---|---|---|\n'
+# A ratio goal is judged on the instruction ratio when the instructions were counted (the
+# same on every run, whatever the machine's load), else on the wall-time medians; other goals
+# (memory) on the program's own figures.
+judged() {
+    local operation="$1" goal="$2" met="$3" ratio
+    ratio="$(instructionRatio "$operation")"
+    if [[ "$goal" =~ ^\<=\ ([0-9.]+)\ x$ && "$ratio" != "-" ]]; then
+        awk -v r="${ratio% x}" -v g="${BASH_REMATCH[1]}" 'BEGIN { print (r <= g ? "met" : "NOT MET") }'
+    else
+        echo "$met"
+    fi
+}
+
+TABLE="$WORK/table"
+printf '\n| operation | figure (median) | baseline (median) | ratio | goal | | instructions: figure | baseline | ratio |\n' >"$TABLE"
+printf '|---|---|---|---|---|---|---|---|---|\n' >>"$TABLE"
 while IFS=$'\t' read -r _ operation figure baseline ratio goal met; do
     printf '| %s | %s | %s | %s | %s | %s | %s | %s | %s |\n' "$operation" "$figure" "$baseline" \
-        "$ratio" "$goal" "$met" "$(instructions figure "$operation")" \
+        "$ratio" "$goal" "$(judged "$operation" "$goal" "$met")" "$(instructions figure "$operation")" \
         "$(instructions baseline "$operation")" "$(instructionRatio "$operation")"
-done < <(grep '^BENCH' "$RESULTS")
-! grep -q 'NOT MET' "$RESULTS"
+done < <(grep '^BENCH' "$RESULTS") >>"$TABLE"
+cat "$TABLE"
+printf '\nLoad average at the end: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
+# A program that failed (its work not done) shows "failed" and fails the run, as a goal not met.
+! grep -q 'NOT MET' "$TABLE"

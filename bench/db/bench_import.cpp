@@ -6,8 +6,10 @@
 #include <QTemporaryDir>
 
 #include "harness/Bench.h"
+#include "shell/CertificateTypes.h"
 #include "shell/InboxImport.h"
 #include "shell/ModIni.h"
+#include "shell/TextSlices.h"
 
 namespace {
 
@@ -15,6 +17,8 @@ constexpr const char* kOperation = "inbox import of 1,000 certificates (10 goods
 
 constexpr int kCertificates = 1000;
 constexpr int kGoods = 10;
+constexpr int kWidth = 40;
+constexpr int kRowsPerSheet = 24;
 
 void fillInbox(const QString& path) {
     bench::createCertificatesDatabase(path);
@@ -126,7 +130,7 @@ void rawImport(const QString& path) {
         sqlite3_bind_int64(bump, 1, n);
         sqlite3_bind_int(bump, 2, tipo);
         r.run(bump);
-        const QByteArray nro = QStringLiteral("%1/%2").arg(tipo).arg(n).toUtf8();
+        const QByteArray nro = shell::numeroCertificado(tipo, n).toUtf8();
         sqlite3_bind_text(header, 1, nro.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int(header, 2, tipo);
         text(header, 3, list, 1);
@@ -136,23 +140,50 @@ void rawImport(const QString& path) {
         r.run(header);
         sqlite3_bind_int(items, 1, tipo);
         text(items, 2, list, 1);
-        int orden = 0;
+        // Each goods text cut into rows of 40 characters, 24 rows to a sheet, as the program
+        // cuts them: the same rows on both sides.
+        int row = 1;
+        int page = 1;
         while (sqlite3_step(items) == SQLITE_ROW) {
-            ++orden;
-            sqlite3_bind_text(line, 1, nro.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(line, 2, sqlite3_column_int(items, 2));
-            text(line, 3, items, 3);
-            text(line, 4, items, 4);
-            sqlite3_bind_double(line, 5, sqlite3_column_double(items, 5));
-            sqlite3_bind_double(line, 6, sqlite3_column_double(items, 6));
-            sqlite3_bind_int(line, 7, 1);
-            sqlite3_bind_int(line, 8, sqlite3_column_int(items, 2));
-            text(line, 9, items, 7);
-            r.run(line);
-            sqlite3_bind_text(norm, 1, nro.constData(), -1, SQLITE_TRANSIENT);
-            text(norm, 2, items, 2);
-            sqlite3_bind_int(norm, 3, 1);
-            r.run(norm);
+            const QString stored =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(items, 4)));
+            const QString trimmed = stored.trimmed();
+            const int lines = shell::rowsForText(stored, kWidth);
+            for (int i = 1; i <= lines; ++i) {
+                if (row == kRowsPerSheet + 1) {
+                    row = 1;
+                    ++page;
+                }
+                const bool first = i == 1;
+                const bool last = i == lines;
+                const QByteArray slice = shell::textSlice(trimmed, kWidth, i).toUtf8();
+                sqlite3_bind_text(line, 1, nro.constData(), -1, SQLITE_TRANSIENT);
+                if (first)
+                    sqlite3_bind_int(line, 2, sqlite3_column_int(items, 2));
+                else
+                    sqlite3_bind_null(line, 2);
+                if (first)
+                    text(line, 3, items, 3);
+                else
+                    sqlite3_bind_text(line, 3, "", -1, SQLITE_STATIC);
+                sqlite3_bind_text(line, 4, slice.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_double(line, 5, last ? sqlite3_column_double(items, 5) : 0.0);
+                sqlite3_bind_double(line, 6, last ? sqlite3_column_double(items, 6) : 0.0);
+                sqlite3_bind_int(line, 7, page);
+                sqlite3_bind_int(line, 8, sqlite3_column_int(items, 2));
+                if (last)
+                    text(line, 9, items, 7);
+                else
+                    sqlite3_bind_text(line, 9, "", -1, SQLITE_STATIC);
+                r.run(line);
+                if (first) {
+                    sqlite3_bind_text(norm, 1, nro.constData(), -1, SQLITE_TRANSIENT);
+                    text(norm, 2, items, 2);
+                    sqlite3_bind_int(norm, 3, page);
+                    r.run(norm);
+                }
+                ++row;
+            }
         }
         sqlite3_reset(items);
         sqlite3_bind_int64(done, 1, sqlite3_column_int64(list, 13));
@@ -161,6 +192,53 @@ void rawImport(const QString& path) {
     }
     sqlite3_reset(list);
     bench::exec(r.db, "DELETE FROM AUX_CERTIFICADOS; DELETE FROM AUX_DENOMINACION");
+}
+
+// What an import leaves: every certificate, goods row and norm row, and the inbox, as text.
+QStringList imported(const QString& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    QStringList rows;
+    for (const char* sql :
+         {"SELECT NRO_CERTIFICADO, COD_TIPO, DESCRIPCION, FECHA, CAMPO_1, CAMPO_2, CAMPO_3, "
+          "OBSERVACIONES FROM CERTIFICADOS ORDER BY NRO_CERTIFICADO",
+          "SELECT NRO_CERTIFICADO, NRO_ORDEN, CODIGOS, DENOMINACION, PESO, VALOR, PAGINA, "
+          "GRUPO_ORDEN, UNIDAD FROM DETALLE_DENOMINACION ORDER BY NRO_CERTIFICADO, INGRESO",
+          "SELECT NRO_CERTIFICADO, NRO_ORDEN, PAGINA FROM DETALLE_NORMAS ORDER BY "
+          "NRO_CERTIFICADO, INGRESO",
+          "SELECT COUNT(*) FROM AUX_CERTIFICADOS", "SELECT COUNT(*) FROM AUX_DENOMINACION",
+          "SELECT COD_TIPO, ULTIMO_NRO_EMITIDO FROM TIPO_CERTIFICADOS ORDER BY COD_TIPO"}) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            QStringList values;
+            for (int c = 0; c < sqlite3_column_count(s); ++c)
+                values << QString::number(sqlite3_column_type(s, c)) + QLatin1Char(':') +
+                              QString::fromUtf8(
+                                  reinterpret_cast<const char*>(sqlite3_column_text(s, c)));
+            rows << values.join(QLatin1Char('|'));
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+// Both sides imported every certificate into the same rows.
+void checkSameImport(const QString& ours, const QString& raw) {
+    const QStringList a = imported(ours);
+    const QStringList b = imported(raw);
+    if (a.size() < kCertificates * kGoods)
+        throw std::runtime_error("the program imported too few rows");
+    if (a != b) {
+        qsizetype i = 0;
+        while (i < a.size() && i < b.size() && a.at(i) == b.at(i))
+            ++i;
+        throw std::runtime_error(
+            ("the two imports differ: \"" + a.value(i) + "\" against \"" + b.value(i) + "\"")
+                .toStdString());
+    }
 }
 
 }  // namespace
@@ -176,23 +254,35 @@ int main(int argc, char** argv) {
     const QString raw = dir.filePath(QStringLiteral("raw.db"));
     try {
         fillInbox(inbox);
-        const bench::Pair p = bench::medians(
-            kOperation, 5,
-            [&] {
-                QFile::remove(ours);
-                QFile::remove(raw);
-                QFile::copy(inbox, ours);
-                QFile::copy(inbox, raw);
-            },
-            [&] {
-                ModIni::gConexion.open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data "
-                                                      "Source=") +
-                                       ours);
-                ModIni::ImportarCertificados();
-                ModIni::gConexion.close();
-            },
-            [&] { rawImport(raw); });
-        bench::reportRatio(kOperation, p, 1.2);
+        const auto fresh = [&inbox](const QString& copy) {
+            QFile::remove(copy);
+            QFile::copy(inbox, copy);
+        };
+        const auto program = [&] {
+            ModIni::gConexion.open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data "
+                                                  "Source=") +
+                                   ours);
+            ModIni::ImportarCertificados();
+            ModIni::gConexion.close();
+        };
+        const auto byHand = [&] { rawImport(raw); };
+        // Each run on fresh copies of the inbox, the two results compared after every run.
+        const int runs = bench::counting() ? 1 : 5;
+        std::vector<double> figure, baseline;
+        for (int i = 0; i < runs; ++i) {
+            fresh(raw);
+            if (bench::counting())
+                bench::counted("baseline", kOperation, byHand);
+            else
+                baseline.push_back(bench::elapsedMs(byHand));
+            fresh(ours);
+            if (bench::counting())
+                bench::counted("figure", kOperation, program);
+            else
+                figure.push_back(bench::elapsedMs(program));
+            checkSameImport(ours, raw);
+        }
+        bench::reportRatio(kOperation, {bench::median(figure), bench::median(baseline)}, 1.2);
     } catch (const vb::Error& e) {
         std::fprintf(stderr, "bench_import: %s\n", qPrintable(e.description()));
         return 1;
