@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
             minimal.push_back(runChild(QStringLiteral("--minimal")).ms);
             program.push_back(runChild(QStringLiteral("--program")).ms);
         }
-        bench::reportRatio(kStart, {bench::median(program), bench::median(minimal)}, 1.5);
+        bench::reportRatio(kStart, {bench::median(program), bench::median(minimal)}, 1.2);
         if (bench::counting())
             return 0;
         for (int i = 0; i < 5; ++i) {
