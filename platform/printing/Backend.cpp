@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
 
@@ -69,34 +70,33 @@ void paintItem(QPainter& painter, PaintFont& current, const PrintedItem& item, d
 
 // Sets up the sheet of `page`: the whole sheet printable (a file), or the device's own
 // margins kept (a printer, whose painter origin is then its printable area).
-void setUpSheet(QPrinter& printer, const PrintedPage& page, bool edgeToEdge) {
+void setUpSheet(QPagedPaintDevice& device, const PrintedPage& page, bool edgeToEdge) {
     if (edgeToEdge) {
-        printer.setPageLayout(layoutOf(page));
+        device.setPageLayout(layoutOf(page));
     } else {
-        printer.setPageSize(layoutOf(page).pageSize());
-        printer.setPageOrientation(page.orientation);
+        device.setPageSize(layoutOf(page).pageSize());
+        device.setPageOrientation(page.orientation);
     }
 }
 
-// Paints every page `repeat` times (all pages, then all pages again).
-void paintDocument(QPrinter& printer, const PrintedDocument& document, int repeat,
-                   bool edgeToEdge) {
-    setUpSheet(printer, document.pages.first(), edgeToEdge);
+// Paints every page `repeat` times (all pages, then all pages again) on `device`, a printer or
+// a file, named by `target` in its errors.
+void paintDocument(QPagedPaintDevice& device, const QString& target,
+                   const PrintedDocument& document, int repeat, bool edgeToEdge) {
+    setUpSheet(device, document.pages.first(), edgeToEdge);
     QPainter painter;
-    if (!painter.begin(&printer))
-        throw printerError(QStringLiteral("cannot start the job on \"%1\"")
-                               .arg(printer.outputFileName().isEmpty() ? printer.printerName()
-                                                                       : printer.outputFileName()));
+    if (!painter.begin(&device))
+        throw printerError(QStringLiteral("cannot start the job on \"%1\"").arg(target));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setPen(Qt::black);
     PaintFont font;
-    const double dotsPerMm = printer.resolution() / 25.4;
+    const double dotsPerMm = device.logicalDpiX() / 25.4;
     bool first = true;
     for (int copy = 0; copy < repeat; ++copy) {
         for (const PrintedPage& page : document.pages) {
             if (!first) {
-                setUpSheet(printer, page, edgeToEdge);
-                if (!printer.newPage())
+                setUpSheet(device, page, edgeToEdge);
+                if (!device.newPage())
                     throw printerError(QStringLiteral("cannot start a new page"));
             }
             first = false;
@@ -110,15 +110,15 @@ void paintDocument(QPrinter& printer, const PrintedDocument& document, int repea
 
 // Writes `document` (all its pages `repeat` times) to a new PDF file at `path`; the file is
 // removed when it cannot be finished.
+// A PDF writer, not a printer set to PDF: a printer object reads the system's default
+// printer and its driver description first, a third of a one-page print.
 void writePdf(const QString& path, const PrintedDocument& document, int repeat) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setDocName(document.name);
-    printer.setCreator(QStringLiteral("comex"));
-    printer.setFullPage(true);
+    QPdfWriter writer(path);
+    writer.setResolution(1200);  // a high-resolution printer's
+    writer.setTitle(document.name);
+    writer.setCreator(QStringLiteral("comex"));
     try {
-        paintDocument(printer, document, qMax(1, repeat), true);
+        paintDocument(writer, path, document, qMax(1, repeat), true);
     } catch (...) {
         QFile::remove(path);
         throw;
@@ -156,7 +156,7 @@ public:
         printer.setFullPage(false);
         printer.setCopyCount(document.copies);
         printer.setCollateCopies(true);
-        paintDocument(printer, document, 1, false);
+        paintDocument(printer, queue_, document, 1, false);
     }
 
 private:
