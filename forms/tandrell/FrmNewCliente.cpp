@@ -158,10 +158,14 @@ qint32 FrmNewCliente::insert() {
     }
     columns << QStringLiteral("ivaexento") << QStringLiteral("ajxvinc_4102");
     values << (cboIVAFACTU->currentIndex() == 5 ? txtIvaExcento->text() : QStringLiteral("0"));
+    // The manager reads the number in the clerk's locale: it gets the box as typed, not a text
+    // already written with the entity's separator (which it would read as another number).
+    const QString adjustment =
+        vb::IsNumeric(txtAjxVinc_4102->text()) ? txtAjxVinc_4102->text() : QStringLiteral("0");
     values << state()
                   .gv_GVM
                   .call(QStringLiteral("getNumberFormatbyEntity"),
-                        {QStringLiteral("PERSONAL"), numberText(txtAjxVinc_4102), qint32(2)})
+                        {QStringLiteral("PERSONAL"), adjustment, qint32(2)})
                   .toString()
                   .trimmed();
     QStringList marks;
