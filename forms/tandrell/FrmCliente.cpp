@@ -27,7 +27,7 @@ namespace {
 using forms::Control;
 
 constexpr int kBox = 285;
-constexpr int kRight = 5160;  // the right panel's left edge
+constexpr int kRight = 4950;  // the right panel's left edge
 
 QLineEdit* boxNamed(QWidget* w, const char* name) {
     return w->findChild<QLineEdit*>(QString::fromLatin1(name));
@@ -102,10 +102,10 @@ FrmCliente::FrmCliente(const Design& design) : design_(design) {
                            {Control::Box, "TxtContact", nullptr, 1500, 3450, 2295, kBox},
                            {Control::Label, nullptr, "Regalias:", 120, 3840, 1350, kBox},
                            {Control::Box, "txtRegalias", nullptr, 1500, 3810, 615, kBox},
-                           {Control::Label, nullptr, "Ajuste por vinculación Resol 41/02", 2220,
-                            3840, 2340, kBox},
-                           {Control::Box, "txtAjxVinc_4102", nullptr, 4590, 3810, 615, kBox},
-                           {Control::Check, "chkCVDI", "Posee CVDI", 120, 4200, 1515, 255},
+                           {Control::Label, nullptr, "Ajuste por vinculación Resol 41/02", 120,
+                            4200, 2820, kBox},
+                           {Control::Box, "txtAjxVinc_4102", nullptr, 3000, 4170, 615, kBox},
+                           {Control::Check, "chkCVDI", "Posee CVDI", 120, 4530, 1515, 255},
                        });
     TxtCuit = boxNamed(this, "TxtCuit");
     TxtNombre = boxNamed(this, "TxtNombre");
@@ -123,19 +123,19 @@ FrmCliente::FrmCliente(const Design& design) : design_(design) {
     txtAjxVinc_4102->setAlignment(Qt::AlignCenter);
     txtRegalias->setText(QStringLiteral("0"));
     txtAjxVinc_4102->setText(QStringLiteral("0"));
-    lblVentajas = forms::etiqueta(this, QStringLiteral("Ventajas Asociadas"), 120, 4620, 2400, 240,
+    lblVentajas = forms::etiqueta(this, QStringLiteral("Ventajas Asociadas"), 120, 4860, 2400, 240,
                                   "lblVentajas");
 
     // Right panel: the client's tax data.
     QLabel* corvane =
         forms::etiqueta(this, QStringLiteral("Corvane Windows"), kRight, 120, 3000, 300);
     corvane->setFont(ui::vbFont(QStringLiteral("Tahoma"), 8.25, true));
-    forms::etiqueta(this, QStringLiteral("Condición IVA en MARIA"), kRight, 600, 1800, kBox);
+    forms::etiqueta(this, QStringLiteral("Condición IVA en MARIA"), kRight, 600, 1980, kBox);
     cboIVAMARIA = dropDown(this, "cboIVAMARIA", 6990, 570, 3015);
 
     fraEximGan = new QGroupBox(QStringLiteral("EXIMGAN"), this);
     fraEximGan->setObjectName(QStringLiteral("fraEximGan"));
-    ui::setGeometryTwips(fraEximGan, kRight, 1000, 4845, 720);
+    ui::setGeometryTwips(fraEximGan, kRight, 1000, 5055, 720);
     EXIMGANS = option(fraEximGan, "EXIMGANS", "SI", 120, 330);
     EXIMGANN = option(fraEximGan, "EXIMGANN", "NO", 780, 330);
     forms::etiqueta(fraEximGan, QStringLiteral("Impo"), 1560, 330, 480, kBox);
@@ -145,7 +145,7 @@ FrmCliente::FrmCliente(const Design& design) : design_(design) {
 
     fraIvaReduccion = new QGroupBox(QStringLiteral("IVAADREDUCCION"), this);
     fraIvaReduccion->setObjectName(QStringLiteral("fraIvaReduccion"));
-    ui::setGeometryTwips(fraIvaReduccion, kRight, 1800, 4845, 720);
+    ui::setGeometryTwips(fraIvaReduccion, kRight, 1800, 5055, 720);
     OpIVAREDS = option(fraIvaReduccion, "OpIVAREDS", "SI", 120, 330);
     OpIVAREDN = option(fraIvaReduccion, "OpIVAREDN", "NO", 780, 330);
     forms::etiqueta(fraIvaReduccion, QStringLiteral("Impo"), 1560, 330, 480, kBox);
@@ -172,22 +172,22 @@ FrmCliente::FrmCliente(const Design& design) : design_(design) {
     ui::setGeometryTwips(chExecLAPI, kRight, 2600, 255, 240);
 
     QLabel* facturacion =
-        forms::etiqueta(this, QStringLiteral("Facturación"), kRight, 3900, 4845, 270);
+        forms::etiqueta(this, QStringLiteral("Facturación"), kRight, 3900, 5055, 270);
     facturacion->setFont(ui::vbFont(QStringLiteral("Tahoma"), 8.25, true));
     facturacion->setAutoFillBackground(true);
     ui::setBackColor(facturacion, 0xE0E0E0);
-    forms::etiqueta(this, QStringLiteral("Condición IVA Facturación"), kRight, 4290, 1800, kBox);
+    forms::etiqueta(this, QStringLiteral("Condición IVA Facturación"), kRight, 4290, 1980, kBox);
     cboIVAFACTU = dropDown(this, "cboIVAFACTU", 6990, 4260, 3015);
-    lbIvaExento = forms::etiqueta(this, QStringLiteral("Exento IVA"), kRight, 4680, 1800, kBox,
+    lbIvaExento = forms::etiqueta(this, QStringLiteral("Exento IVA"), kRight, 4680, 1980, kBox,
                                   "lbIvaExento");
     txtIvaExcento = forms::caja(this, "txtIvaExcento", 6990, 4650, 795, kBox);
-    lbHonorario = forms::etiqueta(this, QStringLiteral("Honorario %:"), kRight, 5070, 1800, kBox,
+    lbHonorario = forms::etiqueta(this, QStringLiteral("Honorario %:"), kRight, 5070, 1980, kBox,
                                   "lbHonorario");
     txtHonorario = forms::caja(this, "txtHonorario", 6990, 5040, 915, kBox);
     txtINGBRU = forms::caja(this, "txtINGBRU", 8400, 5040, 600, kBox);
     txtINGBRU->hide();
-    forms::lineaTeclas(this, QStringLiteral("[F11] Guardar - [ESC] Salir"), 120,
-                       design.height - 330, 9885, 0x800000, 270, "lblTeclas");
+    forms::lineaTeclas(this, QStringLiteral("[F11] Guardar - [ESC] Salir"), kRight,
+                       design.height - 330, 5055, 0x800000, 270, "lblTeclas");
 
     for (QLineEdit* b : {TxtEximGan, TxtTemp, TxtIvaReduccion, TxtIvaTemp, txtIvaExcento})
         b->setText(QStringLiteral("0"));

@@ -74,7 +74,7 @@ FrmIngresosBrutos::FrmIngresosBrutos() {
     lstConceptos->addColumn(QStringLiteral("Porcentaje"), 1000, Qt::AlignRight);
     lstConceptos->addColumn(QStringLiteral("Exento"), 750, Qt::AlignCenter);
     forms::etiqueta(this, QStringLiteral("[ Insert ] - para Agregar Jurisdicciones"), 240, 6060,
-                    2700, 240, "Label6");
+                    2820, 240, "Label6");
     lbTotal =
         forms::etiqueta(this, QStringLiteral("Total cargado: "), 2640, 6060, 2895, 195, "lbTotal");
     lbTotal->setFont(ui::vbFont(QStringLiteral("Tahoma"), 8.25, true));

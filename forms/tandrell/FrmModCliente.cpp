@@ -36,13 +36,13 @@ FrmModCliente::FrmModCliente()
     lstVentajas = new ui::ListView(this);
     lstVentajas->setObjectName(QStringLiteral("lstVentajas"));
     lstVentajas->setRootIsDecorated(false);
-    ui::setGeometryTwips(lstVentajas, 120, 4890, 4680, 1755);
+    ui::setGeometryTwips(lstVentajas, 120, 5100, 4680, 1755);
     lstVentajas->addColumn(QStringLiteral("Ventaja"), 1800);
     lstVentajas->addColumn(QStringLiteral("Sub Reg"), 1000);
     lstVentajas->addColumn(QString::fromUtf8("Posición"), 1600);
     cmdVentajasAdd = new QPushButton(QStringLiteral("+"), this);
     cmdVentajasAdd->setObjectName(QStringLiteral("cmdVentajasAdd"));
-    ui::setGeometryTwips(cmdVentajasAdd, 4425, 4575, 375, 285);
+    ui::setGeometryTwips(cmdVentajasAdd, 4425, 4800, 375, 285);
     cmdINGBRU = new QPushButton(QStringLiteral("Ingresos Brutos"), this);
     cmdINGBRU->setObjectName(QStringLiteral("cmdINGBRU"));
     ui::setGeometryTwips(cmdINGBRU, 6435, 3360, 3570, 375);

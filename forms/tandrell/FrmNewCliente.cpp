@@ -20,7 +20,7 @@ FrmNewCliente::FrmNewCliente()
     : FrmCliente({"FrmNewCliente", "  Nuevo Cliente", 6540, "Excento", false, false}) {
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
-    ui::setGeometryTwips(List1, 120, 4890, 3585, 1200);
+    ui::setGeometryTwips(List1, 120, 5100, 3585, 1200);
     List1->setEnabled(false);
     ui::setBackColor(List1, 0xE0E0E0);
     ui::setForeColor(lblVentajas, 0x808080);

@@ -144,6 +144,7 @@ private Q_SLOTS:
     void failureLabels();
     void nullNameListsEmpty();
     void clientListReport();
+    void everyWindowLaysOut();
 };
 
 void TestTandrellComponent::picker_data() {
@@ -814,6 +815,70 @@ void TestTandrellComponent::clientListReport() {
     // The sevens of the telephones, and the six that the numbers 1 to 60 bring to each of the
     // five columns.
     QCOMPARE(all.count(u'7'), 60 * 30 + 5 * 6);
+}
+
+void TestTandrellComponent::everyWindowLaysOut() {
+    start();
+    QStringList problems;
+    auto look = [&problems](QWidget* w) {
+        // The key help and the total share their line; the total is drawn at its right end.
+        problems
+            << LayoutCheck({{QStringLiteral("Label6"), QStringLiteral("lbTotal")}}).problems(w);
+        testing::saveScreenshot(w, QStringLiteral("tandrell-") + w->objectName());
+    };
+    // The list, both editors as the estimate opens them (fee shown), the report.
+    showPicker([&](QWidget* list) {
+        look(list);
+        onShown("FrmNewCliente", [&](QWidget* w) {
+            look(w);
+            key(w, Qt::Key_Escape);
+        });
+        focusOn(clientList(list));
+        key(list, Qt::Key_Insert);
+        onShown("FrmModCliente", [&](QWidget* w) {
+            look(w);
+            key(w, Qt::Key_Escape);
+        });
+        focusOn(clientList(list));
+        key(list, Qt::Key_F6);
+        onShown("Dr_ListadoClientes", [&](QWidget* r) {
+            look(r);
+            key(r, Qt::Key_Escape);
+        });
+        focusOn(clientList(list));
+        key(list, Qt::Key_F12);
+        key(list, Qt::Key_Escape);
+    });
+    // The host's modify window with its gross-income window, its dialog, the advantage dialog
+    // and a picker.
+    exec(QStringLiteral("UPDATE Clientes SET CIB = '0' WHERE cuit = ?"), {kCuit});
+    ui::DialogScript script;
+    script.answer(ui::vbYes);
+    hostModify(kCuit, [&](QWidget* w) {
+        look(w);
+        onShown("FrmIngresosBrutos", [&](QWidget* g) {
+            look(g);
+            onShown("frmAMBIB", [&](QWidget* d) {
+                look(d);
+                key(d, Qt::Key_Escape);
+            });
+            key(g, Qt::Key_Insert);
+            key(g, Qt::Key_Escape);
+        });
+        QTest::mouseClick(child<QPushButton>(w, "cmdINGBRU"), Qt::LeftButton);
+        onShown("frmVentajas", [&](QWidget* d) {
+            look(d);
+            onShown("frmPickList", [&](QWidget* p) {
+                look(p);
+                key(p, Qt::Key_Escape);
+            });
+            QTest::mouseClick(child<QPushButton>(d, "cmdSubReg"), Qt::LeftButton);
+            key(d, Qt::Key_Escape);
+        });
+        QTest::mouseClick(child<QPushButton>(w, "cmdVentajasAdd"), Qt::LeftButton);
+        key(w, Qt::Key_Escape);
+    });
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
 QTEST_MAIN(TestTandrellComponent)
