@@ -175,8 +175,9 @@ QTreeWidgetItem* FrmABMClientes::selected() const {
 void FrmABMClientes::setIconView(bool icons) {
     iconView_ = icons;
     Lst->setHeaderHidden(icons);
-    for (int c = 1; c < Lst->columnCount(); ++c)
-        Lst->setColumnHidden(c, icons || Lst->columnWidthTwips(c) == 0);
+    // The two number columns stay hidden in either view.
+    for (int c = ColCuit; c < Lst->columnCount(); ++c)
+        Lst->setColumnHidden(c, icons || c >= ColRegalias);
     Lst->setIconSize(icons ? QSize(32, 32) : QSize(16, 16));
 }
 

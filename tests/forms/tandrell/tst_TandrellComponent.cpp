@@ -4,8 +4,10 @@
 // run made; every window driven from the keyboard.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -127,6 +129,7 @@ private Q_SLOTS:
     void picker();
     void enterPicksOnlyInPickerModeWithoutModifiers();
     void searchBoxMovesTheSelection();
+    void headerSortsAscendingAndThePopupSwitchesTheView();
     void newClientChecks_data();
     void newClientChecks();
     void newClientInsert_data();
@@ -232,6 +235,47 @@ void TestTandrellComponent::searchBoxMovesTheSelection() {
     QVERIFY(seen.at(2) != seen.at(1));
     QCOMPARE(seen.at(3), seen.at(2));
     QCOMPARE(seen.at(4), seen.at(5));
+}
+
+void TestTandrellComponent::headerSortsAscendingAndThePopupSwitchesTheView() {
+    start();
+    QList<QStringList> orders;
+    bool icons = false, details = false;
+    showPicker([&](QWidget* w) {
+        QTreeWidget* list = clientList(w);
+        auto column = [list](int c) {
+            QStringList texts;
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                texts << list->topLevelItem(i)->text(c);
+            return texts;
+        };
+        QHeaderView* header = list->header();
+        const QPoint cuit(header->sectionViewportPosition(1) + 5, header->height() / 2);
+        for (int i = 0; i < 2; ++i) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, cuit);
+            orders << column(1);
+        }
+        // The popup menu of the list: "Iconos", then "Detalles".
+        auto* menu = child<QMenu>(w, "mnMenu");
+        for (const char* choice : {"Iconos", "Detalles"}) {
+            QTest::mouseClick(list->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            for (QAction* a : menu->actions())
+                if (a->text() == QString::fromLatin1(choice))
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+            if (QLatin1String(choice) == QLatin1String("Iconos"))
+                icons = list->isHeaderHidden();
+            else
+                details = !list->isHeaderHidden() && !list->isColumnHidden(1);
+        }
+        key(w, Qt::Key_Escape);
+    });
+    QStringList sorted = orders.value(0);
+    sorted.sort();
+    QCOMPARE(orders.value(0), sorted);
+    QCOMPARE(orders.value(1), sorted);
+    QVERIFY(icons);
+    QVERIFY(details);
 }
 
 void TestTandrellComponent::newClientChecks_data() {
@@ -342,7 +386,9 @@ void TestTandrellComponent::newClientInsert() {
         key(list, Qt::Key_Insert);
         rowsAfter = clientList(list)->topLevelItemCount();
         lastRow = selectedCuit(list);
-        key(list, Qt::Key_Escape);
+        // The estimate picks the row Insert added; the host only leaves.
+        focusOn(clientList(list));
+        key(list, host ? Qt::Key_Escape : Qt::Key_Return);
     };
     Object listado = host ? hostRegister() : Object();
     if (host) {
@@ -372,10 +418,13 @@ void TestTandrellComponent::newClientInsert() {
     QCOMPARE(q.value(8).toDouble(), 4.0);
     QCOMPARE(q.value(9).toDouble(), 0.0);
     QCOMPARE(q.value(10).toString(), QStringLiteral("N"));
-    // The picker hands back what the new window saved.
+    // The picker hands back what the new window saved; the added row carries no royalties
+    // or adjustment, so picking it gives 0 for both.
     const Picked p = picked(listado);
     QCOMPARE(p.cuit, cuit);
     QCOMPARE(p.email, QStringLiteral("a@b.com"));
+    QCOMPARE(p.regalias, 0.0);
+    QCOMPARE(p.ajuste, 0.0);
 }
 
 void TestTandrellComponent::modifyWindowSaves() {
