@@ -27,17 +27,17 @@ constexpr double kPageHeight = 297;
 constexpr double kMargin = 15;
 constexpr double kGap = 1.5;
 
-struct Column {
+struct ReportColumn {
     const char* caption;
     double left;   // millimetres from the left margin
     double width;  // millimetres
 };
 // "Nombre", "C.U.I.T", "Dirección", "Email", "Teléfono" over the 180 millimetres of the page.
-const Column kColumns[] = {{"Nombre", 0, 50},
-                           {"C.U.I.T", 51, 22},
-                           {"Dirección", 74, 45},
-                           {"Email", 120, 35},
-                           {"Teléfono", 156, 24}};
+const ReportColumn kColumns[] = {{"Nombre", 0, 50},
+                                 {"C.U.I.T", 51, 22},
+                                 {"Dirección", 74, 45},
+                                 {"Email", 120, 35},
+                                 {"Teléfono", 156, 24}};
 
 QFont reportFont(double points, bool bold = false) {
     QFont f = ui::vbFont(QStringLiteral("Arial"), points, bold);
@@ -180,7 +180,7 @@ int Dr_ListadoClientes::layOut(QPainter* painter, double dotsPerMm) const {
     double y = kMargin;
     auto pageHeader = [&] {
         const double h = textHeight(caption, QStringLiteral("X"), 50);
-        for (const Column& c : kColumns)
+        for (const ReportColumn& c : kColumns)
             drawText(caption, kMargin + c.left, y, c.width, h, QString::fromUtf8(c.caption),
                      Qt::AlignLeft | Qt::AlignTop);
         y += h + kGap;

@@ -24,7 +24,7 @@ namespace tandrell {
 
 namespace {
 
-enum Column { ColNombre, ColCuit, ColDomicilio, ColEmail, ColRegalias, ColAjuste };
+enum ListColumn { ColNombre, ColCuit, ColDomicilio, ColEmail, ColRegalias, ColAjuste };
 
 QIcon rowIcon(const QWidget* w) {
     return w->style()->standardIcon(QStyle::SP_FileIcon);

@@ -24,7 +24,6 @@ namespace tandrell {
 
 namespace {
 
-const QString kPersonal = QStringLiteral("PERSONAL");
 const QString kFourDecimals = QStringLiteral("0.0000");
 
 }  // namespace

@@ -23,8 +23,6 @@ namespace tandrell {
 
 namespace {
 
-const QString kPersonal = QStringLiteral("PERSONAL");
-
 // The stored texts of a relation ride on its row, so a delete matches them exactly as stored
 // (the list shows the NCM trimmed).
 constexpr int kStoredRole = Qt::UserRole + 1;

@@ -10,6 +10,9 @@
 // caller's flags and the current client that the picker hands back.
 namespace tandrell {
 
+// The entity of the host's clients, their distributions and advantages.
+inline const QString kPersonal = QStringLiteral("PERSONAL");
+
 // The six current-client values: the picker's properties return them; the list, the editors
 // and the gross-income window write them.
 struct CurrentClient {

@@ -22,7 +22,6 @@ namespace tandrell {
 
 namespace {
 
-const QString kPersonal = QStringLiteral("PERSONAL");
 constexpr long kAutomationBase = -2147221504;
 
 }  // namespace
