@@ -134,6 +134,8 @@ private Q_SLOTS:
     void newClientChecks();
     void newClientInsert_data();
     void newClientInsert();
+    void modifyWindowChecks_data();
+    void modifyWindowChecks();
     void modifyWindowSaves();
     void modifyWindowChangedCuitMovesTheRows();
     void modifyWindowKeepsTheGrossIncomeRate();
@@ -425,6 +427,84 @@ void TestTandrellComponent::newClientInsert() {
     QCOMPARE(p.email, QStringLiteral("a@b.com"));
     QCOMPARE(p.regalias, 0.0);
     QCOMPARE(p.ajuste, 0.0);
+}
+
+void TestTandrellComponent::modifyWindowChecks_data() {
+    QTest::addColumn<QString>("box");      // the box emptied or filled
+    QTest::addColumn<QString>("text");     // what it gets
+    QTest::addColumn<QString>("option");   // an option chosen first, or ""
+    QTest::addColumn<QString>("message");  // the message, "" for none
+    QTest::addColumn<int>("answer");       // the answer given to it
+    QTest::newRow("no name") << "TxtNombre"
+                             << ""
+                             << ""
+                             << "" << 0;
+    QTest::newRow("no address, No") << "TxtDomicilio"
+                                    << ""
+                                    << ""
+                                    << "Debe ingresar DOMICILIO, desea continuar" << int(ui::vbNo);
+    QTest::newRow("no start date, No")
+        << "TxtIniactiv"
+        << ""
+        << ""
+        << "Debe Ingresar FECHA INICIO DE ACTIVIDADES\r\n\r\ndesea continuar?.." << int(ui::vbNo);
+    QTest::newRow("exemption zero") << "TxtEximGan"
+                                    << "0"
+                                    << "EXIMGANS"
+                                    << "Debe ingresar un valor mayor a CERO" << int(ui::vbOK);
+    QTest::newRow("exemption not a number")
+        << "TxtEximGan"
+        << "x"
+        << "EXIMGANS"
+        << "Debe Ingresar un valor numerico en EXIMICIÓN DE GANACIAS" << int(ui::vbOK);
+    QTest::newRow("reduction zero")
+        << "TxtIvaReduccion"
+        << "0"
+        << "OpIVAREDS"
+        << "Debe ingresar un valor mayor a CERO en IVA A REDUCCIÓN" << int(ui::vbOK);
+}
+
+void TestTandrellComponent::modifyWindowChecks() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, option);
+    QFETCH(QString, message);
+    QFETCH(int, answer);
+    start();
+    const QString before =
+        value(QStringLiteral("SELECT nombre || domicilio || finitactiv || eximgan || ivaareduccion "
+                             "FROM Clientes WHERE cuit = ?"),
+              {kCuit})
+            .toString();
+    ui::DialogScript script;
+    if (!message.isEmpty())
+        script.answer(answer);
+    bool stayed = false;
+    QString focused;
+    hostModify(kCuit, [&](QWidget* w) {
+        if (!option.isEmpty()) {
+            auto* si = child<QRadioButton>(w, option.toLatin1().constData());
+            si->setFocus();
+            QTest::keyClick(si, Qt::Key_Space);
+        }
+        type(w, box.toLatin1().constData(), text);
+        key(w, Qt::Key_F11);
+        stayed = w->isVisible();
+        focused =
+            QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        key(w, Qt::Key_Escape);
+    });
+    QVERIFY(stayed);
+    QCOMPARE(script.shown().size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(script.last().prompt, message);
+    if (!option.isEmpty())
+        QCOMPARE(focused, box);  // the focus goes back to the offending box
+    QCOMPARE(value(QStringLiteral("SELECT nombre || domicilio || finitactiv || eximgan || "
+                                  "ivaareduccion FROM Clientes WHERE cuit = ?"),
+                   {kCuit})
+                 .toString(),
+             before);
 }
 
 void TestTandrellComponent::modifyWindowSaves() {
