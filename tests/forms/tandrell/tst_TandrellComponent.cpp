@@ -147,6 +147,8 @@ private Q_SLOTS:
     void jurisdictions();
     void advantages();
     void failureLabels();
+    void failureBoxes_data();
+    void failureBoxes();
     void nullNameListsEmpty();
     void clientListReport();
     void everyWindowLaysOut();
@@ -876,6 +878,66 @@ void TestTandrellComponent::failureLabels() {
     const vb::Error ex = testing::raised([&] { listado.call(QStringLiteral("MostrarListadoEx")); });
     QVERIFY(ex.number() != 11111L && ex.number() != 0);
     QVERIFY(!ex.description().contains(QStringLiteral("LINEA")));
+}
+
+void TestTandrellComponent::failureBoxes_data() {
+    QTest::addColumn<QString>("database");  // the file whose table goes missing
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("road");  // where the clerk meets it
+    QTest::addColumn<QString>("label");
+    QTest::newRow("sub-regime picker") << "systablas.mdb"
+                                       << "sta"
+                                       << "picker"
+                                       << "seccion cmdSubReg_Click en Formulario frmVentajas :: ";
+    QTest::newRow("advantage list")
+        << "personal.mdb"
+        << "VentajasRel"
+        << "modify"
+        << "seccion CargarListaVentajasRel en Formulario FrmModCliente :: ";
+    QTest::newRow("distribution list") << "personal.mdb"
+                                       << "DIB"
+                                       << "gross income"
+                                       << " seccion [tandrell.frmingresosbrutos.cargardib]";
+}
+
+void TestTandrellComponent::failureBoxes() {
+    QFETCH(QString, database);
+    QFETCH(QString, table);
+    QFETCH(QString, road);
+    QFETCH(QString, label);
+    start();
+    QSqlQuery q = f_->database(f_->env().path(QStringLiteral("Corvane/DB/") + database))
+                      .exec(QStringLiteral("ALTER TABLE %1 RENAME TO Aparte").arg(table));
+    Q_UNUSED(q);
+    ui::DialogScript script;
+    for (int i = 0; i < 4; ++i)
+        script.answerWith([](const ui::ShownDialog& box) {
+            return QVariant(box.buttons == ui::vbYesNo ? ui::vbYes : ui::vbOK);
+        });
+    bool stillOpen = false;
+    hostModify(kCuit, [&](QWidget* w) {
+        if (road == QStringLiteral("picker")) {
+            onShown("frmVentajas", [&](QWidget* d) {
+                QTest::mouseClick(child<QPushButton>(d, "cmdSubReg"), Qt::LeftButton);
+                stillOpen = d->isVisible();
+                key(d, Qt::Key_Escape);
+            });
+            QTest::mouseClick(child<QPushButton>(w, "cmdVentajasAdd"), Qt::LeftButton);
+        } else if (road == QStringLiteral("gross income")) {
+            onShown("FrmIngresosBrutos", [&](QWidget* g) {
+                stillOpen = g->isVisible();
+                key(g, Qt::Key_Escape);
+            });
+            QTest::mouseClick(child<QPushButton>(w, "cmdINGBRU"), Qt::LeftButton);
+        } else {
+            stillOpen = w->isVisible();
+        }
+        key(w, Qt::Key_Escape);
+    });
+    QVERIFY(stillOpen);
+    QVERIFY(!script.shown().isEmpty());
+    QVERIFY2(script.shown().first().prompt.contains(label),
+             qPrintable(script.shown().first().prompt));
 }
 
 void TestTandrellComponent::nullNameListsEmpty() {
