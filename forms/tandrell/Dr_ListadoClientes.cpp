@@ -33,11 +33,11 @@ struct ReportColumn {
     double width;  // millimetres
 };
 // "Nombre", "C.U.I.T", "Dirección", "Email", "Teléfono" over the 180 millimetres of the page.
-const ReportColumn kColumns[] = {{"Nombre", 0, 50},
-                                 {"C.U.I.T", 51, 22},
-                                 {"Dirección", 74, 45},
-                                 {"Email", 120, 35},
-                                 {"Teléfono", 156, 24}};
+const ReportColumn kColumns[] = {{"Nombre", 0, 48},
+                                 {"C.U.I.T", 49, 21},
+                                 {"Dirección", 71, 42},
+                                 {"Email", 114, 42},
+                                 {"Teléfono", 157, 23}};
 
 QFont reportFont(double points, bool bold = false) {
     QFont f = ui::vbFont(QStringLiteral("Arial"), points, bold);
