@@ -147,6 +147,7 @@ private Q_SLOTS:
     void jurisdictions();
     void advantages();
     void failureLabels();
+    void unknownClientOpensNothing();
     void failureBoxes_data();
     void failureBoxes();
     void nullNameListsEmpty();
@@ -878,6 +879,20 @@ void TestTandrellComponent::failureLabels() {
     const vb::Error ex = testing::raised([&] { listado.call(QStringLiteral("MostrarListadoEx")); });
     QVERIFY(ex.number() != 11111L && ex.number() != 0);
     QVERIFY(!ex.description().contains(QStringLiteral("LINEA")));
+}
+
+void TestTandrellComponent::unknownClientOpensNothing() {
+    start();
+    hostRegister();
+    ui::DialogScript script;  // no box may show
+    Object modificar = f_->create(QStringLiteral("TANDRELL.clModificar"));
+    for (const QString& cuit : {QStringLiteral("20999999990"), QString()}) {
+        modificar.let(QStringLiteral("CLICUIT"), cuit);
+        modificar.call(QStringLiteral("Mostrar"));
+    }
+    QCOMPARE(script.shown().size(), 0);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY(!(w->isVisible() && w->objectName() == QLatin1String("FrmModCliente")));
 }
 
 void TestTandrellComponent::failureBoxes_data() {
