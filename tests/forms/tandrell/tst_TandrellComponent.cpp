@@ -134,6 +134,7 @@ private Q_SLOTS:
     void newClientChecks();
     void newClientInsert_data();
     void newClientInsert();
+    void twinDifferences();
     void modifyWindowChecks_data();
     void modifyWindowChecks();
     void modifyWindowSaves();
@@ -430,6 +431,51 @@ void TestTandrellComponent::newClientInsert() {
     QCOMPARE(p.email, QStringLiteral("a@b.com"));
     QCOMPARE(p.regalias, 0.0);
     QCOMPARE(p.ajuste, 0.0);
+}
+
+void TestTandrellComponent::twinDifferences() {
+    start();
+    struct Seen {
+        QString exemptAt3;
+        bool temporalFollowsSi = false;
+        bool hyphenRefused = false;
+    };
+    QMap<QString, Seen> seen;
+    ui::DialogScript script;
+    script.answer(ui::vbOK);  // the new window's "-" message
+    auto look = [&](QWidget* w) {
+        Seen s;
+        s.exemptAt3 = child<QComboBox>(w, "cboIVAFACTU")->itemText(3);
+        auto* si = child<QRadioButton>(w, "EXIMGANS");
+        si->setFocus();
+        QTest::keyClick(si, Qt::Key_Space);
+        s.temporalFollowsSi = child<QLineEdit>(w, "TxtTemp")->isEnabled();
+        auto* cuit = child<QLineEdit>(w, "TxtCuit");
+        cuit->setFocus();
+        cuit->end(false);
+        QTest::keyClick(cuit, Qt::Key_Backspace);  // room for one more character
+        const QString before = cuit->text();
+        QTest::keyClicks(cuit, QStringLiteral("-"));
+        s.hyphenRefused = cuit->text() == before;
+        seen.insert(w->objectName(), s);
+        key(w, Qt::Key_Escape);
+    };
+    showPicker([&](QWidget* list) {
+        onShown("FrmNewCliente", look);
+        focusOn(clientList(list));
+        key(list, Qt::Key_Insert);
+        onShown("FrmModCliente", look);
+        focusOn(clientList(list));
+        key(list, Qt::Key_F6);
+        key(list, Qt::Key_Escape);
+    });
+    QCOMPARE(seen.value(QStringLiteral("FrmNewCliente")).exemptAt3, QStringLiteral("Excento"));
+    QCOMPARE(seen.value(QStringLiteral("FrmModCliente")).exemptAt3, QStringLiteral("Exento"));
+    QVERIFY(!seen.value(QStringLiteral("FrmNewCliente")).temporalFollowsSi);
+    QVERIFY(seen.value(QStringLiteral("FrmModCliente")).temporalFollowsSi);
+    QVERIFY(seen.value(QStringLiteral("FrmNewCliente")).hyphenRefused);
+    QVERIFY(!seen.value(QStringLiteral("FrmModCliente")).hyphenRefused);
+    QCOMPARE(script.shown().size(), 1);
 }
 
 void TestTandrellComponent::modifyWindowChecks_data() {
