@@ -860,6 +860,7 @@ void TestTandrellComponent::advantages() {
                         "'TF', 'S1', ' 8471.30 ')"),
          {kCuit});
     ui::DialogScript script;
+    int rowsLeft = 0, lapiStored = 0;
     QStringList listed;
     hostModify(kCuit, [&](QWidget* w) {
         auto* list = child<QTreeWidget>(w, "lstVentajas");
@@ -880,6 +881,8 @@ void TestTandrellComponent::advantages() {
             type(d, "txtNCM", QStringLiteral("8703.23"));
             key(d, Qt::Key_F11);
         });
+        // A CUIT typed and not saved does not move where the relation goes.
+        type(w, "TxtCuit", QStringLiteral("20999999990"));
         QTest::mouseClick(child<QPushButton>(w, "cmdVentajasAdd"), Qt::LeftButton);
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             listed << list->topLevelItem(i)->text(0) + u'|' + list->topLevelItem(i)->text(1) +
@@ -890,11 +893,24 @@ void TestTandrellComponent::advantages() {
         script.answer(ui::vbNo).answer(ui::vbYes);
         QTest::keyClick(list, Qt::Key_Delete);
         QTest::keyClick(list, Qt::Key_Delete);
+        lapiStored = value(QStringLiteral("SELECT COUNT(*) FROM VentajasRel WHERE cuit = ? AND "
+                                          "IdVentaja = 'LAPI'"),
+                           {kCuit})
+                         .toInt();
+        // A relation another station deleted meanwhile: told, and its row stays.
+        exec(QStringLiteral("DELETE FROM VentajasRel WHERE cuit = ?"), {kCuit});
+        script.answer(ui::vbYes).answer(ui::vbOK);
+        focusOn(list);
+        list->setCurrentItem(list->topLevelItem(0));
+        QTest::keyClick(list, Qt::Key_Delete);
+        rowsLeft = list->topLevelItemCount();
         key(w, Qt::Key_Escape);
     });
     QCOMPARE(listed,
              (QStringList{QStringLiteral("TF|S1|8471.30"), QStringLiteral("LAPI|X9|8703.23")}));
     QCOMPARE(script.shown().at(0).prompt, QStringLiteral("Falta seleccionar una ventaja."));
+    QCOMPARE(script.last().prompt, QStringLiteral("No se elimino ningun registro."));
+    QCOMPARE(rowsLeft, 1);
     QCOMPARE(
         script.shown().at(1).prompt,
         QStringLiteral("Confirma eliminar la relación Ventaja TF - SubRegimen S1 - NCM 8471.30"));
@@ -903,11 +919,7 @@ void TestTandrellComponent::advantages() {
                    {kCuit})
                  .toInt(),
              0);
-    QCOMPARE(value(QStringLiteral(
-                       "SELECT COUNT(*) FROM VentajasRel WHERE cuit = ? AND IdVentaja = 'LAPI'"),
-                   {kCuit})
-                 .toInt(),
-             1);
+    QCOMPARE(lapiStored, 1);
 }
 
 void TestTandrellComponent::failureLabels() {
