@@ -143,6 +143,8 @@ private Q_SLOTS:
     void escapeClearsTheEditorValues_data();
     void escapeClearsTheEditorValues();
     void deleteTakesTheDistributionRows();
+    void failedDeleteKeepsTheClient();
+    void failedCuitMoveKeepsEverything();
     void grossIncomeSum_data();
     void grossIncomeSum();
     void jurisdictions();
@@ -711,6 +713,68 @@ void TestTandrellComponent::deleteTakesTheDistributionRows() {
              0);
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM DIB WHERE CLICUI = ?"), {kCuit}).toInt(),
              0);
+    QCOMPARE(
+        value(QStringLiteral("SELECT COUNT(*) FROM VentajasRel WHERE cuit = ?"), {kCuit}).toInt(),
+        1);
+}
+
+void TestTandrellComponent::failedDeleteKeepsTheClient() {
+    start();
+    // The distribution rows cannot be deleted: the client's delete goes back too.
+    exec(
+        QStringLiteral("CREATE TRIGGER no_dib_delete BEFORE DELETE ON DIB "
+                       "BEGIN SELECT RAISE(ABORT, 'bloqueado'); END"));
+    exec(QStringLiteral(
+             "INSERT INTO DIB (CLICUI, JRDNRO, DIBVALOR, DIBEXENTO) VALUES (?, '902', 1, 0)"),
+         {kCuit});
+    ui::DialogScript script;
+    script.answer(ui::vbYes).answer(ui::vbOK);
+    int rowsBefore = 0, rowsAfter = 0;
+    showPicker([&](QWidget* list) {
+        chooseClient(list, QStringLiteral("hidra"));
+        rowsBefore = clientList(list)->topLevelItemCount();
+        focusOn(clientList(list));
+        key(list, Qt::Key_Delete);
+        rowsAfter = clientList(list)->topLevelItemCount();
+        key(list, Qt::Key_Escape);
+    });
+    QCOMPARE(script.shown().size(), 2);
+    QVERIFY2(script.last().prompt.startsWith(QStringLiteral("[Clientes.Eliminar] ")),
+             qPrintable(script.last().prompt));
+    QCOMPARE(rowsAfter, rowsBefore);
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM Clientes WHERE cuit = ?"), {kCuit}).toInt(),
+             1);
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM DIB WHERE CLICUI = ?"), {kCuit}).toInt(),
+             1);
+}
+
+void TestTandrellComponent::failedCuitMoveKeepsEverything() {
+    start();
+    exec(QStringLiteral(
+             "INSERT INTO DIB (CLICUI, JRDNRO, DIBVALOR, DIBEXENTO) VALUES (?, '901', 1, 0)"),
+         {kCuit});
+    exec(QStringLiteral("INSERT INTO VentajasRel (cuit, IdVentaja) VALUES (?, 'BK')"), {kCuit});
+    // The advantages cannot move: the client and its distribution stay under the old CUIT.
+    exec(
+        QStringLiteral("CREATE TRIGGER no_move BEFORE UPDATE ON VentajasRel "
+                       "BEGIN SELECT RAISE(ABORT, 'bloqueado'); END"));
+    ui::DialogScript script;
+    script.answer(ui::vbOK);
+    bool stayed = false;
+    hostModify(kCuit, [&](QWidget* w) {
+        type(w, "TxtCuit", QStringLiteral("30000000001"));
+        key(w, Qt::Key_F11);
+        stayed = w->isVisible();
+        key(w, Qt::Key_Escape);
+    });
+    QVERIFY(stayed);
+    QVERIFY2(script.last().prompt.endsWith(
+                 QStringLiteral("\r\n\r\nSeccion TANDRELLXDLL.FRMMODCLIENTE.lpGuardar")),
+             qPrintable(script.last().prompt));
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM Clientes WHERE cuit = ?"), {kCuit}).toInt(),
+             1);
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM DIB WHERE CLICUI = ?"), {kCuit}).toInt(),
+             1);
     QCOMPARE(
         value(QStringLiteral("SELECT COUNT(*) FROM VentajasRel WHERE cuit = ?"), {kCuit}).toInt(),
         1);
