@@ -1,0 +1,50 @@
+#pragma once
+
+#include "automation/Object.h"
+#include "tandrell/FrmCliente.h"
+
+class QPushButton;
+
+namespace ui {
+class ListView;
+}
+
+namespace tandrell {
+
+// The modify-client window: one stored client, its advantages and, for the host product, its
+// gross-income distribution. A changed CUIT gets the new window's checks and takes the
+// client's distribution and advantage rows with it, in one transaction.
+class FrmModCliente : public FrmCliente {
+    Q_OBJECT
+public:
+    FrmModCliente();
+
+    // Fills the boxes from the current row of a `clientes` recordset; the row's CUIT becomes
+    // the window's key.
+    void loadClient(const automation::Object& rs);
+    const QString& key() const { return key_; }
+
+    void CargarListaVentajasRel();
+    void EliminarItemVentajasRel();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void save() override;
+    void leave() override;
+
+private:
+    bool checksPass(bool& cuitChanged);
+    qint32 update(bool cuitChanged);
+    void addAdvantage();
+    void openGrossIncome();
+    static void listingFailure(const vb::Error& e, const char* section);
+
+    ui::ListView* lstVentajas;
+    QPushButton* cmdVentajasAdd;
+    QPushButton* cmdINGBRU;
+    QString key_;
+    bool mVentajasCargadas = false;
+};
+
+}  // namespace tandrell
