@@ -46,7 +46,7 @@ QLabel* sheetLabel(QWidget* parent, const char* caption, int left, int top, int 
 
 // The small grey number of a box of the official form.
 void boxNumber(QWidget* parent, const char* number, int left, int top) {
-    QLabel* label = forms::etiqueta(parent, QString::fromLatin1(number), left, top + 30, 240, 240);
+    QLabel* label = forms::etiqueta(parent, QString::fromLatin1(number), left, top + 30, 180, 240);
     label->setFont(ui::vbFont(QStringLiteral("Tahoma"), 6.75, true));
     ui::setForeColor(label, kBoxNumberColor);
 }
@@ -110,64 +110,64 @@ FrmHVal::FrmHVal() {
     sheetLabel(this, " Domicilio", 240, 420, 900);
     LbDomicilio = sheetBox(this, "LbDomicilio", 1140, 420, 3600);
     sheetLabel(this, " Nivel", 240, 720, 900);
-    OpUsuario = option(this, "OpUsuario", "Usuario", 1140, 720, 840);
-    OpVendedor = option(this, "OpVendedor", "Revendedor", 1980, 720, 1080);
-    OpMayorista = option(this, "OpMayorista", "Mayorista", 3060, 720, 960);
-    OpMinorista = option(this, "OpMinorista", "Minorista", 4020, 720, 960);
+    OpUsuario = option(this, "OpUsuario", "Usuario", 1140, 720, 1260);
+    OpVendedor = option(this, "OpVendedor", "Revendedor", 2460, 720, 1260);
+    OpMayorista = option(this, "OpMayorista", "Mayorista", 1140, 1020, 1260);
+    OpMinorista = option(this, "OpMinorista", "Minorista", 2460, 1020, 1260);
 
     // Box 3.
-    boxNumber(this, "3", 60, 1080);
-    sheetLabel(this, " Factura Nº", 240, 1080, 900);
-    TxtFactura = sheetBox(this, "TxtFactura", 1140, 1080, 1800);
-    sheetLabel(this, "Fecha", 3060, 1080, 480);
-    TxtFecha = sheetBox(this, "TxtFecha", 3600, 1080, 1140);
-    sheetLabel(this, " ¿Hay descuentos? S/N", 240, 1380, 1800);
-    ChDescuentos = siNo(this, "ChDescuentos", 2100, 1365);
+    boxNumber(this, "3", 60, 1380);
+    sheetLabel(this, " Factura Nº", 240, 1380, 900);
+    TxtFactura = sheetBox(this, "TxtFactura", 1140, 1380, 1800);
+    sheetLabel(this, "Fecha", 3060, 1380, 480);
+    TxtFecha = sheetBox(this, "TxtFecha", 3600, 1380, 1140);
+    sheetLabel(this, " ¿Hay descuentos? S/N", 240, 1680, 1800);
+    ChDescuentos = siNo(this, "ChDescuentos", 2100, 1665);
 
     // Box 5.
-    boxNumber(this, "5", 60, 1740);
-    sheetLabel(this, "Condición Venta ", 240, 1740, 1320);
-    cboCONDV = dropDownList(this, "cboCONDV", 1560, 1725, 900);
-    txtCondV = sheetBox(this, "txtCondV", 2520, 1740, 2220);
+    boxNumber(this, "5", 60, 2040);
+    sheetLabel(this, "Condición Venta ", 240, 2040, 1320);
+    cboCONDV = dropDownList(this, "cboCONDV", 1560, 2025, 900);
+    txtCondV = sheetBox(this, "txtCondV", 2520, 2040, 2220);
 
     // Box 6.
-    boxNumber(this, "6", 60, 2100);
-    sheetLabel(this, " Consulta Clasificatoria S/N", 240, 2100, 2100);
-    ChClasif = siNo(this, "ChClasif", 2340, 2085);
-    sheetLabel(this, "Res./Disp.", 3000, 2100, 780);
-    TxtRes = sheetBox(this, "TxtRes", 3780, 2100, 960);
+    boxNumber(this, "6", 60, 2400);
+    sheetLabel(this, " Consulta Clasificatoria S/N", 240, 2400, 2100);
+    ChClasif = siNo(this, "ChClasif", 2340, 2385);
+    sheetLabel(this, "Res./Disp.", 3000, 2400, 780);
+    TxtRes = sheetBox(this, "TxtRes", 3780, 2400, 960);
 
     // The values of the back.
-    QLabel* valores = forms::etiqueta(this, QStringLiteral(" Valores"), 60, 2460, 4680, 240);
+    QLabel* valores = forms::etiqueta(this, QStringLiteral(" Valores"), 60, 2760, 4680, 240);
     valores->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     valores->setAutoFillBackground(true);
     ui::setBackColor(valores, 0xE0E0E0);
     const Qt::Alignment right = Qt::AlignRight;
-    sheetLabel(this, "FOB ", 240, 2760, 1140);
-    LbFob = sheetBox(this, "LbFob", 1380, 2760, 1320, right);
-    txtDIVFOB = sheetBox(this, "txtDIVFOB", 2760, 2760, 600, Qt::AlignHCenter);
-    sheetLabel(this, "Ajuste Incluir ", 240, 3060, 1140);
-    LbAjInc = sheetBox(this, "LbAjInc", 1380, 3060, 1320, right);
-    CbCod1 = dropDownList(this, "CbCod1", 2760, 3045, 1020);
+    sheetLabel(this, "FOB ", 240, 3060, 1140);
+    LbFob = sheetBox(this, "LbFob", 1380, 3060, 1320, right);
+    txtDIVFOB = sheetBox(this, "txtDIVFOB", 2760, 3060, 600, Qt::AlignHCenter);
+    sheetLabel(this, "Ajuste Incluir ", 240, 3360, 1140);
+    LbAjInc = sheetBox(this, "LbAjInc", 1380, 3360, 1320, right);
+    CbCod1 = dropDownList(this, "CbCod1", 2760, 3345, 1020);
     Cmd19dText = new QPushButton(QStringLiteral("19(d)"), this);
     Cmd19dText->setObjectName(QStringLiteral("Cmd19dText"));
-    ui::setGeometryTwips(Cmd19dText, 3900, 3045, 840, 315);
-    sheetLabel(this, "Ajuste Incluir 2", 240, 3360, 1140);
-    LbAjInc2 = sheetBox(this, "LbAjInc2", 1380, 3360, 1320, right);
-    Cbcod1b = dropDownList(this, "Cbcod1b", 2760, 3345, 1020);
-    sheetLabel(this, "Otros Ajustes ", 240, 3660, 1140);
-    txtOtrosAjustes = sheetBox(this, "txtOtrosAjustes", 1380, 3660, 1320);
-    cboCodOtrosAjustes = dropDownList(this, "cboCodOtrosAjustes", 2760, 3645, 1020);
-    txtOtrosAjustesValor = sheetBox(this, "txtOtrosAjustesValor", 3900, 3660, 840, right);
-    sheetLabel(this, "Flete ", 240, 3960, 1140);
-    LbFlete = sheetBox(this, "LbFlete", 1380, 3960, 1320, right);
-    txtDIVFLE = sheetBox(this, "txtDIVFLE", 2760, 3960, 600, Qt::AlignHCenter);
-    sheetLabel(this, "Seguro ", 240, 4260, 1140);
-    LbSeguro = sheetBox(this, "LbSeguro", 1380, 4260, 1320, right);
-    txtDIVSEG = sheetBox(this, "txtDIVSEG", 2760, 4260, 600, Qt::AlignHCenter);
-    sheetLabel(this, "Ajuste Deducir ", 240, 4560, 1140);
-    LbAjDed = sheetBox(this, "LbAjDed", 1380, 4560, 1320, right);
-    CbCod2 = dropDownList(this, "CbCod2", 2760, 4545, 1020);
+    ui::setGeometryTwips(Cmd19dText, 3900, 3345, 840, 315);
+    sheetLabel(this, "Ajuste Incluir 2", 240, 3660, 1140);
+    LbAjInc2 = sheetBox(this, "LbAjInc2", 1380, 3660, 1320, right);
+    Cbcod1b = dropDownList(this, "Cbcod1b", 2760, 3645, 1020);
+    sheetLabel(this, "Otros Ajustes ", 240, 3960, 1140);
+    txtOtrosAjustes = sheetBox(this, "txtOtrosAjustes", 1380, 3960, 1320);
+    cboCodOtrosAjustes = dropDownList(this, "cboCodOtrosAjustes", 2760, 3945, 1020);
+    txtOtrosAjustesValor = sheetBox(this, "txtOtrosAjustesValor", 3900, 3960, 840, right);
+    sheetLabel(this, "Flete ", 240, 4260, 1140);
+    LbFlete = sheetBox(this, "LbFlete", 1380, 4260, 1320, right);
+    txtDIVFLE = sheetBox(this, "txtDIVFLE", 2760, 4260, 600, Qt::AlignHCenter);
+    sheetLabel(this, "Seguro ", 240, 4560, 1140);
+    LbSeguro = sheetBox(this, "LbSeguro", 1380, 4560, 1320, right);
+    txtDIVSEG = sheetBox(this, "txtDIVSEG", 2760, 4560, 600, Qt::AlignHCenter);
+    sheetLabel(this, "Ajuste Deducir ", 240, 4860, 1140);
+    LbAjDed = sheetBox(this, "LbAjDed", 1380, 4860, 1320, right);
+    CbCod2 = dropDownList(this, "CbCod2", 2760, 4845, 1020);
 
     // Box 2.
     Cmd_Calibrar = new QPushButton(QStringLiteral("Calibrar"), this);
@@ -225,18 +225,18 @@ FrmHVal::FrmHVal() {
     Ch10B = siNo(this, "Ch10B", 9060, 3615);
 
     // The exchange rates, the declaration and the places.
-    sheetLabel(this, "Cambio FOB", 5100, 4320, 1020);
-    TxtCambio = sheetBox(this, "TxtCambio", 6120, 4320, 1140, right);
-    sheetLabel(this, "Cambio Flete", 5100, 4620, 1020);
-    TxtFlete = sheetBox(this, "TxtFlete", 6120, 4620, 1140, right);
-    sheetLabel(this, "Cambio Seguro", 5100, 4920, 1020);
-    TxtSeguro = sheetBox(this, "TxtSeguro", 6120, 4920, 1140, right);
-    sheetLabel(this, "Declaración Nro", 7380, 4320, 1200);
-    TxtDecl = sheetBox(this, "TxtDecl", 7380, 4620, 2280);
-    sheetLabel(this, "Fecha de Registro", 7380, 4920, 1260);
-    txtFReg = sheetBox(this, "txtFReg", 8640, 4920, 1020);
-    sheetLabel(this, "Lugar de Importación", 240, 5280, 1560);
-    TxtLImpo = sheetBox(this, "TxtLImpo", 1800, 5280, 2940);
+    sheetLabel(this, "Cambio FOB", 5100, 4320, 1140);
+    TxtCambio = sheetBox(this, "TxtCambio", 6240, 4320, 1080, right);
+    sheetLabel(this, "Cambio Flete", 5100, 4620, 1140);
+    TxtFlete = sheetBox(this, "TxtFlete", 6240, 4620, 1080, right);
+    sheetLabel(this, "Cambio Seguro", 5100, 4920, 1140);
+    TxtSeguro = sheetBox(this, "TxtSeguro", 6240, 4920, 1080, right);
+    sheetLabel(this, "Declaración Nro", 7440, 4320, 1200);
+    TxtDecl = sheetBox(this, "TxtDecl", 7440, 4620, 2220);
+    sheetLabel(this, "Fecha de Registro", 7440, 4920, 1380);
+    txtFReg = sheetBox(this, "txtFReg", 8820, 4920, 840);
+    sheetLabel(this, "Lugar de Importación", 240, 5400, 1560);
+    TxtLImpo = sheetBox(this, "TxtLImpo", 1800, 5400, 2940);
     sheetLabel(this, "Lugar y Fecha:", 5100, 5280, 1140);
     TxtLFecha = sheetBox(this, "TxtLFecha", 6300, 5280, 3360);
     sheetLabel(this, "Nro. de Copias:", 5100, 5640, 1140);

@@ -50,6 +50,12 @@ constexpr CampoCalibrado kCamposCalibrados[] = {
 
 const QString kImpoSection = QStringLiteral("IMPO");
 
+// The two columns of rows. The captions are as wide as the longest ("2)NivRevendedor") needs.
+constexpr int kCaptionLeft[] = {105, 3315};
+constexpr int kCaptionWidth = 1320;
+constexpr int kBoxLeft[] = {1440, 4650};
+constexpr int kBoxStep = 900;
+
 void boxFailed(const vb::Error& e) {
     ui::MsgBox(e.description() + vb::vbCrLf + vb::vbCrLf + e.source(), ui::vbOKOnly);
 }
@@ -74,10 +80,10 @@ Frm_CalibraMendrix::Frm_CalibraMendrix() {
     band->setAutoFillBackground(true);
     ui::setBackColor(band, 0xE0E0E0);
     for (int column = 0; column < 2; ++column) {
-        const int left = column == 0 ? 165 : 3630;
-        const int boxLeft = column == 0 ? 1170 : 4635;
+        const int left = column == 0 ? kCaptionLeft[0] : kCaptionLeft[1];
+        const int boxLeft = column == 0 ? kBoxLeft[0] : kBoxLeft[1];
         for (const auto& [caption, x] : {std::pair{"Campo", left}, std::pair{"Coord X", boxLeft},
-                                         std::pair{"Coord Y", boxLeft + 1035}}) {
+                                         std::pair{"Coord Y", boxLeft + kBoxStep}}) {
             QLabel* heading = forms::etiqueta(this, QString::fromLatin1(caption), x, 435, 900, 210);
             heading->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
         }
@@ -86,12 +92,14 @@ Frm_CalibraMendrix::Frm_CalibraMendrix() {
     for (const CampoCalibrado& field : kCamposCalibrados) {
         const bool left = row < 23;
         const int top = 675 + 300 * (left ? row : row - 23);
-        const int captionLeft = left ? 165 : 3630;
-        const int boxLeft = left ? 1170 : 4635;
-        forms::etiqueta(this, QString::fromUtf8(field.label), captionLeft, top + 60, 840, 180);
+        const int captionLeft = kCaptionLeft[left ? 0 : 1];
+        const int boxLeft = kBoxLeft[left ? 0 : 1];
+        forms::etiqueta(this, QString::fromUtf8(field.label), captionLeft, top + 45, kCaptionWidth,
+                        210);
         const QByteArray name = QByteArray("Txt_") + field.key;
         QLineEdit* x = forms::caja(this, (name + "X").constData(), boxLeft, top, 870, 285);
-        QLineEdit* y = forms::caja(this, (name + "Y").constData(), boxLeft + 1035, top, 870, 285);
+        QLineEdit* y =
+            forms::caja(this, (name + "Y").constData(), boxLeft + kBoxStep, top, 870, 285);
         cajas_ << x << y;
         claves_ << QString::fromLatin1(field.key).toUpper() + u'X'
                 << QString::fromLatin1(field.key).toUpper() + u'Y';

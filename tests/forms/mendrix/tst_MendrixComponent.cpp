@@ -173,6 +173,69 @@ private Q_SLOTS:
     }
     void cleanup() { fixture_.reset(); }
 
+    // Runs first: the component's settings outlive its objects, and this one needs INIPath
+    // never set. Without it nothing opens; the folders keep one trailing "\"; a sheet kind
+    // other than 0 and 1 shows nothing; the host folder's absence is told and not fatal; a
+    // printer name of blanks changes nothing, one no printer bears is kept; with no printer
+    // given, the first print adopts the current one.
+    void mostrarChecks() {
+        Object o = fixture_->create(QStringLiteral("Mendrix.clMain"));
+        o.let(QStringLiteral("TipoDespacho"), Arg(qint16(0)));
+        ui::DialogScript script;
+        script.answer(ui::vbOK);
+        o.call(QStringLiteral("Mostrar"));
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.last().prompt,
+                 QStringLiteral("Error de Vinculo\r\n\r\nFalta la Ubicación del Archivo "
+                                "MENDRIX.INI, verifique los parametros"));
+        QCOMPARE(script.last().title, QStringLiteral("Mostrar.HojaValor"));
+        QCOMPARE(script.last().icon, int(ui::vbCritical));
+        QVERIFY(script.last().systemModal);
+
+        QCOMPARE(o.get(QStringLiteral("Impresora")).toString(), QString());
+        o.let(QStringLiteral("Impresora"), QStringLiteral("   "));
+        QCOMPARE(o.get(QStringLiteral("Impresora")).toString(), QString());
+        o.let(QStringLiteral("INIPath"), QString());
+        QCOMPARE(o.get(QStringLiteral("INIPath")).toString(), QStringLiteral("\\"));
+        for (const QString& folder : {QStringLiteral("C:\\Datos"), QStringLiteral("C:\\Datos\\")}) {
+            o.let(QStringLiteral("DBAPath"), folder);
+            QCOMPARE(o.get(QStringLiteral("DBAPath")).toString(), QStringLiteral("C:\\Datos\\"));
+        }
+        // Another object sees what this one set.
+        Object other = fixture_->create(QStringLiteral("Mendrix.clMain"));
+        QCOMPARE(other.get(QStringLiteral("DBAPath")).toString(), QStringLiteral("C:\\Datos\\"));
+        other.let(QStringLiteral("TipoDespacho"), Arg(qint16(2)));
+        o.call(QStringLiteral("Mostrar"));
+        QCOMPARE(script.shown().size(), 1);
+        const QString folder = settings::GetSetting(
+            QStringLiteral("CORVANE"), QStringLiteral("DEFAULT"), QStringLiteral("UBICACION"));
+        QVERIFY(settings::DeleteSetting(QStringLiteral("CORVANE"), QStringLiteral("DEFAULT"),
+                                        QStringLiteral("UBICACION")));
+        script.answer(ui::vbOK);
+        o.call(QStringLiteral("Mostrar"));
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(script.last().prompt,
+                 QStringLiteral("Error, No se ha podido establecer la ruta de acceso al programa"));
+        QVERIFY(settings::SaveSetting(QStringLiteral("CORVANE"), QStringLiteral("DEFAULT"),
+                                      QStringLiteral("UBICACION"), folder));
+
+        o.let(QStringLiteral("INIPath"), host::folderSetting());
+        o.let(QStringLiteral("TipoDespacho"), Arg(qint16(0)));
+        o.let(QStringLiteral("Vinculado"), Arg(qint16(0)));
+        show(o, [](QWidget* w) {
+            choose(w, "CboCopias", QStringLiteral("1"));
+            child<QCheckBox>(w, "Chk_SoloFormulario")->setChecked(true);
+            key(w, Qt::Key_F11);
+            key(w, Qt::Key_Escape);
+        });
+        QCOMPARE(o.get(QStringLiteral("Impresora")).toString(),
+                 printing::DefaultPrinter().deviceName);
+        o.let(QStringLiteral("Impresora"), QStringLiteral("Ninguna impresora"));
+        QCOMPARE(o.get(QStringLiteral("Impresora")).toString(),
+                 QStringLiteral("Ninguna impresora"));
+        QCOMPARE(pdfprobe::files(fixture_->env().pdfDir()).size(), 1);
+    }
+
     // The stand-alone sheet: a first use opens without a box, every field typed is saved with
     // Esc into section IMPO (box 11's lines, "=" and "[" in one value), the rates into the
     // settings, and the next sheet shows it all again.
@@ -724,6 +787,253 @@ private Q_SLOTS:
         QCOMPARE(textAt(page, QStringLiteral("SC19am")), QStringLiteral("     15,000"));
         QCOMPARE(textAt(page, QStringLiteral("SC19at")), QStringLiteral("  01,500000"));
         QCOMPARE(textAt(page, QStringLiteral("SC27m")), QStringLiteral("18518532,000"));
+    }
+
+    // The front's conditional rows: box 3 only with both its invoice number and date, the
+    // condition of sale as a mark or as the text of "Otros", the S/N marks, the option marks.
+    void frontConditionalRows_data() {
+        QTest::addColumn<QString>("factura");
+        QTest::addColumn<QString>("condicion");
+        QTest::addColumn<QStringList>("printed");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("invoice whole, FOB")
+            << "F-1"
+            << "FOB" << QStringList{"SC03A=F-1", "SC03B=01/02/2026", "SC03C=X", "SC05A=X"}
+            << QStringList{"SC03D", "SC05B", "SC05C"};
+        QTest::newRow("no invoice number, CIF")
+            << "  "
+            << "CIF" << QStringList{"SC05B=X"}
+            << QStringList{"SC03A", "SC03B", "SC03C", "SC05A", "SC05C"};
+        QTest::newRow("other terms")
+            << "F-2"
+            << "Otros" << QStringList{"SC05C=EXW"} << QStringList{"SC05A", "SC05B"};
+        QTest::newRow("nothing chosen")
+            << "F-3"
+            << "" << QStringList{"SC05C=EXW"} << QStringList{"SC05A", "SC05B"};
+    }
+    void frontConditionalRows() {
+        QFETCH(QString, factura);
+        QFETCH(QString, condicion);
+        QFETCH(QStringList, printed);
+        QFETCH(QStringList, absent);
+        ui::DialogScript script;
+        printing::Recorder recorder;
+        standalone([&](QWidget* w) {
+            typeInto(w, "TxtFactura", factura);
+            typeInto(w, "TxtFecha", QStringLiteral("01/02/2026"));
+            choose(w, "ChDescuentos", QStringLiteral("S"));
+            choose(w, "cboCONDV", condicion);
+            typeInto(w, "txtCondV", QStringLiteral("  EXW "));
+            choose(w, "Ch9A", QStringLiteral("N"));
+            child<QRadioButton>(w, "OpRevendedor")->click();
+            choose(w, "CboCopias", QStringLiteral("1"));
+            key(w, Qt::Key_F11);
+            key(w, Qt::Key_Escape);
+        });
+        QCOMPARE(script.shown().size(), 0);
+        QCOMPARE(recorder.documents().size(), 1);
+        const printing::PrintedPage& page = recorder.last().pages.first();
+        const QStringList always = {"SC01B=X", "SC02D=X", "SC09B=X"};
+        for (const QString& p : printed + always)
+            QCOMPARE(textAt(page, p.section(u'=', 0, 0)), p.section(u'=', 1));
+        for (const QString& k : absent + QStringList{"SC01C", "SC02B", "SC09A", "SC08A", "SC08B"})
+            QVERIFY2(!itemAt(page, k), qPrintable(k));
+        QVERIFY(page.items.first().pictureFile.endsWith(QStringLiteral("templateimpA.crn"),
+                                                        Qt::CaseInsensitive));
+        QCOMPARE(page.items.first().rect, QRectF(0, 0, 203, 269));
+    }
+
+    // Every box typed to its limit prints inside its place on the form, front and back.
+    void everyBoxStaysInside() {
+        const struct {
+            const char* box;
+            int length;
+        } boxes[] = {
+            {"LbImportador", 47}, {"LbDomicilio", 45}, {"LbVendedor", 48},     {"Lb2Domiclio", 45},
+            {"TxtFactura", 27},   {"TxtFecha", 17},    {"TxtNumero", 27},      {"Txt4Fecha", 17},
+            {"TxtLugar", 49},     {"txtCondV", 50},    {"TxtRes", 42},         {"Txt7Numero", 34},
+            {"Txt7Fecha", 16},    {"Txt7Disp", 37},    {"TxtLFecha", 61},      {"TxtDecl", 53},
+            {"txtFReg", 63},      {"TxtLImpo", 112},   {"txtOtrosAjustes", 32}};
+        // The end of each place, in millimetres from the picture's left edge.
+        const QMap<QString, double> ends = {
+            {"SC01A", 98},  {"SC01F", 98},  {"SC02A", 197}, {"SC02E", 197},     {"SC03A", 58},
+            {"SC03B", 100}, {"SC04A", 156}, {"SC04B", 197}, {"SC04C", 197},     {"SC05C", 100},
+            {"SC06C", 197}, {"SC07A", 70},  {"SC07B", 110}, {"SC07E", 197},     {"SC12A", 112},
+            {"SCIMA", 140}, {"SCIMB", 140}, {"SCLIA", 198}, {"SC15bbdesc", 76}, {"SC19", 76}};
+        ui::DialogScript script;
+        script.type(QString(33, u'W'));
+        printing::Recorder recorder;
+        standalone([&](QWidget* w) {
+            for (const auto& b : boxes) {
+                typeInto(w, b.box, QString(b.length + 5, u'W'));
+                QCOMPARE(text(w, b.box).size(), b.length);
+            }
+            for (const char* amount : {"LbFob", "LbAjInc", "LbAjInc2", "LbAjDed", "LbFlete",
+                                       "LbSeguro", "txtOtrosAjustesValor"})
+                typeInto(w, amount, QString(14, u'9'));
+            for (const char* rate : {"TxtCambio", "TxtFlete", "TxtSeguro"})
+                typeInto(w, rate, QStringLiteral("1,00000000000"));
+            for (const char* code : {"txtDIVFOB", "txtDIVFLE", "txtDIVSEG"})
+                typeInto(w, code, QStringLiteral("WWWW"));
+            QString box11;
+            for (int line = 0; line < 4; ++line)
+                box11 += QString(88, u'W') + (line < 3 ? QStringLiteral("\n") : QString());
+            typeInto(w, "Txt_p11", box11);
+            QCOMPARE(text(w, "Txt_p11").size(), 320);
+            choose(w, "cboCONDV", QStringLiteral("Otros"));
+            choose(w, "cboCodOtrosAjustes", QStringLiteral("15(b)B"));
+            choose(w, "CbCod1", QStringLiteral("19 (d)"));
+            choose(w, "Cbcod1b", QStringLiteral("16 (b)"));
+            choose(w, "CbCod2", QStringLiteral("25"));
+            child<QPushButton>(w, "Cmd19dText")->click();
+            choose(w, "CboCopias", QStringLiteral("1"));
+            key(w, Qt::Key_F11);
+            key(w, Qt::Key_F12);
+            key(w, Qt::Key_Escape);
+        });
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(recorder.documents().size(), 2);
+        int checked = 0;
+        for (const printing::PrintedDocument& doc : recorder.documents()) {
+            const printing::PrintedPage& page = doc.pages.first();
+            for (auto it = ends.begin(); it != ends.end(); ++it) {
+                const printing::PrintedItem* item = itemAt(page, it.key());
+                if (!item)
+                    continue;
+                ++checked;
+                QVERIFY2(item->rect.right() <= it.value(),
+                         qPrintable(QStringLiteral("%1 \"%2\" ends at %3, its place at %4")
+                                        .arg(it.key(), item->text)
+                                        .arg(item->rect.right())
+                                        .arg(it.value())));
+            }
+            for (const printing::PrintedItem& item : page.items) {
+                if (item.kind != printing::PrintedItem::Text)
+                    continue;
+                QVERIFY2(item.rect.right() <= 199, qPrintable(item.text));
+                // The back's columns: the foreign amount, the rate and the local amount each
+                // end before the next column starts.
+                const double x = item.rect.left();
+                const double end = x >= 158   ? 199
+                                   : x >= 126 ? 154
+                                   : x >= 95  ? 124
+                                   : x >= 79  ? 92
+                                              : 199;
+                if (&page != &recorder.documents().first().pages.first())
+                    QVERIFY2(item.rect.right() <= end, qPrintable(item.text));
+            }
+        }
+        QCOMPARE(checked, ends.size());
+        for (int line = 0; line < 4; ++line)
+            QVERIFY(itemAt(recorder.documents().first().pages.first(),
+                           QStringLiteral("SC11L%1").arg(line))
+                        ->rect.right() <= 197);
+    }
+
+    // The front and the back printed to PDF files, each carrying its texts; their pictures
+    // kept for looking when screenshots are asked for.
+    void printsToPdf() {
+        ui::DialogScript script;
+        QWidget* seen = nullptr;
+        QStringList layout;
+        standalone([&](QWidget* w) {
+            seen = w;
+            typeInto(w, "LbImportador", QStringLiteral("CALZADOS PAMPEANOS S.A."));
+            typeInto(w, "LbDomicilio", QStringLiteral("Ruta 5 Km 142, Chivilcoy"));
+            typeInto(w, "LbVendedor", QStringLiteral("CALCADOS SERRA GAUCHA LTDA."));
+            typeInto(w, "TxtFactura", QStringLiteral("0004-00012345"));
+            typeInto(w, "TxtFecha", QStringLiteral("12/03/2026"));
+            choose(w, "ChDescuentos", QStringLiteral("N"));
+            choose(w, "cboCONDV", QStringLiteral("FOB"));
+            for (const char* c : {"Ch8A", "Ch8B", "Ch8C", "Ch9A", "Ch9B", "Ch10A", "Ch10B"})
+                choose(w, c, QStringLiteral("N"));
+            typeInto(w, "Txt_p11", QStringLiteral("Mercaderia usada.\nSin observaciones."));
+            typeInto(w, "TxtLFecha", QStringLiteral("Buenos Aires, 14/03/2026"));
+            typeInto(w, "LbFob", QStringLiteral("64000"));
+            typeInto(w, "txtDIVFOB", QStringLiteral("DOL"));
+            typeInto(w, "TxtCambio", QStringLiteral("1045,5"));
+            typeInto(w, "LbAjInc", QStringLiteral("0"));
+            typeInto(w, "LbFlete", QStringLiteral("3500"));
+            typeInto(w, "txtDIVFLE", QStringLiteral("DOL"));
+            typeInto(w, "TxtFlete", QStringLiteral("1045,5"));
+            typeInto(w, "LbSeguro", QStringLiteral("320"));
+            typeInto(w, "txtDIVSEG", QStringLiteral("DOL"));
+            typeInto(w, "TxtSeguro", QStringLiteral("1045,5"));
+            typeInto(w, "LbAjDed", QStringLiteral("0"));
+            typeInto(w, "TxtLImpo", QStringLiteral("Buenos Aires"));
+            choose(w, "CboCopias", QStringLiteral("1"));
+            layout = LayoutCheck().problems(w);
+            testing::saveScreenshot(w, QStringLiteral("mendrix-FrmHVal"));
+            key(w, Qt::Key_F11);
+            key(w, Qt::Key_F12);
+            key(w, Qt::Key_Escape);
+        });
+        QVERIFY(seen);
+        QVERIFY2(layout.isEmpty(), qPrintable(layout.join(u'\n')));
+        QCOMPARE(script.shown().size(), 0);
+        const QStringList pdfs = pdfprobe::files(fixture_->env().pdfDir());
+        QCOMPARE(pdfs.size(), 2);
+        QStringList words;
+        for (const QString& pdf : pdfs)
+            for (const pdfprobe::Word& word : pdfprobe::words(pdf))
+                words << word.text;
+        for (const char* w : {"CALZADOS", "0004-00012345", "Mercaderia", "66912000,000", "Buenos"})
+            QVERIFY2(words.contains(QString::fromLatin1(w)), w);
+        if (!qEnvironmentVariableIsEmpty("COMEX_SCREENSHOTS")) {
+            QDir().mkpath(QStringLiteral(COMEX_TEST_SCREENSHOT_DIR));
+            for (int i = 0; i < pdfs.size(); ++i)
+                pdfprobe::run(
+                    QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                     QStringLiteral("-singlefile"), pdfs.at(i),
+                     QStringLiteral(COMEX_TEST_SCREENSHOT_DIR "/mendrix-print-%1").arg(i)});
+        }
+    }
+
+    // The calibration window: the positions of INIPath's file, a point read as the locale's
+    // mark; F11 writes every box as typed and says so, the print then reads them; Esc leaves
+    // without writing; Ctrl+Shift+C does not close it.
+    void calibration() {
+        const QString file = paths::resolve(host::folder() + QStringLiteral("CFG/MENDRIX.INI"));
+        ini::writeString(file, QStringLiteral("IMPO"), QStringLiteral("SC01AX"),
+                         QStringLiteral("12.5"));
+        const auto steps = [&](QWidget* c) {
+            QCOMPARE(text(c, "Txt_sc01aX"), QStringLiteral("12,5"));
+            QCOMPARE(text(c, "Txt_sc12aY"), QStringLiteral("207"));
+            const QStringList problems = LayoutCheck().problems(c);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+            testing::saveScreenshot(c, QStringLiteral("mendrix-Frm_CalibraMendrix"));
+            typeInto(c, "Txt_sc01aX", QStringLiteral("20,5"));
+            typeInto(c, "Txt_sc01aY", QStringLiteral("abc"));
+            key(c, Qt::Key_F11);
+            typeInto(c, "Txt_sc02aX", QStringLiteral("99"));
+            key(c, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY(c->isVisible());
+        };
+        ui::DialogScript script;
+        script.answer(ui::vbOK);
+        printing::Recorder recorder;
+        standalone([&](QWidget* w) {
+            onShown("Frm_CalibraMendrix", [&](QWidget* c) {
+                [&] { steps(c); }();
+                if (c->isVisible())
+                    key(c, Qt::Key_Escape);
+            });
+            child<QPushButton>(w, "Cmd_Calibrar")->click();
+            typeInto(w, "LbImportador", QStringLiteral("IMPORTADOR"));
+            choose(w, "CboCopias", QStringLiteral("1"));
+            key(w, Qt::Key_F11);
+            key(w, Qt::Key_Escape);
+        });
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.last().prompt, QStringLiteral("Se ha guardado con exito la configuracion"));
+        QCOMPARE(ini::readString(file, QStringLiteral("IMPO"), QStringLiteral("SC01AX")), "20,5");
+        QCOMPARE(ini::readString(file, QStringLiteral("IMPO"), QStringLiteral("SC01AY")), "abc");
+        QCOMPARE(ini::readString(file, QStringLiteral("IMPO"), QStringLiteral("SC02AX")), "114");
+        const printing::PrintedItem* item =
+            printing::Recorder::find(recorder.last().pages.first(), QStringLiteral("IMPORTADOR"));
+        QVERIFY(item);
+        QCOMPARE(item->rect.topLeft(), QPointF(20, 0));  // 20.5 to the even millimetre
     }
 };
 
