@@ -1,0 +1,193 @@
+// The host console's import value declaration walked as a new user walks it on the installed
+// suite: an empty data tree, the installation's components registered and its first start run
+// as the installed console runs them, then F3 on an operation: the sheet read from the host's
+// databases, answers typed, the front printed to a real PDF, saved with Esc, opened again with
+// the answers back and the back printed. Boxes that tell the clerk something are answered;
+// none may report an error.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest/QTest>
+#include <memory>
+
+#include "InstalledSuite.h"
+#include "PdfProbe.h"
+#include "PireldaDriver.h"
+#include "TestEnv.h"
+#include "automation/Registry.h"
+#include "first_run/FirstRun.h"
+#include "host/ConsoleWindow.h"
+#include "host/HostSetup.h"
+#include "ui/DialogScript.h"
+#include "ui/ListView.h"
+#include "ui/MsgBox.h"
+
+using pireldadriver::child;
+using pireldadriver::key;
+using pireldadriver::onShown;
+
+namespace {
+
+void typeInto(QWidget* window, const char* name, const QString& text) {
+    auto* box = child<QLineEdit>(window, name);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+void choose(QWidget* window, const char* name, const QString& item) {
+    auto* combo = child<QComboBox>(window, name);
+    combo->setFocus();
+    combo->setCurrentIndex(combo->findText(item));
+}
+
+}  // namespace
+
+class TestRoadMendrix : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env_;
+    std::unique_ptr<InstalledSuite> suite_;
+
+    QString systablas() const {
+        return QFileInfo(host::databasePath(host::databases().at(1))).absolutePath() +
+               QStringLiteral("/systablas.mdb");
+    }
+
+    host::ConsoleWindow& console() {
+        host::ConsoleWindow& c = ui::defaultInstance<host::ConsoleWindow>();
+        c.Show();
+        c.activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(&c)); }();
+        return c;
+    }
+    // F3 on the first operation of the console's list.
+    void pressF3(host::ConsoleWindow& c) {
+        c.activateWindow();
+        c.lstOperaciones->setFocus();
+        c.lstOperaciones->setSelectedItem(c.lstOperaciones->listItem(1));
+        QTest::keyClick(c.lstOperaciones, Qt::Key_F3);
+    }
+
+private Q_SLOTS:
+    void init() {
+        env_ = std::make_unique<TestEnv>(u',');
+        suite_ = std::make_unique<InstalledSuite>();
+        QVERIFY2(suite_->ok(), qPrintable(suite_->problem()));
+    }
+    void cleanup() {
+        ui::unload<host::ConsoleWindow>();
+        suite_.reset();
+        env_.reset();
+    }
+
+    void importSheetOfAnOperation() {
+        QCOMPARE(automation::registerInstalledComponents(), QStringList());
+        const first_run::Report report = first_run::prepare();
+        QVERIFY2(report.ok(), qPrintable(report.problems.join(u'\n')));
+        host::ConsoleWindow& c = console();
+        const QString interno = c.lstOperaciones->listItem(1)->text(0);
+
+        ui::DialogScript script;  // no box may show
+        bool opened = false;
+        onShown("FrmHVal", [&](QWidget* w) {
+            opened = true;
+            QCOMPARE(child<QLineEdit>(w, "LbImportador")->text().isEmpty(), false);
+            child<QRadioButton>(w, "OpMayorista")->click();
+            typeInto(w, "TxtFactura", QStringLiteral("0001-00004567"));
+            typeInto(w, "TxtFecha", QStringLiteral("02/03/2026"));
+            choose(w, "ChDescuentos", QStringLiteral("N"));
+            typeInto(w, "TxtLFecha", QStringLiteral("Buenos Aires, 04/03/2026"));
+            choose(w, "CboCopias", QStringLiteral("1"));
+            key(w, Qt::Key_F11);
+            key(w, Qt::Key_Escape);
+        });
+        pressF3(c);
+        QVERIFY(opened);
+
+        bool reopened = false;
+        onShown("FrmHVal", [&](QWidget* w) {
+            reopened = true;
+            QVERIFY(child<QRadioButton>(w, "OpMayorista")->isChecked());
+            QCOMPARE(child<QLineEdit>(w, "TxtFactura")->text(), QStringLiteral("0001-00004567"));
+            choose(w, "CboCopias", QStringLiteral("1"));
+            key(w, Qt::Key_F12);
+            key(w, Qt::Key_Escape);
+        });
+        pressF3(c);
+        QVERIFY(reopened);
+        QCOMPARE(script.shown().size(), 0);
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("road"));
+            db.setDatabaseName(systablas());
+            QVERIFY(db.open());
+            QSqlQuery saved(db);
+            saved.prepare(
+                QStringLiteral("SELECT \"3factura\", \"1nivel\" FROM hval WHERE interno = ?"));
+            saved.addBindValue(interno);
+            QVERIFY(saved.exec() && saved.next());
+            QCOMPARE(saved.value(0).toString(), QStringLiteral("0001-00004567"));
+            QCOMPARE(saved.value(1).toString(), QStringLiteral("3"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("road"));
+        const QStringList pdfs = pdfprobe::files(env_->pdfDir());
+        QCOMPARE(pdfs.size(), 2);
+        for (const QString& pdf : pdfs)
+            QVERIFY(!pdfprobe::words(pdf).isEmpty());
+        if (!qEnvironmentVariableIsEmpty("COMEX_SCREENSHOTS")) {
+            QDir().mkpath(QStringLiteral(COMEX_TEST_SCREENSHOT_DIR));
+            for (int i = 0; i < pdfs.size(); ++i)
+                pdfprobe::run(
+                    QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                     QStringLiteral("-singlefile"), pdfs.at(i),
+                     QStringLiteral(COMEX_TEST_SCREENSHOT_DIR "/road-mendrix-%1").arg(i)});
+        }
+    }
+
+    // The same command after a failed one (the code-table database unusable: a folder in its
+    // place): the failure is told, and once the file is back the sheet opens and saves without
+    // a box.
+    void importSheetAfterAFailedLaunch() {
+        QCOMPARE(automation::registerInstalledComponents(), QStringList());
+        QVERIFY(first_run::prepare().ok());
+        host::ConsoleWindow& c = console();
+        const QString database = systablas();
+        QVERIFY(QFile::rename(database, database + QStringLiteral(".aparte")));
+        QVERIFY(QDir().mkpath(database));
+        QStringList boxes;
+        {
+            ui::DialogScript script;
+            for (int i = 0; i < 4; ++i)
+                script.answerWith([&boxes](const ui::ShownDialog& box) {
+                    boxes << box.prompt;
+                    return QVariant(box.buttons == ui::vbYesNo ? ui::vbYes : ui::vbOK);
+                });
+            // The host cannot lend its connection to the missing file: it says so and never
+            // shows the sheet.
+            pressF3(c);
+        }
+        QVERIFY2(!boxes.isEmpty(), "the failure was not told");
+        QVERIFY2(boxes.first().contains(QStringLiteral("systablas.mdb")),
+                 qPrintable(boxes.first()));
+        QVERIFY(QDir(database).removeRecursively());
+        QVERIFY(QFile::rename(database + QStringLiteral(".aparte"), database));
+
+        ui::DialogScript script;  // no box may show
+        bool opened = false;
+        onShown("FrmHVal", [&opened](QWidget* w) {
+            opened = true;
+            key(w, Qt::Key_Escape);
+        });
+        pressF3(c);
+        QVERIFY(opened);
+        QCOMPARE(script.shown().size(), 0);
+    }
+};
+
+QTEST_MAIN(TestRoadMendrix)
+#include "tst_RoadMendrix.moc"
