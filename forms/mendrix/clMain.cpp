@@ -4,6 +4,7 @@
 #include "formkit/ClCntrl.h"
 #include "formkit/basGlobal.h"
 #include "mendrix/FrmHVal.h"
+#include "mendrix/FrmHvalExpo.h"
 #include "mendrix/Mod_Main.h"
 #include "printing/Printer.h"
 #include "ui/Cursor.h"
@@ -53,11 +54,13 @@ void clMain::Mostrar() {
         linea = 70;
         ui::setScreenMousePointer(ui::vbHourglass);
         linea = 80;
-        if (m.TipoDespacho == 0) {
+        if (m.TipoDespacho == 1) {
+            ui::unload<FrmHvalExpo>();
+            ui::defaultInstance<FrmHvalExpo>().Show(ui::vbModal);
+        } else if (m.TipoDespacho == 0) {
             ui::unload<FrmHVal>();
             ui::defaultInstance<FrmHVal>().Show(ui::vbModal);
         }
-        // The export sheet (kind 1) is not built yet; any other kind shows nothing.
         ui::setScreenMousePointer(ui::vbDefault);
     } catch (const vb::Error& e) {
         ui::setScreenMousePointer(ui::vbDefault);
