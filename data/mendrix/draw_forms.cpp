@@ -1,6 +1,7 @@
 // Draws the blank faces of the import value declaration ("templateimpA.crn", the front;
 // "templateimpB.crn", the back; "templateimpBMOR.crn", the back with the wording line of box
-// 19 (d)), 203 x 269 mm each, and writes "MENDRIX.INI" (the position, font, size and
+// 19 (d)) and of the export declaration ("templateexpA.crn", "templateexpB.crn"), 203 x 269 mm
+// each, and writes "MENDRIX.INI" (the position, font, size and
 // orientation of every printed field, and the printable area), from one layout, so pictures
 // and positions always agree. Not part of the build; after changing the layout:
 //   g++ -std=c++20 -fPIC draw_forms.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_forms
@@ -11,6 +12,7 @@
 // line about 3.4 mm high); a text's Y is its top.
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -57,13 +59,16 @@ struct Sheet {
 };
 
 QStringList positions, fonts, sizes, orients;
+// The export sheet's keys: the same INI, its own sections.
+QStringList expoPositions, expoFonts, expoSizes, expoOrients;
+bool drawingExport = false;
 
 void key(const QString& name, int x, int y) {
-    positions << QStringLiteral("%1X=%2").arg(name).arg(x)
-              << QStringLiteral("%1Y=%2").arg(name).arg(y);
-    fonts << QStringLiteral("%1X=Courier New").arg(name);
-    sizes << QStringLiteral("%1X=8").arg(name);
-    orients << QStringLiteral("%1X=0").arg(name);
+    QStringList& pos = drawingExport ? expoPositions : positions;
+    pos << QStringLiteral("%1X=%2").arg(name).arg(x) << QStringLiteral("%1Y=%2").arg(name).arg(y);
+    (drawingExport ? expoFonts : fonts) << QStringLiteral("%1X=Courier New").arg(name);
+    (drawingExport ? expoSizes : sizes) << QStringLiteral("%1X=8").arg(name);
+    (drawingExport ? expoOrients : orients) << QStringLiteral("%1X=0").arg(name);
 }
 
 // A labelled line for a text field, from the caption's end to `end`: its key placed 1 mm right
@@ -78,7 +83,10 @@ void field(Sheet& s, const char* caption, const char* name, double x, double y, 
 // A caption and its check square, the mark "X" placed in it.
 void mark(Sheet& s, const char* caption, const char* name, double x, double y) {
     s.text(x, y + 3.4, QString::fromUtf8(caption), 7);
-    const double sx = x + QString::fromUtf8(caption).size() * 1.35 + 1.5;
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(qMax(1, int(7 * 25.4 / 72 * kDpm)));
+    const double sx =
+        x + QFontMetricsF(f).horizontalAdvance(QString::fromUtf8(caption)) / kDpm + 1.5;
     s.square(sx, y);
     key(QString::fromLatin1(name), int(sx + 1.5), int(y + 0.5));
 }
@@ -256,6 +264,108 @@ void back(Sheet& s, bool withWording) {
     key(QStringLiteral("SCLIA"), 6, int(y + 8));
 }
 
+// The export declaration's front: boxes 1 to 10 and 12.
+void frontExport(Sheet& s) {
+    s.text(6, 9, QStringLiteral("DIRECCIÓN GENERAL DE ADUANAS"), 8, true);
+    s.text(6, 15, QStringLiteral("DECLARACIÓN DE LOS ELEMENTOS RELATIVOS AL VALOR DE EXPORTACIÓN"),
+           9, true);
+    s.box(102, 18, 97, 12, QStringLiteral("CORRESPONDE AL AÑO / AD / TIPO / Nº REG. / DC"));
+    key(QStringLiteral("SCCRA"), 104, 23);
+    s.box(4, 30, 98, 32, QStringLiteral("1 - EXPORTADOR / VENDEDOR"));
+    field(s, "Nombre", "SC01Z", 6, 34, 100);
+    s.text(6, 45, QStringLiteral("Nivel:"), 7);
+    const struct {
+        const char* word;
+        const char* name;
+        int x;
+    } levels[] = {
+        {"PRODUCTOR", "SC01A", 18}, {"REVENDEDOR", "SC01B", 45}, {"FABRICANTE", "SC01C", 74}};
+    for (const auto& l : levels) {
+        s.text(l.x, 45, QString::fromLatin1(l.word), 7);
+        key(QString::fromLatin1(l.name), l.x, 42);
+    }
+    field(s, "Domicilio", "SC01D", 6, 51, 100);
+    s.box(102, 30, 97, 32, QStringLiteral("5 - IMPORTADOR / OPTATIVO"));
+    field(s, "Nombre", "SC05A", 104, 34, 197);
+    field(s, "Domicilio", "SC05B", 104, 51, 197);
+
+    s.box(4, 62, 98, 28, QStringLiteral("2 - NÚMERO Y FECHA DE LA FACTURA"));
+    field(s, "Nº y fecha", "SC02A", 6, 66, 100);
+    mark(s, "PROFORMA", "SC02B", 6, 73);
+    mark(s, "CONFIRMADA", "SC02C", 40, 73);
+    field(s, "Emitida en", "SC02D", 6, 81, 100);
+    s.box(102, 62, 97, 28, QStringLiteral("6 - NÚMERO / FECHA DEL CONTRATO / VENTA"));
+    field(s, "Nº y fecha", "SC06A", 104, 66, 197);
+    field(s, "Confirmación", "SC06B", 104, 73, 197);
+    s.text(104, 84, QStringLiteral("Financiación bancaria:"), 7);
+    mark(s, "SI", "SC06C", 140, 81);
+    mark(s, "NO", "SC06D", 158, 81);
+
+    s.box(4, 90, 98, 14, QStringLiteral("3 - CONDICIÓN DE VENTA PACTADA"));
+    key(QStringLiteral("SC03A"), 6, 96);
+    s.box(102, 90, 97, 14, QStringLiteral("7 - RESOLUCIÓN ADUANERA (9a y 9b)"));
+    key(QStringLiteral("SC07A"), 104, 96);
+
+    s.box(4, 104, 98, 36, QStringLiteral("4 - CONSULTA CLASIFICATORIA"));
+    mark(s, "SI", "SC04A", 6, 109);
+    mark(s, "NO", "SC04B", 24, 109);
+    field(s, "Resolución / Dictamen Nº", "SC04C", 6, 117, 100);
+    s.box(102, 104, 97, 36, QStringLiteral("8 - EMBARQUES"));
+    s.text(104, 112, QStringLiteral("Escalonado"), 7);
+    mark(s, "SI", "SC08A", 130, 109);
+    mark(s, "NO", "SC08B", 148, 109);
+    s.text(104, 119, QStringLiteral("Fraccionado"), 7);
+    mark(s, "SI", "SC08C", 130, 116);
+    mark(s, "NO", "SC08D", 148, 116);
+    field(s, "Disposición", "SC08E", 104, 123, 197);
+    field(s, "Inicio", "SC08F", 104, 130, 150);
+    field(s, "Fin estimado", "SC08G", 152, 130, 197);
+
+    s.box(4, 140, 195, 74, QStringLiteral("9 Y 10 - PRECIO Y VINCULACIÓN"));
+    const struct {
+        const char* question;
+        const char* si;
+        const char* no;
+    } questions[] = {
+        {"9 (a)", "SC09A", "SC09B"},  {"9 (b)", "SC09C", "SC09D"},
+        {"10 (a)", "SC10A", "SC10B"}, {"10 (b)", "SC10C", "SC10D"},
+        {"10 (c)", "SC10E", "SC10F"}, {"10 (d) Comisiones al exterior", "SC10G", "SC10H"},
+        {"10 (e)", "SC10I", "SC10J"}, {"10 (f)", "SC10K", "SC10L"},
+        {"10 (g)", "SC10M", "SC10N"}};
+    double y = 145;
+    for (const auto& q : questions) {
+        s.text(6, y + 3.4, QString::fromUtf8(q.question), 7);
+        mark(s, "SI", q.si, 160, y);
+        mark(s, "NO", q.no, 178, y);
+        y += 7.5;
+    }
+    s.box(4, 214, 110, 20, QStringLiteral("12 - LUGAR Y FECHA"));
+    key(QStringLiteral("SC12A"), 6, 221);
+    s.p.drawLine(QPointF(6, 224.8), QPointF(112, 224.8));
+    s.box(114, 214, 85, 20, QStringLiteral("FIRMA DEL DECLARANTE"));
+}
+
+// The export declaration's back: the commissions abroad and the other elements.
+void backExport(Sheet& s) {
+    s.text(6, 9, QStringLiteral("DIRECCIÓN GENERAL DE ADUANAS"), 8, true);
+    s.text(6, 15,
+           QStringLiteral("DECLARACIÓN DE LOS ELEMENTOS RELATIVOS AL VALOR DE EXPORTACIÓN (DORSO)"),
+           9, true);
+    s.box(4, 20, 195, 16, QStringLiteral("COMISIONES AL EXTERIOR"));
+    key(QStringLiteral("SCBBA"), 6, 28);
+    s.p.drawLine(QPointF(76, 31.8), QPointF(120, 31.8));
+    key(QStringLiteral("SCBBB"), 78, 28);
+    s.p.drawLine(QPointF(150, 31.8), QPointF(197, 31.8));
+    key(QStringLiteral("SCBBC"), 152, 28);
+    s.box(4, 38, 195, 100, QStringLiteral("OTROS ELEMENTOS RELATIVOS AL VALOR"));
+    for (int line = 1; line <= 15; ++line) {
+        s.p.setPen(QPen(Qt::gray, 0.15));
+        s.p.drawLine(QPointF(6, 44.5 + 6 * line), QPointF(197, 44.5 + 6 * line));
+        s.p.setPen(QPen(Qt::black, 0.3));
+        key(QStringLiteral("LOE%1").arg(line, 2, 10, QChar(u'0')), 7, 41 + 6 * line);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -282,6 +392,17 @@ int main(int argc, char** argv) {
         sizes = kept[2];
         orients = kept[3];
     }
+    drawingExport = true;
+    {
+        Sheet s;
+        frontExport(s);
+        s.save(folder + QStringLiteral("/templateexpA.crn"));
+    }
+    {
+        Sheet s;
+        backExport(s);
+        s.save(folder + QStringLiteral("/templateexpB.crn"));
+    }
     QStringList ini;
     ini << QStringLiteral(
                "; Print positions of the value declarations, in millimetres from the "
@@ -289,7 +410,10 @@ int main(int argc, char** argv) {
         << QStringLiteral("[PRINTER]") << QStringLiteral("HOJACARTAX=203")
         << QStringLiteral("HOJACARTAY=269") << QStringLiteral("HOJAYOFFSET=269")
         << QStringLiteral("[IMPO]") << positions << QStringLiteral("[IMPOFONT]") << fonts
-        << QStringLiteral("[IMPOSIZE]") << sizes << QStringLiteral("[IMPOORIENT]") << orients;
+        << QStringLiteral("[IMPOSIZE]") << sizes << QStringLiteral("[IMPOORIENT]") << orients
+        << QStringLiteral("[EXPO]") << expoPositions << QStringLiteral("[EXPOFONT]") << expoFonts
+        << QStringLiteral("[EXPOSIZE]") << expoSizes << QStringLiteral("[EXPOORIENT]")
+        << expoOrients;
     QFile out(folder + QStringLiteral("/MENDRIX.INI"));
     out.open(QIODevice::WriteOnly);
     out.write(ini.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");

@@ -300,8 +300,10 @@ void FrmHvalExpo::Form_KeyDown(int& keyCode, int shift) {
         ui::defaultInstance<Frm_OtrosElementos>().Show(ui::vbModal);
     } else if (keyCode == ui::vbKeyF11) {
         keyCode = 0;
+        Imprimir_expA();
     } else if (keyCode == ui::vbKeyF12) {
         keyCode = 0;
+        Imprimir_expB();
     } else if (keyCode == ui::vbKeyEscape) {
         keyCode = 0;
         const bool saved =

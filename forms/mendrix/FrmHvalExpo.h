@@ -51,6 +51,9 @@ public:
     bool lp_GUARDARDATOSVINCULADOS();
     void lp_LEERDATOSNOVINCULADOS();
     bool lp_GUARDARDATOSNOVINCULADOS();
+    // The prints (FrmHvalExpoPrint.cpp).
+    void Imprimir_expA();
+    void Imprimir_expB();
 
 protected:
     void Form_Load() override;

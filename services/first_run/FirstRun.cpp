@@ -185,6 +185,22 @@ const QList<Entry>& entries() {
          Root::Launcher,
          QStringLiteral("FORMS/templateimpBMOR.crn"),
          {QStringLiteral("mendrix/templateimpBMOR.crn")}},
+        {Kind::File,
+         Root::Host,
+         QStringLiteral("forms/templateexpA.crn"),
+         {QStringLiteral("mendrix/templateexpA.crn")}},
+        {Kind::File,
+         Root::Host,
+         QStringLiteral("forms/templateexpB.crn"),
+         {QStringLiteral("mendrix/templateexpB.crn")}},
+        {Kind::File,
+         Root::Launcher,
+         QStringLiteral("FORMS/templateexpA.crn"),
+         {QStringLiteral("mendrix/templateexpA.crn")}},
+        {Kind::File,
+         Root::Launcher,
+         QStringLiteral("FORMS/templateexpB.crn"),
+         {QStringLiteral("mendrix/templateexpB.crn")}},
     };
     return table;
 }

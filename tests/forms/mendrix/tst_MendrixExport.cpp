@@ -10,6 +10,7 @@
 
 #include "ComponentFixture.h"
 #include "LayoutCheck.h"
+#include "PdfProbe.h"
 #include "PireldaDriver.h"
 #include "TestHelpers.h"
 #include "automation/CreateObject.h"
@@ -17,6 +18,7 @@
 #include "ini/Ini.h"
 #include "paths/Paths.h"
 #include "printing/Printers.h"
+#include "printing/Recorder.h"
 #include "ui/DialogScript.h"
 #include "ui/Form.h"
 #include "ui/MsgBox.h"
@@ -57,6 +59,27 @@ QString chosen(QWidget* window, const char* name) {
 
 QString boxText(QWidget* window, const char* name) {
     return child<QLineEdit>(window, name)->text();
+}
+
+// A position of the host folder's calibration file for the export sheet, as the library
+// rounds it.
+QPointF placeOf(const QString& key) {
+    const QString file = paths::resolve(host::folder() + QStringLiteral("CFG/MENDRIX.INI"));
+    return {ini::readString(file, QStringLiteral("EXPO"), key + u'X').toDouble(),
+            ini::readString(file, QStringLiteral("EXPO"), key + u'Y').toDouble()};
+}
+
+const printing::PrintedItem* itemAt(const printing::PrintedPage& page, const QString& key) {
+    const QPointF at = placeOf(key);
+    for (const printing::PrintedItem& item : page.items)
+        if (item.kind == printing::PrintedItem::Text && item.rect.topLeft() == at)
+            return &item;
+    return nullptr;
+}
+
+QString textAt(const printing::PrintedPage& page, const QString& key) {
+    const printing::PrintedItem* item = itemAt(page, key);
+    return item ? item->text : QStringLiteral("<nada en %1>").arg(key);
 }
 
 }  // namespace
@@ -393,6 +416,188 @@ private Q_SLOTS:
         QCOMPARE(script.shown().size(), 2);
         QVERIFY(script.shown().at(0).prompt.endsWith(
             QStringLiteral("Sección [HValExpo.lp_GUARDARDATOSNOVINCULADOS]")));
+    }
+
+    // The front: box 1's two levels that do not apply struck out, one mark of each pair, the
+    // second key of an unanswered pair marked.
+    void frontMarks_data() {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QStringList>("struck");
+        QTest::newRow("PRODUCTOR") << "PRODUCTOR" << QStringList{"SC01B", "SC01C"};
+        QTest::newRow("REVENDEDOR") << "REVENDEDOR" << QStringList{"SC01A", "SC01C"};
+        QTest::newRow("FABRICANTE") << "FABRICANTE" << QStringList{"SC01B", "SC01A"};
+        QTest::newRow("none") << "" << QStringList{};
+    }
+    void frontMarks() {
+        QFETCH(QString, level);
+        QFETCH(QStringList, struck);
+        ui::DialogScript script;
+        printing::Recorder recorder;
+        Object o = launcherSheet();
+        show(o, [&](QWidget* w) {
+            choose(w, "CboNivel_1", level);
+            choose(w, "Cbo_2", QStringLiteral("PROFORMA"));
+            choose(w, "Cbo9a", QStringLiteral("S"));
+            choose(w, "Cbo10d", QStringLiteral("N"));
+            child<QCheckBox>(w, "Chk01_8")->setChecked(true);
+            typeInto(w, "LbCliente_1", QStringLiteral("EXPORTADORA SUR S.A."));
+            key(w, Qt::Key_F11);
+            key(w, Qt::Key_Escape);
+        });
+        QCOMPARE(script.shown().size(), 0);
+        QCOMPARE(recorder.documents().size(), 1);
+        const printing::PrintedPage& page = recorder.last().pages.first();
+        QCOMPARE(page.paperSize, 1);
+        QVERIFY(page.items.first().pictureFile.endsWith(QStringLiteral("templateexpA.crn"),
+                                                        Qt::CaseInsensitive));
+        for (const QString& k :
+             {QStringLiteral("SC01A"), QStringLiteral("SC01B"), QStringLiteral("SC01C")})
+            QCOMPARE(textAt(page, k) == QStringLiteral("XXXXXXXXX"), struck.contains(k));
+        const QStringList marked = {"SC02B", "SC09A", "SC09D", "SC10B", "SC10H",
+                                    "SC10N", "SC08A", "SC08D", "SC06D"};
+        const QStringList free = {"SC02C", "SC09B", "SC09C", "SC10A", "SC10G", "SC08B", "SC06C"};
+        for (const QString& k : marked)
+            QCOMPARE(textAt(page, k), QStringLiteral("X"));
+        for (const QString& k : free)
+            QVERIFY2(!itemAt(page, k), qPrintable(k));
+        QCOMPARE(textAt(page, QStringLiteral("SC01Z")), QStringLiteral("EXPORTADORA SUR S.A."));
+    }
+
+    // The back: the commissions only with 10 (d) "S", twice in the mask "00.00", a text that
+    // is no number as typed; the fifteen other-element lines.
+    void backCommissions_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("printed");  // empty: no commissions
+        QTest::newRow("a number") << "S"
+                                  << "5"
+                                  << "05,00";
+        QTest::newRow("not a number") << "S"
+                                      << "a convenir"
+                                      << "a convenir";
+        QTest::newRow("empty") << "S"
+                               << ""
+                               << " ";
+        QTest::newRow("10 (d) N") << "N"
+                                  << ""
+                                  << "";
+        QTest::newRow("10 (d) unanswered") << ""
+                                           << "7"
+                                           << "";
+    }
+    void backCommissions() {
+        QFETCH(QString, answer);
+        QFETCH(QString, typed);
+        QFETCH(QString, printed);
+        ui::DialogScript script;
+        printing::Recorder recorder;
+        Object o = launcherSheet();
+        show(o, [&](QWidget* w) {
+            choose(w, "Cbo10d", answer);
+            if (child<QLineEdit>(w, "TxtComExt")->isEnabled())
+                typeInto(w, "TxtComExt", typed);
+            onShown("Frm_OtrosElementos", [](QWidget* f) {
+                child<ui::MultiLineBox>(f, "Txt_OtrosElementos")
+                    ->setText(QStringLiteral("uno\r\ndos"));
+                child<QPushButton>(f, "Cmd_Cerrar")->click();
+            });
+            key(w, Qt::Key_F10);
+            key(w, Qt::Key_F12);
+            key(w, Qt::Key_Escape);
+        });
+        QCOMPARE(script.shown().size(), 0);
+        QCOMPARE(recorder.documents().size(), 1);
+        const printing::PrintedPage& page = recorder.last().pages.first();
+        QVERIFY(page.items.first().pictureFile.endsWith(QStringLiteral("templateexpB.crn"),
+                                                        Qt::CaseInsensitive));
+        if (printed.isEmpty()) {
+            QVERIFY(!itemAt(page, QStringLiteral("SCBBA")));
+            QVERIFY(!itemAt(page, QStringLiteral("SCBBB")));
+        } else {
+            QCOMPARE(textAt(page, QStringLiteral("SCBBA")), QStringLiteral("Comisiones al Ext."));
+            QCOMPARE(textAt(page, QStringLiteral("SCBBB")), printed);
+            QCOMPARE(textAt(page, QStringLiteral("SCBBC")), printed);
+        }
+        QCOMPARE(textAt(page, QStringLiteral("LOE01")), QStringLiteral("uno"));
+        QCOMPARE(textAt(page, QStringLiteral("LOE02")), QStringLiteral("dos"));
+        QCOMPARE(textAt(page, QStringLiteral("LOE15")), QStringLiteral(" "));
+    }
+
+    // Copies: the leading number of what is typed, rounded half to even, one job each.
+    void copies_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("jobs");
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("abc") << "abc" << 0;
+        QTest::newRow("3") << "3" << 3;
+        QTest::newRow("2.5 to even") << "2.5" << 2;
+    }
+    void copies() {
+        QFETCH(QString, typed);
+        QFETCH(int, jobs);
+        ui::DialogScript script;
+        printing::Recorder recorder;
+        Object o = launcherSheet();
+        show(o, [&](QWidget* w) {
+            auto* combo = child<QComboBox>(w, "cboCopias");
+            combo->setFocus();
+            combo->lineEdit()->selectAll();
+            QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
+            QTest::keyClicks(combo->lineEdit(), typed);
+            key(w, Qt::Key_F12);
+            key(w, Qt::Key_Escape);
+        });
+        QCOMPARE(script.shown().size(), 0);
+        QCOMPARE(recorder.documents().size(), jobs);
+        for (const printing::PrintedDocument& d : recorder.documents())
+            QCOMPARE(d.pages.first().paperSize, 1);
+    }
+
+    // Both faces to PDF files, kept for looking when screenshots are asked for.
+    void printsToPdf() {
+        ui::DialogScript script;
+        Object o = launcherSheet();
+        show(o, [&](QWidget* w) {
+            typeInto(w, "TxtCorresponde", QStringLiteral("2026 / 001 / EC01 / 123456 / K"));
+            typeInto(w, "LbCliente_1", QStringLiteral("METALURGICA DEL PLATA S.A."));
+            choose(w, "CboNivel_1", QStringLiteral("FABRICANTE"));
+            typeInto(w, "LbDomicilio_1", QStringLiteral("Av. Pte. Roque Saenz Pena 832"));
+            typeInto(w, "TxtNumeroFechaFactura_2", QStringLiteral("0003-00000456 04/03/2026"));
+            choose(w, "Cbo_2", QStringLiteral("CONFIRMADA"));
+            choose(w, "Cbo_3", QStringLiteral("NO"));
+            choose(w, "Cbo10d", QStringLiteral("S"));
+            typeInto(w, "TxtComExt", QStringLiteral("1250,5"));
+            typeInto(w, "TxtLF", QStringLiteral("Buenos Aires, 06/03/2026"));
+            onShown("Frm_OtrosElementos", [](QWidget* f) {
+                child<ui::MultiLineBox>(f, "Txt_OtrosElementos")
+                    ->setText(
+                        QStringLiteral("Precio FOB Buenos Aires.\r\nSin comisiones adicionales."));
+                child<QPushButton>(f, "Cmd_Cerrar")->click();
+            });
+            key(w, Qt::Key_F10);
+            key(w, Qt::Key_F11);
+            key(w, Qt::Key_F12);
+            key(w, Qt::Key_Escape);
+        });
+        QCOMPARE(script.shown().size(), 0);
+        const QStringList pdfs = pdfprobe::files(fixture_->env().pdfDir());
+        QCOMPARE(pdfs.size(), 2);
+        QStringList words;
+        for (const QString& pdf : pdfs)
+            for (const pdfprobe::Word& word : pdfprobe::words(pdf))
+                words << word.text;
+        for (const char* w : {"METALURGICA", "XXXXXXXXX", "1250,50", "Precio"})
+            QVERIFY2(words.contains(QString::fromLatin1(w)), w);
+        if (!qEnvironmentVariableIsEmpty("COMEX_SCREENSHOTS")) {
+            QDir().mkpath(QStringLiteral(COMEX_TEST_SCREENSHOT_DIR));
+            for (int i = 0; i < pdfs.size(); ++i)
+                pdfprobe::run(
+                    QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                     QStringLiteral("-singlefile"), pdfs.at(i),
+                     QStringLiteral(COMEX_TEST_SCREENSHOT_DIR "/mendrix-expo-print-%1").arg(i)});
+        }
     }
 };
 
