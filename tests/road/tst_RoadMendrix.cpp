@@ -1,9 +1,10 @@
-// The host console's import value declaration walked as a new user walks it on the installed
-// suite: an empty data tree, the installation's components registered and its first start run
-// as the installed console runs them, then F3 on an operation: the sheet read from the host's
-// databases, answers typed, the front printed to a real PDF, saved with Esc, opened again with
-// the answers back and the back printed. Boxes that tell the clerk something are answered;
-// none may report an error.
+// The value declarations walked as a new user walks them on the installed suite: an empty data
+// tree, the installation's components registered and its first start run as the installed
+// programs run them, then the host console's F3 on an operation (the import sheet read from the
+// host's databases, answers typed, the front printed to a real PDF, saved with Esc, opened again
+// with the answers back and the back printed) and the launcher's row "Exportacion" (the export
+// sheet saved in the launcher's folder, reopened, both faces printed). Boxes that tell the clerk
+// something are answered; none may report an error.
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -20,9 +21,13 @@
 #include "TestEnv.h"
 #include "automation/Registry.h"
 #include "first_run/FirstRun.h"
+#include "formularios/Form1.h"
+#include "formularios/Instalacion.h"
 #include "host/ConsoleWindow.h"
 #include "host/HostSetup.h"
+#include "paths/Paths.h"
 #include "ui/DialogScript.h"
+#include "ui/FlexGrid.h"
 #include "ui/ListView.h"
 #include "ui/MsgBox.h"
 
@@ -186,6 +191,97 @@ private Q_SLOTS:
         pressF3(c);
         QVERIFY(opened);
         QCOMPARE(script.shown().size(), 0);
+    }
+
+private:
+    // The launcher's own start on the installation, its window on screen.
+    void launcherStart() {
+        QCOMPARE(automation::registerInstalledComponents(), QStringList());
+        QString problem;
+        QVERIFY2(launcher::PrepararInstalacion(&problem), qPrintable(problem));
+        Form1& w = ui::defaultInstance<Form1>();
+        w.Show(ui::vbModeless);
+        QTRY_VERIFY_WITH_TIMEOUT(w.isVisible(), 10000);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+    }
+    static int rowOf(ui::FlexGrid* grid, const QString& text) {
+        for (int r = 0; r < grid->Rows(); ++r)
+            if (grid->TextMatrix(r, 1) == text)
+                return r;
+        return -1;
+    }
+    // "Aduana", Enter, "Exportacion", Enter: returns when the sheet is closed.
+    void launchExport() {
+        Form1& w = ui::defaultInstance<Form1>();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Grid1->setFocus();
+        w.Grid1->setRow(rowOf(w.Grid1, QStringLiteral("Aduana")));
+        QTest::keyClick(w.Grid1, Qt::Key_Return);
+        const int r = rowOf(w.Grid2, QStringLiteral("Exportacion"));
+        QVERIFY(r >= 0);
+        w.Grid2->setRow(r);
+        QTest::keyClick(w.Grid2, Qt::Key_Return);
+    }
+
+private Q_SLOTS:
+    // The launcher's row "Exportacion": the export sheet saved in the launcher's folder,
+    // opened again with what was typed, both faces printed to real PDFs; again after a failed
+    // save (its store unusable) that the clerk leaves, once the store is back.
+    void exportSheetFromTheLauncher() {
+        launcherStart();
+        ui::DialogScript script;  // no box may show
+        bool opened = false;
+        onShown("FrmHvalExpo", [&](QWidget* w) {
+            opened = true;
+            auto* name = child<QLineEdit>(w, "LbCliente_1");
+            name->setFocus();
+            QTest::keyClicks(name, QStringLiteral("EXPORTADORA DEL SUR S.A."));
+            choose(w, "CboNivel_1", QStringLiteral("PRODUCTOR"));
+            key(w, Qt::Key_F11);
+            key(w, Qt::Key_Escape);
+        });
+        launchExport();
+        QVERIFY(opened);
+        bool reopened = false;
+        onShown("FrmHvalExpo", [&](QWidget* w) {
+            reopened = true;
+            QCOMPARE(child<QLineEdit>(w, "LbCliente_1")->text(),
+                     QStringLiteral("EXPORTADORA DEL SUR S.A."));
+            QCOMPARE(child<QComboBox>(w, "CboNivel_1")->currentText(), QStringLiteral("PRODUCTOR"));
+            key(w, Qt::Key_F12);
+            key(w, Qt::Key_Escape);
+        });
+        launchExport();
+        QVERIFY(reopened);
+        QCOMPARE(script.shown().size(), 0);
+        QCOMPARE(pdfprobe::files(env_->pdfDir()).size(), 2);
+
+        const QString store =
+            paths::resolve(paths::join(paths::launcherFolder(), QStringLiteral("datos.ini")));
+        QVERIFY(QFile::rename(store, store + QStringLiteral(".aparte")));
+        QVERIFY(QDir().mkpath(store));
+        {
+            ui::DialogScript failing;
+            failing.answer(ui::vbOK).answer(ui::vbYes);
+            onShown("FrmHvalExpo", [](QWidget* w) { key(w, Qt::Key_Escape); });
+            launchExport();
+            QCOMPARE(failing.shown().size(), 2);
+            QCOMPARE(failing.last().prompt,
+                     QStringLiteral("Los datos no fueron guardados, desea continuar"));
+        }
+        QVERIFY(QDir(store).removeRecursively());
+        QVERIFY(QFile::rename(store + QStringLiteral(".aparte"), store));
+        bool again = false;
+        onShown("FrmHvalExpo", [&again](QWidget* w) {
+            again = true;
+            key(w, Qt::Key_Escape);
+        });
+        launchExport();
+        QVERIFY(again);
+        QCOMPARE(script.shown().size(), 0);
+        ui::unload<Form1>();
     }
 };
 
