@@ -190,6 +190,27 @@ FrmHvalExpo::FrmHvalExpo() {
                                       "[Imprimir cara Posterior]"),
                        60, 7020, 9420);
 
+    // What the clerk types is held to what its place on the printed form holds (Courier New 8).
+    const std::pair<QLineEdit*, int> limits[] = {{TxtCorresponde, 53},
+                                                 {LbCliente_1, 48},
+                                                 {LbDomicilio_1, 46},
+                                                 {TxtNumeroFechaFactura_2, 45},
+                                                 {TxtEmitida_2, 45},
+                                                 {LbCondicion_3, 54},
+                                                 {TxtResol_4, 34},
+                                                 {LbVendedor_5, 48},
+                                                 {LbDomicilio_5, 45},
+                                                 {TxtNumFechVent_6, 45},
+                                                 {TxtConfirm_6, 43},
+                                                 {TxtNroFecha_7, 53},
+                                                 {TxtDisp_8, 44},
+                                                 {TxtFechaIni_8, 20},
+                                                 {TxtFechafinestimada_8, 14},
+                                                 {TxtLF, 61},
+                                                 {TxtComExt, 15}};
+    for (const auto& [box, length] : limits)
+        forms::limitTyping(box, length);
+
     const QList<QWidget*> order = {LbCliente_1,
                                    CboNivel_1,
                                    LbDomicilio_1,

@@ -599,6 +599,79 @@ private Q_SLOTS:
                      QStringLiteral(COMEX_TEST_SCREENSHOT_DIR "/mendrix-expo-print-%1").arg(i)});
         }
     }
+
+    // Every box typed to its limit prints inside its place on the form, front and back.
+    void everyBoxStaysInside() {
+        const struct {
+            const char* box;
+            int length;
+            const char* key;
+            double end;  // millimetres from the picture's left edge
+        } boxes[] = {{"TxtCorresponde", 53, "SCCRA", 197},
+                     {"LbCliente_1", 48, "SC01Z", 100},
+                     {"LbDomicilio_1", 46, "SC01D", 100},
+                     {"TxtNumeroFechaFactura_2", 45, "SC02A", 100},
+                     {"TxtEmitida_2", 45, "SC02D", 100},
+                     {"LbCondicion_3", 54, "SC03A", 100},
+                     {"TxtResol_4", 34, "SC04C", 100},
+                     {"LbVendedor_5", 48, "SC05A", 197},
+                     {"LbDomicilio_5", 45, "SC05B", 197},
+                     {"TxtNumFechVent_6", 45, "SC06A", 197},
+                     {"TxtConfirm_6", 43, "SC06B", 197},
+                     {"TxtNroFecha_7", 53, "SC07A", 197},
+                     {"TxtDisp_8", 44, "SC08E", 197},
+                     {"TxtFechaIni_8", 20, "SC08F", 150},
+                     {"TxtFechafinestimada_8", 14, "SC08G", 197},
+                     {"TxtLF", 61, "SC12A", 112}};
+        ui::DialogScript script;
+        printing::Recorder recorder;
+        Object o = launcherSheet();
+        show(o, [&](QWidget* w) {
+            for (const auto& b : boxes) {
+                typeInto(w, b.box, QString(b.length + 5, u'W'));
+                QCOMPARE(boxText(w, b.box).size(), b.length);
+            }
+            choose(w, "CboNivel_1", QStringLiteral("REVENDEDOR"));
+            choose(w, "Cbo10d", QStringLiteral("S"));
+            typeInto(w, "TxtComExt", QString(20, u'9'));
+            QCOMPARE(boxText(w, "TxtComExt").size(), 15);
+            onShown("Frm_OtrosElementos", [](QWidget* f) {
+                QStringList lines;
+                for (int i = 0; i < 15; ++i)
+                    lines << QString(70, u'W');
+                child<ui::MultiLineBox>(f, "Txt_OtrosElementos")
+                    ->setText(lines.join(QStringLiteral("\r\n")));
+                child<QPushButton>(f, "Cmd_Cerrar")->click();
+            });
+            key(w, Qt::Key_F10);
+            key(w, Qt::Key_F11);
+            key(w, Qt::Key_F12);
+            key(w, Qt::Key_Escape);
+        });
+        QCOMPARE(script.shown().size(), 0);
+        QCOMPARE(recorder.documents().size(), 2);
+        const printing::PrintedPage& front = recorder.documents().at(0).pages.first();
+        for (const auto& b : boxes) {
+            const printing::PrintedItem* item = itemAt(front, QString::fromLatin1(b.key));
+            QVERIFY2(item, b.key);
+            QCOMPARE(item->text.size(), b.length);
+            QVERIFY2(item->rect.right() <= b.end,
+                     qPrintable(QStringLiteral("%1 ends at %2, its place at %3")
+                                    .arg(QLatin1String(b.key))
+                                    .arg(item->rect.right())
+                                    .arg(b.end)));
+        }
+        const printing::PrintedPage& back = recorder.documents().at(1).pages.first();
+        QVERIFY(itemAt(back, QStringLiteral("SCBBB"))->rect.right() <= 120);
+        QVERIFY(itemAt(back, QStringLiteral("SCBBC"))->rect.right() <= 197);
+        for (int i = 1; i <= 15; ++i) {
+            const printing::PrintedItem* line =
+                itemAt(back, QStringLiteral("LOE%1").arg(i, 2, 10, QChar(u'0')));
+            QVERIFY(line);
+            QCOMPARE(line->text, QString(70, u'W'));
+            QVERIFY(line->rect.right() <= 197);
+        }
+    }
 };
 
 QTEST_MAIN(TestMendrixExport)
