@@ -2,8 +2,9 @@
 // tree, the installation's components registered and its first start run as the installed
 // programs run them, then the host console's F3 on an operation (the import sheet read from the
 // host's databases, answers typed, the front printed to a real PDF, saved with Esc, opened again
-// with the answers back and the back printed) and the launcher's row "Exportacion" (the export
-// sheet saved in the launcher's folder, reopened, both faces printed). Boxes that tell the clerk
+// with the answers back and the back printed), its F4 (the linked export sheet) and the
+// launcher's row "Exportacion" (the export sheet saved in the launcher's folder, reopened, both
+// faces printed). Boxes that tell the clerk
 // something are answered; none may report an error.
 #include <QComboBox>
 #include <QDir>
@@ -282,6 +283,58 @@ private Q_SLOTS:
         QVERIFY(again);
         QCOMPARE(script.shown().size(), 0);
         ui::unload<Form1>();
+    }
+
+    // The console's F4: the export sheet of the operation, its row of HVALEXP made on first
+    // use (the clerk is told), saved with Esc, reopened with the answers and printed.
+    void exportSheetOfAnOperation() {
+        QCOMPARE(automation::registerInstalledComponents(), QStringList());
+        QVERIFY(first_run::prepare().ok());
+        host::ConsoleWindow& c = console();
+        const QString interno = c.lstOperaciones->listItem(1)->text(0);
+        ui::DialogScript script;
+        script.answer(ui::vbOK);  // the new row
+        bool opened = false;
+        onShown("FrmHvalExpo", [&](QWidget* w) {
+            opened = true;
+            QVERIFY(!child<QLineEdit>(w, "LbCliente_1")->text().isEmpty());
+            choose(w, "CboNivel_1", QStringLiteral("FABRICANTE"));
+            typeInto(w, "TxtLF", QStringLiteral("Buenos Aires, 07/03/2026"));
+            key(w, Qt::Key_Escape);
+        });
+        c.activateWindow();
+        c.lstOperaciones->setFocus();
+        c.lstOperaciones->setSelectedItem(c.lstOperaciones->listItem(1));
+        QTest::keyClick(c.lstOperaciones, Qt::Key_F4);
+        QVERIFY(opened);
+        QCOMPARE(script.shown().size(), 1);
+        bool reopened = false;
+        onShown("FrmHvalExpo", [&](QWidget* w) {
+            reopened = true;
+            QCOMPARE(child<QComboBox>(w, "CboNivel_1")->currentText(),
+                     QStringLiteral("FABRICANTE"));
+            key(w, Qt::Key_F11);
+            key(w, Qt::Key_Escape);
+        });
+        c.activateWindow();
+        c.lstOperaciones->setFocus();
+        QTest::keyClick(c.lstOperaciones, Qt::Key_F4);
+        QVERIFY(reopened);
+        QCOMPARE(script.shown().size(), 1);
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("road4"));
+            db.setDatabaseName(systablas());
+            QVERIFY(db.open());
+            QSqlQuery saved(db);
+            saved.prepare(QStringLiteral("SELECT NIVEL01, LUGFEC FROM HVALEXP WHERE interno = ?"));
+            saved.addBindValue(interno);
+            QVERIFY(saved.exec() && saved.next());
+            QCOMPARE(saved.value(0).toString(), QStringLiteral("F"));
+            QCOMPARE(saved.value(1).toString(), QStringLiteral("Buenos Aires, 07/03/2026"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("road4"));
+        QCOMPARE(pdfprobe::files(env_->pdfDir()).size(), 1);
     }
 };
 
