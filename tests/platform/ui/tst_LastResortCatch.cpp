@@ -15,7 +15,9 @@
 #include "ui/MsgBox.h"
 #include "vb/VbError.h"
 
-namespace {
+// Named, not anonymous: compiled inside a unity unit, the test class below would otherwise
+// draw GCC's warning about holding types of an anonymous namespace.
+namespace last_resort_catch_test {
 
 enum class Route { KeyPreview, ButtonClick, Activate, Timer };
 enum class Kind { VbError, StdException };
@@ -64,7 +66,9 @@ void typeInto(QWindow* window, const QString& text) {
     }
 }
 
-}  // namespace
+}  // namespace last_resort_catch_test
+
+using namespace last_resort_catch_test;
 
 Q_DECLARE_METATYPE(Route)
 Q_DECLARE_METATYPE(Kind)
