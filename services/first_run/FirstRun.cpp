@@ -151,6 +151,11 @@ const QList<Entry>& entries() {
          Root::Launcher,
          QStringLiteral("FORMS/brovel.crn"),
          {QStringLiteral("brovel/brovel.crn")}},
+        // The mining certificate's templates, layout and print settings.
+        {Kind::File,
+         Root::Launcher,
+         QStringLiteral("CFG/Mineria.ini"),
+         {QStringLiteral("mineria/Mineria.ini")}},
     };
     return table;
 }
