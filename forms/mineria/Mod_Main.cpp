@@ -3,8 +3,12 @@
 #include <QComboBox>
 
 #include "formkit/HostSettings.h"
+#include "mineria/Frm_EditarFormulario.h"
+#include "mineria/Frm_SelInterno.h"
 #include "mineria/Mod_Funciones.h"
+#include "mineria/Version.h"
 #include "printing/Printers.h"
+#include "ui/Form.h"
 #include "ui/MsgBox.h"
 #include "vb/Constants.h"
 #include "vb/Conversions.h"
@@ -18,6 +22,13 @@ const char* const kConfiguracionInvalida =
 ModuleState& module() {
     static ModuleState state;
     return state;
+}
+
+QString versionText() {
+    return QStringLiteral("Version: %1.%2.%3")
+        .arg(kVersionMajor)
+        .arg(kVersionMinor)
+        .arg(kVersionRevision);
 }
 
 forms::cls_NumSpanishWord& numeros() {
@@ -34,6 +45,12 @@ QString leerIni(const QString& section, const QString& key) {
     if (module().ini.isNothing())
         throw vb::Error::standard(91);
     return module().ini.call(QStringLiteral("LeerINI"), {section, key, settingsFile()}).toString();
+}
+
+void guardarIni(const QString& section, const QString& key, const QString& value) {
+    if (module().ini.isNothing())
+        throw vb::Error::standard(91);
+    module().ini.call(QStringLiteral("GuardarINI"), {section, key, value, settingsFile()});
 }
 
 bool configuracionValida() {
@@ -73,6 +90,13 @@ void IniciarDependencias() {
         CargarConfiguracion();
         PrepararTitulos();
         module().PaginaActual = 1;
+        for (;;) {
+            module().editorRequested = false;
+            ui::defaultInstance<Frm_SelInterno>().Show(ui::vbModal);
+            if (!module().editorRequested)
+                break;
+            ui::defaultInstance<Frm_EditarFormulario>().Show(ui::vbModal);
+        }
     } catch (const vb::Error& e) {
         errorDeModulo(e, QStringLiteral("IniciarDependencias"), QStringLiteral("Mod_Main"));
     }

@@ -67,10 +67,18 @@ struct ModuleState {
     QString LeyendaFinal;
     // What the one-line edit box shows when it opens and leaves when it closes.
     QString TextoEdicion;
+    // The chooser was left with Enter on an operation: the editor opens, then the chooser again.
+    bool editorRequested = false;
+    // The template the template window's F11 writes: 0 the header, 1 the footer; kept from
+    // one opening of the window to the next.
+    qint32 templateMode = 0;
 
     std::unique_ptr<forms::cls_NumSpanishWord> numeros;
 };
 ModuleState& module();
+
+// "Version: " and the component's major, minor and revision numbers, as its windows show it.
+QString versionText();
 
 // The number-to-words object, made on first use from the formatting object.
 forms::cls_NumSpanishWord& numeros();
@@ -80,13 +88,16 @@ forms::cls_NumSpanishWord& numeros();
 QString settingsFile();
 // LeerINI of the INI object on the settings file (error 91 without one).
 QString leerIni(const QString& section, const QString& key);
+// GuardarINI of the INI object on the settings file.
+void guardarIni(const QString& section, const QString& key, const QString& value);
 
 // The message shown when the width or the lines per page cannot lay out a page.
 extern const char* const kConfiguracionInvalida;
 // Columnas and Lineas both at least 1; otherwise the message above and false.
 bool configuracionValida();
 
-// Start-up: CargarConfiguracion, PrepararTitulos, page 1, then the operation chooser.
+// Start-up: CargarConfiguracion, PrepararTitulos, page 1, then the operation chooser, shown
+// again each time the editor is left, until the clerk leaves it with Esc.
 void IniciarDependencias();
 void CargarConfiguracion();
 void PrepararTitulos();

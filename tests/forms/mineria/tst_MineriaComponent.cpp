@@ -7,6 +7,7 @@
 // A component loaded as a plugin keeps its state to itself; to look at that state the same
 // code, linked into this test, is driven through the same late-bound members.
 #include <QComboBox>
+#include <QListWidget>
 #include <QtTest/QTest>
 
 #include "ComponentFixture.h"
@@ -71,6 +72,15 @@ QStringList prompts(const ui::DialogScript& script) {
     return list;
 }
 
+// The operation chooser that Main shows, left with Esc as soon as it is up.
+void leaveChooser() {
+    testing::onNextModal([](QWidget* chooser) {
+        QCOMPARE(chooser->objectName(), QStringLiteral("Frm_SelInterno"));
+        QTest::keyClick(chooser->findChild<QListWidget*>(QStringLiteral("Lst_Internos")),
+                        Qt::Key_Escape);
+    });
+}
+
 QString dotted(const QString& text, int width) {
     return text + QString(width - text.size(), u'.');
 }
@@ -101,6 +111,7 @@ private:
     Object started() {
         Object entry = Object::adopt(new mineria::cls_Main);
         entry.call(QStringLiteral("scorvaneconn"), {Arg(conn_)});
+        leaveChooser();
         entry.call(QStringLiteral("main"));
         return entry;
     }
@@ -137,9 +148,11 @@ private Q_SLOTS:
         ui::DialogScript script;  // any box would stop the test
         Object first = fixture_->create(QStringLiteral("Mineria.cls_Main"));
         first.call(QStringLiteral("scorvaneconn"), {Arg(conn_)});
+        leaveChooser();
         first.call(QStringLiteral("main"));
         Object second = fixture_->create(QStringLiteral("Mineria.cls_Main"));
         second.call(QStringLiteral("scorvaneconn"), {Arg(Object())});
+        leaveChooser();
         second.call(QStringLiteral("main"));
         QCOMPARE(script.shown().size(), 0);
 
@@ -147,6 +160,7 @@ private Q_SLOTS:
         // file is not found and the width is no number.
         setLauncherFolder(paths::launcherFolder());
         script.answer(ui::vbOK);
+        leaveChooser();
         second.call(QStringLiteral("main"));
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.last().prompt,
