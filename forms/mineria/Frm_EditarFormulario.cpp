@@ -102,6 +102,8 @@ Frm_EditarFormulario::Frm_EditarFormulario() {
     Txt_EdicionDePagina->setObjectName(QStringLiteral("Txt_EdicionDePagina"));
     Txt_EdicionDePagina->setFont(ui::vbFont(QStringLiteral("Courier New"), 8.25));
     Txt_EdicionDePagina->setWordWrap(false);
+    Txt_EdicionDePagina->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Txt_EdicionDePagina->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ui::setGeometryTwips(Txt_EdicionDePagina, 120, 270, 9840, 3330);
 
     forms::build(this, {

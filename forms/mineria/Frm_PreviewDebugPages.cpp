@@ -28,6 +28,8 @@ Frm_PreviewDebugPages::Frm_PreviewDebugPages() {
     Txt_Preview->setObjectName(QStringLiteral("Txt_Preview"));
     Txt_Preview->setFont(ui::vbFont(QStringLiteral("Courier New"), 9.75));
     Txt_Preview->setWordWrap(false);
+    Txt_Preview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Txt_Preview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ui::setGeometryTwips(Txt_Preview, 0, 0, 14400, 6600);
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
