@@ -41,7 +41,7 @@ void selectionColour(ui::FlexGrid* grid, const QColor& colour) {
     grid->setPalette(palette);
 }
 
-QPushButton* boton(QWidget* parent, const char* name, const QString& caption, int top) {
+QPushButton* editorButton(QWidget* parent, const char* name, const QString& caption, int top) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     ui::setGeometryTwips(button, 10320, top, 1680, 420);
@@ -62,7 +62,7 @@ QLineEdit* cajaDePagina(QWidget* parent, const char* name, int left) {
     return box;
 }
 
-const QString kPlace = QStringLiteral(" Frm_EditarFormulario ");
+const QString kEditorPlace = QStringLiteral(" Frm_EditarFormulario ");
 
 }  // namespace
 
@@ -119,13 +119,15 @@ Frm_EditarFormulario::Frm_EditarFormulario() {
                             10320, 7860, 1680, 240},
                        });
 
-    Command1 = boton(this, "Command1", QStringLiteral("Templates"), 960);
+    Command1 = editorButton(this, "Command1", QStringLiteral("Templates"), 960);
     Cmd_FacturasYLeyendas =
-        boton(this, "Cmd_FacturasYLeyendas", QStringLiteral("Facturas y Leyendas"), 1500);
-    Cmd_CargarArticulos = boton(this, "Cmd_CargarArticulos", QStringLiteral("Cargar Datos"), 2040);
-    Cmd_ProcesarDatos = boton(this, "Cmd_ProcesarDatos", QStringLiteral("Vista Previa"), 2580);
-    Cmd_Imprimir = boton(this, "Cmd_Imprimir", QStringLiteral("Imprimir"), 3120);
-    Cmd_Config = boton(this, "Cmd_Config", QStringLiteral("Configuracion"), 3660);
+        editorButton(this, "Cmd_FacturasYLeyendas", QStringLiteral("Facturas y Leyendas"), 1500);
+    Cmd_CargarArticulos =
+        editorButton(this, "Cmd_CargarArticulos", QStringLiteral("Cargar Datos"), 2040);
+    Cmd_ProcesarDatos =
+        editorButton(this, "Cmd_ProcesarDatos", QStringLiteral("Vista Previa"), 2580);
+    Cmd_Imprimir = editorButton(this, "Cmd_Imprimir", QStringLiteral("Imprimir"), 3120);
+    Cmd_Config = editorButton(this, "Cmd_Config", QStringLiteral("Configuracion"), 3660);
 
     connect(Command1, &QPushButton::clicked, this,
             [] { ui::defaultInstance<Frm_TemplateTexto>().Show(ui::vbModal); });
@@ -191,7 +193,7 @@ void Frm_EditarFormulario::editarFila() {
     }
     selectionColour(MsFgTextInfo, kLightGreen);
     const int row = MsFgTextInfo->Row();
-    forms::trapErrors(kPlace + QStringLiteral("[MsFgTextInfo_DblClick] "), [&] {
+    forms::trapErrors(kEditorPlace + QStringLiteral("[MsFgTextInfo_DblClick] "), [&] {
         EditarTextoBloque(MsFgTextInfo);
         CargarDatos(MsFgTextInfo, true);
     });
@@ -211,7 +213,7 @@ void Frm_EditarFormulario::Cmd_CargarArticulos_Click() {
 }
 
 void Frm_EditarFormulario::Cmd_ProcesarDatos_Click() {
-    forms::trapErrors(kPlace + QStringLiteral("[Cmd_ProcesarDatos_Click] "), [&] {
+    forms::trapErrors(kEditorPlace + QStringLiteral("[Cmd_ProcesarDatos_Click] "), [&] {
         if (!ProcesarDatos())
             return;
         BloquearCuadroPagina(Txt_EdicionDePagina, false);

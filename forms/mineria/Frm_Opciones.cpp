@@ -9,6 +9,7 @@
 #include "formkit/Controls.h"
 #include "formkit/ErrorTrap.h"
 #include "mineria/Mod_Main.h"
+#include "mineria/Mod_PrePrint.h"
 #include "ui/Fonts.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
@@ -28,17 +29,10 @@ QLabel* rotulo(QWidget* parent, const char* name, const QString& caption, int le
     return label;
 }
 
-QLineEdit* caja(QWidget* parent, const char* name, int left, int top) {
+QLineEdit* optionBox(QWidget* parent, const char* name, int left, int top) {
     QLineEdit* box = forms::caja(parent, name, left, top, 465, 285);
     box->setAlignment(Qt::AlignCenter);
     return box;
-}
-
-// What the print library reads as a number: digits with "." as the point.
-bool esNumero(const QString& text) {
-    static const QRegularExpression number(
-        QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)\\s*$"));
-    return number.match(text).hasMatch();
 }
 
 bool esEnteroPositivo(const QString& text) {
@@ -78,11 +72,11 @@ Frm_Opciones::Frm_Opciones() {
     rotulo(frame, "Label3", QStringLiteral("Tamaño Letra:"), 150, 960, 1230, 195);
     rotulo(frame, "Label4", QStringLiteral("Bloque Texto X:"), 2325, 270, 1305, 195);
     rotulo(frame, "Label5", QStringLiteral("Bloque Texto Y:"), 2325, 630, 1305, 195);
-    Txt_BloqTextY = caja(frame, "Txt_BloqTextY", 3675, 600);
-    Txt_BloqTextX = caja(frame, "Txt_BloqTextX", 3675, 255);
-    Txt_FontSize = caja(frame, "Txt_FontSize", 1575, 930);
-    Txt_Filas = caja(frame, "Txt_Filas", 1575, 585);
-    Txt_Columnas = caja(frame, "Txt_Columnas", 1575, 240);
+    Txt_BloqTextY = optionBox(frame, "Txt_BloqTextY", 3675, 600);
+    Txt_BloqTextX = optionBox(frame, "Txt_BloqTextX", 3675, 255);
+    Txt_FontSize = optionBox(frame, "Txt_FontSize", 1575, 930);
+    Txt_Filas = optionBox(frame, "Txt_Filas", 1575, 585);
+    Txt_Columnas = optionBox(frame, "Txt_Columnas", 1575, 240);
     QLabel* keys = rotulo(this, "Label2", QStringLiteral("[ESC] - Salir"), 30, 2850, 4605, 240);
     keys->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -123,7 +117,7 @@ QLineEdit* Frm_Opciones::cajaIncorrecta() {
     };
     for (const auto& b : boxes) {
         const QString text = b.box->text();
-        if (b.whole ? esEnteroPositivo(text) : esNumero(text))
+        if (b.whole ? esEnteroPositivo(text) : esNumeroDeImpresion(text))
             continue;
         const QString label = QString::fromUtf8(b.label);
         ui::MsgBox(b.whole ? label + QStringLiteral(" debe ser un numero entero mayor que 0.")

@@ -19,9 +19,9 @@ constexpr int kTemplateWidth = 9600;
 const QString kData = QStringLiteral("Data");
 const QString kEncabezado = QStringLiteral("Encabezado");
 const QString kPie = QStringLiteral("Pie");
-const QString kPlace = QStringLiteral(" Frm_TemplateTexto ");
+const QString kTemplatePlace = QStringLiteral(" Frm_TemplateTexto ");
 
-QPushButton* boton(QWidget* parent, const char* name, const QString& caption, int top) {
+QPushButton* templateButton(QWidget* parent, const char* name, const QString& caption, int top) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     ui::setGeometryTwips(button, kTemplateWidth - 1560, top, 1440, 420);
@@ -46,8 +46,8 @@ Frm_TemplateTexto::Frm_TemplateTexto() {
                        });
     Txt_DataTemplate = findChild<ui::MultiLineBox*>(QStringLiteral("Txt_DataTemplate"));
     Txt_DataTemplate->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Cmd_SwToEncabezado = boton(this, "Cmd_SwToEncabezado", kEncabezado, 120);
-    Cmd_SwToPie = boton(this, "Cmd_SwToPie", kPie, 660);
+    Cmd_SwToEncabezado = templateButton(this, "Cmd_SwToEncabezado", kEncabezado, 120);
+    Cmd_SwToPie = templateButton(this, "Cmd_SwToPie", kPie, 660);
     forms::build(this,
                  {
                      {forms::Control::Bold, "Lbl_MenuFunctionTemplates",
@@ -59,7 +59,7 @@ Frm_TemplateTexto::Frm_TemplateTexto() {
 }
 
 void Frm_TemplateTexto::LeerTextoEncabezado() {
-    forms::trapErrors(kPlace + QStringLiteral("[LeerTextoEncabezado] "), [&] {
+    forms::trapErrors(kTemplatePlace + QStringLiteral("[LeerTextoEncabezado] "), [&] {
         Txt_DataTemplate->setText(leerIni(kData, kEncabezado));
         module().templateMode = 0;
         loaded_ = true;
@@ -67,7 +67,7 @@ void Frm_TemplateTexto::LeerTextoEncabezado() {
 }
 
 void Frm_TemplateTexto::LeerTextoPie() {
-    forms::trapErrors(kPlace + QStringLiteral("[LeerTextoPie] "), [&] {
+    forms::trapErrors(kTemplatePlace + QStringLiteral("[LeerTextoPie] "), [&] {
         Txt_DataTemplate->setText(leerIni(kData, kPie));
         module().templateMode = 1;
         loaded_ = true;
@@ -75,12 +75,12 @@ void Frm_TemplateTexto::LeerTextoPie() {
 }
 
 void Frm_TemplateTexto::GuardarTextoEncabezado() {
-    forms::trapErrors(kPlace + QStringLiteral("[GuardarTextoEncabezado] "),
+    forms::trapErrors(kTemplatePlace + QStringLiteral("[GuardarTextoEncabezado] "),
                       [&] { guardarIni(kData, kEncabezado, Txt_DataTemplate->Text()); });
 }
 
 void Frm_TemplateTexto::GuardarTextoPie() {
-    forms::trapErrors(kPlace + QStringLiteral("[GuardarTextoPie] "),
+    forms::trapErrors(kTemplatePlace + QStringLiteral("[GuardarTextoPie] "),
                       [&] { guardarIni(kData, kPie, Txt_DataTemplate->Text()); });
 }
 

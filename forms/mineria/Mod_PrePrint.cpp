@@ -34,14 +34,6 @@ QString leer(const char* section, const char* key) {
     return leerIni(QString::fromLatin1(section), QString::fromLatin1(key));
 }
 
-// The print library reads the number at the start of the text with "." as its point; a value
-// it would read only in part ("12,5") or not at all is refused before anything is printed.
-bool esNumero(const QString& text) {
-    static const QRegularExpression number(
-        QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)\\s*$"));
-    return number.match(text).hasMatch();
-}
-
 void agregarTexto(const automation::Object& doc, const QString& text, const char* item,
                   QString& errorName, bool& errorFlag) {
     const QString name = QString::fromLatin1(item);
@@ -58,6 +50,12 @@ void agregarTexto(const automation::Object& doc, const QString& text, const char
 
 }  // namespace
 
+bool esNumeroDeImpresion(const QString& text) {
+    static const QRegularExpression number(
+        QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)\\s*$"));
+    return number.match(text).hasMatch();
+}
+
 std::optional<RangoImpresion> rangoAImprimir(qint32 desde, qint32 hasta, qint32 totalPaginas) {
     if (hasta == 0 || hasta > totalPaginas)
         hasta = totalPaginas;
@@ -68,7 +66,7 @@ std::optional<RangoImpresion> rangoAImprimir(qint32 desde, qint32 hasta, qint32 
 
 QString claveNoNumerica() {
     for (const Clave& c : kNumericas)
-        if (!esNumero(leer(c.section, c.key)))
+        if (!esNumeroDeImpresion(leer(c.section, c.key)))
             return QString::fromLatin1(c.key) + QStringLiteral(" (") +
                    QString::fromLatin1(c.section) + u')';
     return QString();

@@ -16,6 +16,10 @@ struct RangoImpresion {
 };
 std::optional<RangoImpresion> rangoAImprimir(qint32 desde, qint32 hasta, qint32 totalPaginas);
 
+// Whether the print library reads the whole text as a number ("." its point): "12,5" it would
+// read only in part, and a text that starts with no number as 0.
+bool esNumeroDeImpresion(const QString& text);
+
 // The first key of Mineria.ini, in print order, whose area, position or size is missing or no
 // number, named as "AreaX (Printer)"; empty when all are numbers.
 QString claveNoNumerica();
