@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest/QTest>
 #include <memory>
 
@@ -178,7 +179,8 @@ private Q_SLOTS:
             words << w.text;
         QVERIFY2(words.contains(QStringLiteral("SECRETARIA")), qPrintable(words.join(u' ')));
         QVERIFY(words.contains(QStringLiteral("EXPORTADORA")));
-        QVERIFY(words.contains(QStringLiteral("BOM-220")));
+        // The article line ends its paragraph: dots fill it up to the width.
+        QVERIFY(words.filter(QRegularExpression(QStringLiteral("^BOM-220\\.*$"))).size() == 1);
     }
 
     // The host's operations database gone: the launch ends in one box and the launcher goes on;
@@ -190,11 +192,9 @@ private Q_SLOTS:
         QVERIFY2(QFileInfo::exists(file), qPrintable(file));
         QVERIFY(QFile::rename(file, file + QStringLiteral(".aparte")));
         {
+            // The chooser cannot load its list: its start-up box, and the launcher goes on.
             ui::DialogScript script;
             script.answer(ui::vbOK).answer(ui::vbOK);
-            onShown("Frm_SelInterno", [](QWidget* chooser) {
-                QTest::keyClick(child<QListWidget>(chooser, "Lst_Internos"), Qt::Key_Escape);
-            });
             launchMineria();
             QVERIFY(script.shown().size() >= 1);
             QVERIFY2(script.shown().first().prompt.startsWith(QStringLiteral("Error ")),

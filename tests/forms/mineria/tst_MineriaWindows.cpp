@@ -72,7 +72,15 @@ void showWithoutWaiting(ui::Form& window) {
     QVERIFY(testing::showActive(window));
 }
 
+// A picture of the window to look at, when MINERIA_SCREENSHOTS names a folder.
+void keepPicture(QWidget* window) {
+    const QString folder = qEnvironmentVariable("MINERIA_SCREENSHOTS");
+    if (!folder.isEmpty())
+        window->grab().save(folder + u'/' + window->objectName() + QStringLiteral(".png"));
+}
+
 QString layoutProblems(QWidget* window) {
+    keepPicture(window);
     return LayoutCheck().problems(window).join(u'\n');
 }
 
@@ -212,6 +220,7 @@ private Q_SLOTS:
         key(editor.MsFgTextInfo, Qt::Key_F8);
         key(editor.MsFgTextInfo, Qt::Key_F8);
         QCOMPARE(editor.Txt_PaginaActual->text(), QStringLiteral("3"));
+        keepPicture(&editor);
         key(editor.MsFgTextInfo, Qt::Key_F5);
         QCOMPARE(editor.Txt_PaginaActual->text(), QStringLiteral("2"));
         // Preview again on page 3 shows page 2, rebuilt.
@@ -480,6 +489,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.Txt_De->text(), QStringLiteral("1"));
         QCOMPARE(dialog.Txt_Hasta->text(), QStringLiteral("5"));
         QCOMPARE(dialog.Lbl_ImpresoraElegida->text(), printing::pdfPrinterName());
+        QCOMPARE(layoutProblems(&dialog), QString());
         dialog.Txt_De->setText(from);
         dialog.Txt_Hasta->setText(to);
         ui::DialogScript script;
