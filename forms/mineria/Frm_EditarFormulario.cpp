@@ -206,10 +206,8 @@ void Frm_EditarFormulario::Cmd_CargarArticulos_Click() {
     CargarDatos(MsFgTextInfo, false);
     LeerBloquesDeGrilla(MsFgTextInfo);
     MsFgTextInfo->setFocus();
-    if (MsFgTextInfo->Rows() > 0) {
+    if (MsFgTextInfo->Rows() > 0)
         MsFgTextInfo->setRow(0);
-        MsFgTextInfo->setCol(3);
-    }
 }
 
 void Frm_EditarFormulario::Cmd_ProcesarDatos_Click() {
