@@ -201,6 +201,15 @@ const QList<Entry>& entries() {
          Root::Launcher,
          QStringLiteral("FORMS/templateexpB.crn"),
          {QStringLiteral("mendrix/templateexpB.crn")}},
+        // The mining certificate's templates, layout and print settings, and its blank page.
+        {Kind::File,
+         Root::Launcher,
+         QStringLiteral("CFG/Mineria.ini"),
+         {QStringLiteral("mineria/Mineria.ini")}},
+        {Kind::File,
+         Root::Launcher,
+         QStringLiteral("FORMS/blank.crn"),
+         {QStringLiteral("mineria/blank.crn")}},
     };
     return table;
 }
