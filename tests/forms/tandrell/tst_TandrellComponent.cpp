@@ -156,6 +156,8 @@ private Q_SLOTS:
     void grossIncomeSum_data();
     void grossIncomeSum();
     void jurisdictions();
+    void jurisdictionChangedMeanwhile_data();
+    void jurisdictionChangedMeanwhile();
     void advantages();
     void failureLabels();
     void unknownClientOpensNothing();
@@ -1000,6 +1002,62 @@ void TestTandrellComponent::jurisdictions() {
              1);
     QCOMPARE(value(QStringLiteral("SELECT DIBVALOR FROM DIB WHERE CLICUI = ?"), {kCuit}).toDouble(),
              0.75);
+}
+
+// A distribution row opened for modify and saved meanwhile from another connection (or
+// removed): the later save is refused with its box and the other's row stays as it saved it.
+void TestTandrellComponent::jurisdictionChangedMeanwhile_data() {
+    QTest::addColumn<QString>("theirs");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("changed") << "UPDATE DIB SET DIBVALOR = 0.4 WHERE CLICUI = ?"
+                             << kChangedElsewhere << 1 << 0.4;
+    QTest::newRow("removed") << "DELETE FROM DIB WHERE CLICUI = ?" << kRemovedElsewhere << 0 << 0.0;
+}
+
+void TestTandrellComponent::jurisdictionChangedMeanwhile() {
+    QFETCH(QString, theirs);
+    QFETCH(QString, prompt);
+    QFETCH(int, rows);
+    QFETCH(double, stored);
+    start();
+    exec(QStringLiteral("DELETE FROM DIB WHERE CLICUI = ?"), {kCuit});
+    exec(QStringLiteral(
+             "INSERT INTO DIB (CLICUI, JRDNRO, DIBVALOR, DIBEXENTO) VALUES (?, '901', 1, 0)"),
+         {kCuit});
+    exec(QStringLiteral("UPDATE Clientes SET CIB = '0', CML = '0' WHERE cuit = ?"), {kCuit});
+    ui::DialogScript script;
+    QStringList prompts;
+    hostModify(kCuit, [&](QWidget* w) {
+        onShown("FrmIngresosBrutos", [&](QWidget* g) {
+            auto* list = child<QTreeWidget>(g, "lstConceptos");
+            focusOn(list);
+            list->setCurrentItem(list->topLevelItem(0));
+            script.answer(ui::vbOK);
+            onShown("frmAMBIB", [&](QWidget* d) {
+                exec(theirs, {kCuit});
+                type(d, "txtValor", QStringLiteral("0,9"));
+                key(d, Qt::Key_F11);
+                if (d->isVisible())
+                    key(d, Qt::Key_Escape);
+            });
+            QTest::keyClick(list, Qt::Key_Return);
+            for (const ui::ShownDialog& shown : script.shown())
+                prompts << shown.prompt;
+            script.answer(ui::vbYes);  // the sum question
+            key(g, Qt::Key_Escape);
+        });
+        QTest::mouseClick(child<QPushButton>(w, "cmdINGBRU"), Qt::LeftButton);
+        key(w, Qt::Key_Escape);
+    });
+    QCOMPARE(prompts.value(0), prompt);
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM DIB WHERE CLICUI = ?"), {kCuit}).toInt(),
+             rows);
+    if (rows > 0)
+        QCOMPARE(
+            value(QStringLiteral("SELECT DIBVALOR FROM DIB WHERE CLICUI = ?"), {kCuit}).toDouble(),
+            stored);
 }
 
 void TestTandrellComponent::advantages() {
