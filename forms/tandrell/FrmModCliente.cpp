@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "formkit/RecordFields.h"
 #include "tandrell/FrmIngresosBrutos.h"
 #include "tandrell/basGlobalDeclaracion.h"
 #include "tandrell/frmVentajas.h"
@@ -26,6 +27,36 @@ namespace {
 // The stored texts of a relation ride on its row, so a delete matches them exactly as stored
 // (the list shows the NCM trimmed).
 constexpr int kStoredRole = Qt::UserRole + 1;
+
+// Every column the update may write.
+const char* const kWritten[] = {"cuit",
+                                "nombre",
+                                "domicilio",
+                                "localidad",
+                                "codpost",
+                                "email",
+                                "telefonos",
+                                "finitactiv",
+                                "cvdi",
+                                "condiva",
+                                "condivafact",
+                                "ivaexento",
+                                "eximgan",
+                                "eximganvalor",
+                                "eximganvalortemp",
+                                "ivaareduccion",
+                                "ivaareduccionvalor",
+                                "ivaareduccionvalortemp",
+                                "ExcepLAPIAEC",
+                                "ajxvinc_4102",
+                                "contacto",
+                                "Regalias",
+                                "honorario"};
+
+// Two reads of one column through the same recordset hold the same value.
+bool sameStored(const QVariant& a, const QVariant& b) {
+    return a.isNull() == b.isNull() && a.toString() == b.toString();
+}
 
 }  // namespace
 
@@ -74,6 +105,9 @@ void FrmModCliente::loadClient(const automation::Object& rs) {
         return tandrell::numberText(EsNumero(field(rs, QString::fromLatin1(column))));
     };
     key_ = text("cuit");
+    loaded_.clear();
+    for (const char* column : kWritten)
+        loaded_.insert(QString::fromLatin1(column), field(rs, QString::fromLatin1(column)));
     TxtCuit->setText(key_);
     TxtNombre->setText(text("nombre"));
     TxtDomicilio->setText(text("domicilio"));
@@ -192,12 +226,23 @@ void FrmModCliente::save() {
         c.email = TxtEmail->text();
         c.regalias = EsNumero(txtRegalias->text());
         c.ajusteVinculacion = EsNumero(txtAjxVinc_4102->text());
-        if (update(cuitChanged) > 0) {
-            state().gv_ClienteModificado = true;
-            mVentajasCargadas = false;
-            Unload();
-        } else {
-            ui::MsgBox(QStringLiteral("No se actualizaron registros"), ui::vbCritical);
+        switch (update(cuitChanged)) {
+            case Outcome::Saved:
+                state().gv_ClienteModificado = true;
+                mVentajasCargadas = false;
+                Unload();
+                break;
+            case Outcome::NotUpdated:
+                ui::MsgBox(QStringLiteral("No se actualizaron registros"), ui::vbCritical);
+                break;
+            case Outcome::ChangedElsewhere:
+                forms::warnChangedElsewhere();
+                break;
+            case Outcome::Gone:
+                ui::MsgBox(
+                    QStringLiteral("El registro fue eliminado en otro puesto; no se guarda."),
+                    ui::vbExclamation);
+                break;
         }
     } catch (const vb::Error& e) {
         ui::MsgBox(QStringLiteral("%1 - %2\r\n\r\nSeccion TANDRELLXDLL.FRMMODCLIENTE.lpGuardar")
@@ -207,10 +252,12 @@ void FrmModCliente::save() {
     }
 }
 
-qint32 FrmModCliente::update(bool cuitChanged) {
+FrmModCliente::Outcome FrmModCliente::update(bool cuitChanged) {
     QStringList set;
+    QStringList written;
     QVariantList values;
     auto put = [&](const char* column, const QVariant& value) {
+        written << QString::fromLatin1(column);
         set << QString::fromLatin1(column) + QStringLiteral(" = ?");
         values << value;
     };
@@ -258,17 +305,29 @@ qint32 FrmModCliente::update(bool cuitChanged) {
     values << key_;
     const QString sql =
         QStringLiteral("UPDATE clientes SET %1 WHERE cuit = ?").arg(set.join(QStringLiteral(", ")));
-    qint32 updated = 0;
+    Outcome outcome = Outcome::Gone;
+    // Read again inside the transaction that writes, so that no other station's save lands
+    // between the comparison and the update.
     inTransaction(kPersonal, [&] {
-        updated = execute(kPersonal, sql, values);
-        if (updated > 0 && cuitChanged) {
+        const automation::Object now =
+            query(kPersonal, QStringLiteral("SELECT * FROM clientes WHERE cuit = ?"), {key_});
+        if (now.isNothing())
+            return;
+        for (const QString& column : written) {
+            if (!sameStored(field(now, column), loaded_.value(column))) {
+                outcome = Outcome::ChangedElsewhere;
+                return;
+            }
+        }
+        outcome = execute(kPersonal, sql, values) > 0 ? Outcome::Saved : Outcome::NotUpdated;
+        if (outcome == Outcome::Saved && cuitChanged) {
             execute(kPersonal, QStringLiteral("UPDATE DIB SET CLICUI = ? WHERE CLICUI = ?"),
                     {TxtCuit->text(), key_});
             execute(kPersonal, QStringLiteral("UPDATE VentajasRel SET cuit = ? WHERE cuit = ?"),
                     {TxtCuit->text(), key_});
         }
     });
-    return updated;
+    return outcome;
 }
 
 void FrmModCliente::listingFailure(const vb::Error& e, const char* section) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHash>
+#include <QVariant>
+
 #include "automation/Object.h"
 #include "tandrell/FrmCliente.h"
 
@@ -34,8 +37,10 @@ protected:
     void leave() override;
 
 private:
+    enum class Outcome { Saved, NotUpdated, ChangedElsewhere, Gone };
+
     bool checksPass(bool& cuitChanged);
-    qint32 update(bool cuitChanged);
+    Outcome update(bool cuitChanged);
     void addAdvantage();
     void openGrossIncome();
     static void listingFailure(const vb::Error& e, const char* section);
@@ -44,6 +49,9 @@ private:
     QPushButton* cmdVentajasAdd;
     QPushButton* cmdINGBRU;
     QString key_;
+    // The stored values of the columns this window writes, as they were when it opened: a row
+    // that no longer holds them was saved meanwhile by another station.
+    QHash<QString, QVariant> loaded_;
     bool mVentajasCargadas = false;
 };
 

@@ -128,6 +128,8 @@ void frmAMBIB::lp_CargarExistente() {
         if (rs.isNothing())
             throw vb::Error(kAutomationBase + 100,
                             QStringLiteral("No se encontro el concepto a modificar"));
+        storedValue_ = field(rs, QStringLiteral("DIBVALOR"));
+        storedExempt_ = field(rs, QStringLiteral("DIBEXENTO"));
         const int at =
             cboIdProvincia->findText(code, Qt::MatchFixedString | Qt::MatchCaseSensitive);
         if (at < 0)
@@ -193,13 +195,39 @@ bool frmAMBIB::f_Modificar() {
         // A row moved onto another code must not make a second row of that code.
         if (code != ui::tag(this) && alreadyThere(code))
             return false;
-        const qint32 changed =
-            execute(kPersonal,
-                    QStringLiteral(
-                        "UPDATE DIB SET DIBVALOR = ?, JRDNRO = ?, DIBEXENTO = ? WHERE JRDNRO = ? "
-                        "AND CLICUI = ?"),
-                    {numeroEntidadParam(txtValor->text(), QStringLiteral("INTERNOS")), code,
-                     chkExento->isChecked() ? 1 : 0, ui::tag(this), state().cliente.cuit});
+        qint32 changed = 0;
+        QString refused;
+        // Compared and written in one transaction, so that no other station's save lands
+        // between the two.
+        inTransaction(kPersonal, [&] {
+            const automation::Object now =
+                query(kPersonal,
+                      QStringLiteral(
+                          "SELECT DIBVALOR, DIBEXENTO FROM DIB WHERE CLICUI = ? AND JRDNRO = ?"),
+                      {state().cliente.cuit, ui::tag(this)});
+            if (now.isNothing()) {
+                refused = QStringLiteral("El registro fue eliminado en otro puesto; no se guarda.");
+                return;
+            }
+            const QVariant value = field(now, QStringLiteral("DIBVALOR"));
+            const QVariant exempt = field(now, QStringLiteral("DIBEXENTO"));
+            if (value.isNull() != storedValue_.isNull() ||
+                value.toString() != storedValue_.toString() ||
+                exempt.isNull() != storedExempt_.isNull() ||
+                exempt.toString() != storedExempt_.toString()) {
+                refused =
+                    QStringLiteral("El registro fue modificado en otro puesto; no se guarda.");
+                return;
+            }
+            changed = execute(
+                kPersonal,
+                QStringLiteral("UPDATE DIB SET DIBVALOR = ?, JRDNRO = ?, DIBEXENTO = ? WHERE "
+                               "JRDNRO = ? AND CLICUI = ?"),
+                {numeroEntidadParam(txtValor->text(), QStringLiteral("INTERNOS")), code,
+                 chkExento->isChecked() ? 1 : 0, ui::tag(this), state().cliente.cuit});
+        });
+        if (!refused.isEmpty())
+            ui::MsgBox(refused, ui::vbExclamation);
         state().gv_DIBGuardado = changed > 0;
         return changed > 0;
     } catch (const vb::Error& e) {

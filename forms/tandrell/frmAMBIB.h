@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVariant>
+
 #include <QList>
 
 #include "ui/Form.h"
@@ -45,6 +47,10 @@ private:
     QCheckBox* chkExento;
     QList<forms::ClCntrl*> helpers_;
     bool loaded_ = false;
+    // The row's stored share and exemption when the dialog opened: a row that no longer holds
+    // them was saved meanwhile by another station.
+    QVariant storedValue_;
+    QVariant storedExempt_;
 };
 
 }  // namespace tandrell

@@ -10,6 +10,9 @@
 // Or it creates records keyed by their moment, all from one second, in the kit tests' table
 // or in the note form's (through the insert its new-note window makes):
 //   forms_station <insert|insert-note> <db> <yyyy-MM-ddTHH:mm:ss> <count> <name>
+// Or it opens one client in the client register's modify window, as the host product does
+// (its manager loaded from the host's settings INI), types over one box and presses F11:
+//   forms_station client <ini> <cuit> <box> <text>
 // It writes "ready", waits for its standard input to close (so that two stations start
 // together), then writes the key of each record it created.
 #include <QApplication>
@@ -18,11 +21,13 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "InsertStation.h"
 
 #include "automation/CreateObject.h"
+#include "automation/Value.h"
 #include "brovel/frmFormularioBrovenza.h"
 #include "brovel/modGlobal.h"
 #include "caldoria/Frm_CargaDatos.h"
@@ -109,6 +114,55 @@ int request(const QStringList& a) {
     return 0;
 }
 
+// The modify window is modal: the clerk's keys come once its loop runs. A refused save leaves
+// it open; Esc then closes it without saving.
+int client(const QStringList& a) {
+    automation::Object manager = automation::CreateObject(QStringLiteral("Grendwall.GVMMain"));
+    manager.let(QStringLiteral("setParametersPath"), a.value(1));
+    manager.call(QStringLiteral("LoadParameters"));
+    automation::Object listado = automation::CreateObject(QStringLiteral("TANDRELL.clListado"));
+    listado.let(QStringLiteral("OrigenCorvane"), true);
+    QVariant lent = QVariant::fromValue(manager);
+    listado.call(QStringLiteral("SetDataConnection"), {automation::Arg::byRef(lent)});
+    automation::Object modificar = automation::CreateObject(QStringLiteral("TANDRELL.clModificar"));
+    modificar.let(QStringLiteral("CLICUIT"), a.value(2));
+    ui::DialogScript script;
+    bool opened = false;
+    // Looked for on each turn of the event loop until the window is shown.
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, qApp, [&] {
+        QWidget* window = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("FrmModCliente") && w->isVisible())
+                window = w;
+        if (!window)
+            return;
+        look.stop();
+        opened = true;
+        QWidget* box = window->findChild<QWidget*>(a.value(3));
+        if (!box)
+            qFatal("no box %s", qPrintable(a.value(3)));
+        box->setFocus();
+        typeOver(window, a.value(3), a.value(4));
+        script.answer(ui::vbOK);
+        QTest::keyClick(box, Qt::Key_F11);
+        say(script.shown().isEmpty() ? QStringLiteral("(no message)") : script.last().prompt);
+        if (window->isVisible())
+            QTest::keyClick(box, Qt::Key_Escape);
+    });
+    look.start(0);
+    modificar.call(QStringLiteral("Mostrar"));
+    if (!opened)
+        say(QStringLiteral("(not opened)"));
+    modificar.reset();
+    listado.reset();
+    manager.reset();
+    // The component's windows and state outlive the application object and its end waits
+    // forever there; the station's answer is written, so it ends here.
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 int insert(const QStringList& a) {
     const bool note = a.value(0) == QLatin1String("insert-note");
     const automation::Object db = note ? connected(a.value(1)) : insertstation::connect(a.value(1));
@@ -138,6 +192,8 @@ int run(const QStringList& a) {
         return insert(a);
     if (component == QLatin1String("request"))
         return request(a);
+    if (component == QLatin1String("client"))
+        return client(a);
     QString key = a.value(2);
     if (component == QLatin1String("note")) {
         pirelda::ModuleState& m = pirelda::module();

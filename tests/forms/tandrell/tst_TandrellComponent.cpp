@@ -16,6 +16,7 @@
 
 #include "ComponentFixture.h"
 #include "LayoutCheck.h"
+#include "OtherProgram.h"
 #include "PdfProbe.h"
 #include "TandrellDriver.h"
 #include "TestHelpers.h"
@@ -35,6 +36,11 @@ using tandrelldriver::type;
 namespace {
 
 const QString kCuit = QStringLiteral("30908301664");  // HIDRAULICA RIOPLATENSE S.R.L.
+const QString kStation = QStringLiteral(FORMS_STATION);
+const QString kChangedElsewhere =
+    QStringLiteral("El registro fue modificado en otro puesto; no se guarda.");
+const QString kRemovedElsewhere =
+    QStringLiteral("El registro fue eliminado en otro puesto; no se guarda.");
 
 struct Picked {
     QString nombre, cuit, domicilio, email;
@@ -140,6 +146,8 @@ private Q_SLOTS:
     void modifyWindowSaves();
     void modifyWindowChangedCuitMovesTheRows();
     void modifyWindowKeepsTheGrossIncomeRate();
+    void twoStationsModifyOneClient_data();
+    void twoStationsModifyOneClient();
     void escapeClearsTheEditorValues_data();
     void escapeClearsTheEditorValues();
     void deleteTakesTheDistributionRows();
@@ -148,6 +156,8 @@ private Q_SLOTS:
     void grossIncomeSum_data();
     void grossIncomeSum();
     void jurisdictions();
+    void jurisdictionChangedMeanwhile_data();
+    void jurisdictionChangedMeanwhile();
     void advantages();
     void failureLabels();
     void unknownClientOpensNothing();
@@ -660,6 +670,83 @@ void TestTandrellComponent::modifyWindowKeepsTheGrossIncomeRate() {
              QStringLiteral("2"));
 }
 
+// Two clerks open the same client; the other station saves first. The later save would write
+// back every box as this station loaded it, so it is refused whichever box the other changed,
+// the clerk's text stays on screen and the other's in the database; a client removed meanwhile
+// is not made again.
+void TestTandrellComponent::twoStationsModifyOneClient_data() {
+    QTest::addColumn<QString>("theirBox");  // empty: the client is deleted instead
+    QTest::addColumn<QString>("theirText");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("storedName");
+    QTest::addColumn<QString>("storedAddress");
+    QTest::newRow("same box") << "TxtNombre"
+                              << "NOMBRE SUYO" << kChangedElsewhere << "NOMBRE SUYO"
+                              << "(as loaded)";
+    QTest::newRow("other box") << "TxtDomicilio"
+                               << "DOMICILIO SUYO" << kChangedElsewhere
+                               << "HIDRAULICA RIOPLATENSE S.R.L."
+                               << "DOMICILIO SUYO";
+    QTest::newRow("client removed") << ""
+                                    << "" << kRemovedElsewhere << ""
+                                    << "";
+}
+
+void TestTandrellComponent::twoStationsModifyOneClient() {
+    QFETCH(QString, theirBox);
+    QFETCH(QString, theirText);
+    QFETCH(QString, prompt);
+    QFETCH(QString, storedName);
+    QFETCH(QString, storedAddress);
+    start();
+    exec(QStringLiteral(
+             "INSERT INTO DIB (CLICUI, JRDNRO, DIBVALOR, DIBEXENTO) VALUES (?, '901', 1, 0)"),
+         {kCuit});
+    const QString loadedAddress =
+        value(QStringLiteral("SELECT domicilio FROM Clientes WHERE cuit = ?"), {kCuit}).toString();
+    if (storedAddress == QStringLiteral("(as loaded)"))
+        storedAddress = loadedAddress;
+    ui::DialogScript script;
+    script.answer(ui::vbOK);
+    QString shownAfter;
+    hostModify(kCuit, [&](QWidget* w) {
+        if (theirBox.isEmpty()) {
+            exec(QStringLiteral("DELETE FROM Clientes WHERE cuit = ?"), {kCuit});
+        } else {
+            OtherProgram other(
+                kStation, {QStringLiteral("client"),
+                           f_->env().path(QStringLiteral("Corvane/GrendwallConfig.ini")), kCuit,
+                           theirBox, theirText});
+            const int ended = other.finish(60000);
+            const QStringList said = other.lines();
+            QVERIFY2(ended == 0, qPrintable(said.join(u'|') + other.errors()));
+            QCOMPARE(said, QStringList{QStringLiteral("(no message)")});
+        }
+        type(w, "TxtNombre", QStringLiteral("NOMBRE MIO"));
+        key(w, Qt::Key_F11);
+        shownAfter = child<QLineEdit>(w, "TxtNombre")->text();
+        key(w, Qt::Key_Escape);
+    });
+    QCOMPARE(script.shown().size(), 1);
+    QCOMPARE(script.last().prompt, prompt);
+    QCOMPARE(shownAfter, QStringLiteral("NOMBRE MIO"));
+    QSqlQuery q =
+        db().exec(QStringLiteral("SELECT nombre, domicilio FROM Clientes WHERE cuit = ?"), {kCuit});
+    if (theirBox.isEmpty()) {
+        QVERIFY(!q.next());
+        QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM Clientes WHERE nombre = ?"),
+                       {QStringLiteral("NOMBRE MIO")})
+                     .toInt(),
+                 0);
+        return;
+    }
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), storedName);
+    QCOMPARE(q.value(1).toString(), storedAddress);
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM DIB WHERE CLICUI = ?"), {kCuit}).toInt(),
+             1);
+}
+
 void TestTandrellComponent::escapeClearsTheEditorValues_data() {
     QTest::addColumn<QString>("editor");
     QTest::newRow("new window") << QStringLiteral("FrmNewCliente");
@@ -915,6 +1002,62 @@ void TestTandrellComponent::jurisdictions() {
              1);
     QCOMPARE(value(QStringLiteral("SELECT DIBVALOR FROM DIB WHERE CLICUI = ?"), {kCuit}).toDouble(),
              0.75);
+}
+
+// A distribution row opened for modify and saved meanwhile from another connection (or
+// removed): the later save is refused with its box and the other's row stays as it saved it.
+void TestTandrellComponent::jurisdictionChangedMeanwhile_data() {
+    QTest::addColumn<QString>("theirs");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("changed") << "UPDATE DIB SET DIBVALOR = 0.4 WHERE CLICUI = ?"
+                             << kChangedElsewhere << 1 << 0.4;
+    QTest::newRow("removed") << "DELETE FROM DIB WHERE CLICUI = ?" << kRemovedElsewhere << 0 << 0.0;
+}
+
+void TestTandrellComponent::jurisdictionChangedMeanwhile() {
+    QFETCH(QString, theirs);
+    QFETCH(QString, prompt);
+    QFETCH(int, rows);
+    QFETCH(double, stored);
+    start();
+    exec(QStringLiteral("DELETE FROM DIB WHERE CLICUI = ?"), {kCuit});
+    exec(QStringLiteral(
+             "INSERT INTO DIB (CLICUI, JRDNRO, DIBVALOR, DIBEXENTO) VALUES (?, '901', 1, 0)"),
+         {kCuit});
+    exec(QStringLiteral("UPDATE Clientes SET CIB = '0', CML = '0' WHERE cuit = ?"), {kCuit});
+    ui::DialogScript script;
+    QStringList prompts;
+    hostModify(kCuit, [&](QWidget* w) {
+        onShown("FrmIngresosBrutos", [&](QWidget* g) {
+            auto* list = child<QTreeWidget>(g, "lstConceptos");
+            focusOn(list);
+            list->setCurrentItem(list->topLevelItem(0));
+            script.answer(ui::vbOK);
+            onShown("frmAMBIB", [&](QWidget* d) {
+                exec(theirs, {kCuit});
+                type(d, "txtValor", QStringLiteral("0,9"));
+                key(d, Qt::Key_F11);
+                if (d->isVisible())
+                    key(d, Qt::Key_Escape);
+            });
+            QTest::keyClick(list, Qt::Key_Return);
+            for (const ui::ShownDialog& shown : script.shown())
+                prompts << shown.prompt;
+            script.answer(ui::vbYes);  // the sum question
+            key(g, Qt::Key_Escape);
+        });
+        QTest::mouseClick(child<QPushButton>(w, "cmdINGBRU"), Qt::LeftButton);
+        key(w, Qt::Key_Escape);
+    });
+    QCOMPARE(prompts.value(0), prompt);
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM DIB WHERE CLICUI = ?"), {kCuit}).toInt(),
+             rows);
+    if (rows > 0)
+        QCOMPARE(
+            value(QStringLiteral("SELECT DIBVALOR FROM DIB WHERE CLICUI = ?"), {kCuit}).toDouble(),
+            stored);
 }
 
 void TestTandrellComponent::advantages() {
