@@ -574,9 +574,10 @@ private Q_SLOTS:
             << QStringList{QString(84, u'b') + u' ', QStringLiteral("palabra larga")};
         QTest::newRow("three typed") << "a\nb\nc" << QStringList{"a", "b", "c"};
         // The box counts its empty last line: after four lines and Enter nothing more is
-        // typed, while Enter still breaks.
+        // typed, and an Enter that would start a sixth line is not taken either (it would
+        // print over box 12).
         QTest::newRow("typing stops at five")
-            << "1\n2\n3\n4\n5 mas\n6" << QStringList{"1", "2", "3", "4", "", ""};
+            << "1\n2\n3\n4\n5 mas\n6" << QStringList{"1", "2", "3", "4", ""};
         QTest::newRow("backspace passes") << "1\n2\n3\n4\n\bx" << QStringList{"1", "2", "3", "4x"};
     }
     void box11Lines() {
