@@ -10,6 +10,9 @@
 // Or it creates records keyed by their moment, all from one second, in the kit tests' table
 // or in the note form's (through the insert its new-note window makes):
 //   forms_station <insert|insert-note> <db> <yyyy-MM-ddTHH:mm:ss> <count> <name>
+// Or it opens a value declaration sheet as the host or the launcher does, types over one box and
+// closes it with Esc (answering every message, and Yes to leaving unsaved):
+//   forms_station <impo|expo|hval> <INIPath> <operation> <box> <text>
 // It writes "ready", waits for its standard input to close (so that two stations start
 // together), then writes the key of each record it created.
 #include <QApplication>
@@ -132,8 +135,36 @@ int insert(const QStringList& a) {
     return 0;
 }
 
+int valueSheet(const QStringList& a) {
+    automation::Object sheet = automation::CreateObject(QStringLiteral("Mendrix.clMain"));
+    sheet.let(QStringLiteral("NROInte"), a.value(2));
+    sheet.let(QStringLiteral("INIPath"), a.value(1));
+    sheet.let(QStringLiteral("TipoDespacho"),
+              automation::Arg(qint16(a.value(0) == QLatin1String("expo") ? 1 : 0)));
+    sheet.let(QStringLiteral("Vinculado"),
+              automation::Arg(qint16(a.value(0) == QLatin1String("hval") ? 1 : 0)));
+    ui::DialogScript script;
+    script.answer(ui::vbOK).answer(ui::vbYes);
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window)
+            qFatal("no sheet");
+        typeOver(window, a.value(3), a.value(4));
+        QTest::keyClick(window->findChild<QWidget*>(a.value(3)), Qt::Key_Escape);
+    });
+    sheet.call(QStringLiteral("Mostrar"));
+    QStringList prompts;
+    for (const auto& shown : script.shown())
+        prompts << shown.prompt;
+    say(prompts.isEmpty() ? QStringLiteral("(no message)") : prompts.join(u'|'));
+    return 0;
+}
+
 int run(const QStringList& a) {
     const QString component = a.value(0);
+    if (component == QLatin1String("impo") || component == QLatin1String("expo") ||
+        component == QLatin1String("hval"))
+        return valueSheet(a);
     if (component == QLatin1String("insert") || component == QLatin1String("insert-note"))
         return insert(a);
     if (component == QLatin1String("request"))

@@ -14,6 +14,7 @@
 
 #include "ComponentFixture.h"
 #include "LayoutCheck.h"
+#include "OtherProgram.h"
 #include "PdfProbe.h"
 #include "PireldaDriver.h"
 #include "TestHelpers.h"
@@ -40,6 +41,9 @@ using pireldadriver::onShown;
 namespace {
 
 const QString kNotSaved = QStringLiteral("Los datos no fueron guardados, desea continuar");
+const QString kChangedElsewhere =
+    QStringLiteral("El registro fue modificado en otro puesto; no se guarda.");
+const QString kStation = QStringLiteral(FORMS_STATION);
 
 QString rate(const char* key) {
     return settings::GetSetting(QStringLiteral("CORVANE"), QStringLiteral("GENERAL"),
@@ -385,6 +389,97 @@ private Q_SLOTS:
     // The linked sheet over each way the host may hand its connections: none, two that are
     // not connected, or its own: the operation is read, its hval row inserted on first use,
     // the answers saved with Esc and the rates with six decimals.
+
+    // Two stations on one sheet: while this sheet is open another station's sheet saves one
+    // box; this one then saves. Different boxes both stay; the same box typed differently is
+    // refused with the other-station message (the other's text stays); the same text is no
+    // conflict. A station saving the export section of the same "datos.ini" loses nothing of
+    // this sheet, nor this sheet of it.
+    void twoStations_data() {
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QString>("theirSheet");
+        QTest::addColumn<QString>("theirBox");
+        QTest::addColumn<QString>("theirText");
+        QTest::addColumn<QString>("myBox");
+        QTest::addColumn<QString>("myText");
+        QTest::addColumn<QStringList>("prompts");
+        for (const char* store : {"impo", "hval"}) {
+            const QString s = QString::fromLatin1(store);
+            QTest::addRow("%s, other boxes", store) << s << s << "TxtFactura"
+                                                    << "F-SUYA"
+                                                    << "TxtNumero"
+                                                    << "N-MIA" << QStringList{};
+            QTest::addRow("%s, same box", store)
+                << s << s << "TxtFactura"
+                << "F-SUYA"
+                << "TxtFactura"
+                << "F-MIA" << QStringList{kChangedElsewhere, kNotSaved};
+            QTest::addRow("%s, same text", store) << s << s << "TxtFactura"
+                                                  << "F-IGUAL"
+                                                  << "TxtFactura"
+                                                  << "F-IGUAL" << QStringList{};
+        }
+        QTest::newRow("export section beside") << "impo"
+                                               << "expo"
+                                               << "TxtLF"
+                                               << "Rosario, hoy"
+                                               << "TxtFactura"
+                                               << "F-MIA" << QStringList{};
+    }
+    void twoStations() {
+        QFETCH(QString, store);
+        QFETCH(QString, theirSheet);
+        QFETCH(QString, theirBox);
+        QFETCH(QString, theirText);
+        QFETCH(QString, myBox);
+        QFETCH(QString, myText);
+        QFETCH(QStringList, prompts);
+        const QString interno = QStringLiteral("10003");
+        const bool linkedSheet = store == QLatin1String("hval");
+        const QMap<QString, QString> keys = {
+            {QStringLiteral("TxtFactura"), QStringLiteral("3factura")},
+            {QStringLiteral("TxtNumero"), QStringLiteral("4numero")},
+            {QStringLiteral("TxtLF"), QStringLiteral("LUGFEC")}};
+        const auto stored = [&](const QString& sheet, const QString& box) {
+            if (sheet == QLatin1String("hval"))
+                return hval(keys.value(box), interno).toString();
+            return ini::readString(datosIni(), sheet.toUpper(), keys.value(box));
+        };
+        // A first save, so that both stations load a sheet that exists.
+        ui::DialogScript first;
+        const auto firstSave = [](QWidget* w) { key(w, Qt::Key_Escape); };
+        if (linkedSheet)
+            linked(interno, firstSave);
+        else
+            standalone(firstSave);
+        QCOMPARE(first.shown().size(), 0);
+
+        ui::DialogScript script;
+        script.answer(ui::vbOK).answer(ui::vbYes);
+        QStringList said;
+        const auto steps = [&](QWidget* w) {
+            OtherProgram station(kStation,
+                                 {theirSheet, host::folderSetting(), interno, theirBox, theirText});
+            QVERIFY2(station.finish(60000) == 0,
+                     qPrintable(station.errors() + station.lines().join(u'|')));
+            said = station.lines();
+            typeInto(w, qPrintable(myBox), myText);
+            key(w, Qt::Key_Escape);
+        };
+        if (linkedSheet)
+            linked(interno, steps);
+        else
+            standalone(steps);
+        QCOMPARE(said, QStringList{QStringLiteral("(no message)")});
+        QStringList shown;
+        for (const auto& box : script.shown())
+            shown << box.prompt;
+        QCOMPARE(shown, prompts);
+        QCOMPARE(stored(theirSheet, theirBox), theirText);
+        if (prompts.isEmpty())
+            QCOMPARE(stored(store, myBox), myText);
+    }
+
     void linkedReadSave_data() {
         QTest::addColumn<QString>("handed");
         QTest::newRow("no Coneccion") << "none";
