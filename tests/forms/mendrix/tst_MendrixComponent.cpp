@@ -2,7 +2,9 @@
 // folders, printer and (linked) the host's connections, its import sheet driven from the
 // keyboard over the host stand-in's demo databases, its stores read back as another program
 // reads them, its pages recorded or printed to PDF.
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -700,6 +702,48 @@ private Q_SLOTS:
         QCOMPARE(script.shown().size(), 0);
     }
 
+    // A paste into box 11 is taken as far as the box prints: the lines past the fifth (which
+    // would print over box 12) are left out, wherever the caret stood.
+    void box11Paste_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("eight lines into an empty box")
+            << ""
+            << "1\n2\n3\n4\n5\n6\n7\n8" << QStringList{"1", "2", "3", "4", "5"};
+        QTest::newRow("after two typed") << "a\nb\n"
+                                         << "1\n2\n3\n4\n5" << QStringList{"a", "b", "1", "2", "3"};
+        QTest::newRow("wrapped lines count")
+            << "1\n2\n3\n"
+            << QString(300, u'x')
+            << QStringList{"1", "2", "3", QString(88, u'x'), QString(88, u'x')};
+        QTest::newRow("five fit whole") << ""
+                                        << "1\n2\n3\n4\n5" << QStringList{"1", "2", "3", "4", "5"};
+    }
+    void box11Paste() {
+        QFETCH(QString, before);
+        QFETCH(QString, pasted);
+        QFETCH(QStringList, lines);
+        ui::DialogScript script;
+        printing::Recorder recorder;
+        standalone([&](QWidget* w) {
+            typeInto(w, "Txt_p11", before);
+            QApplication::clipboard()->setText(pasted);
+            QTest::keyClick(child<ui::MultiLineBox>(w, "Txt_p11"), Qt::Key_V, Qt::ControlModifier);
+            choose(w, "CboCopias", QStringLiteral("1"));
+            key(w, Qt::Key_F11);
+            key(w, Qt::Key_Escape);
+        });
+        QCOMPARE(recorder.documents().size(), 1);
+        const printing::PrintedPage& page = recorder.last().pages.first();
+        QStringList printed;
+        for (int i = 0; i < 10; ++i)
+            if (const printing::PrintedItem* item = itemAt(page, QStringLiteral("SC11L%1").arg(i)))
+                printed << item->text;
+        QCOMPARE(printed, lines);
+        QCOMPARE(script.shown().size(), 0);
+    }
+
     // The back's worked example, in a comma locale: each line's code, foreign amount, rate and
     // local amount at its keys, the totals of boxes 14, 20, 26 and 27.
     void backWorkedExample() {
@@ -957,7 +1001,7 @@ private Q_SLOTS:
             {"SC06C", 197}, {"SC07A", 70},  {"SC07B", 110}, {"SC07E", 197},     {"SC12A", 112},
             {"SCIMA", 140}, {"SCIMB", 140}, {"SCLIA", 198}, {"SC15bbdesc", 76}, {"SC19", 76}};
         ui::DialogScript script;
-        script.type(QString(33, u'W'));
+        script.type(QString(40, u'W'));  // the 19 (d) box answered past its place
         printing::Recorder recorder;
         standalone([&](QWidget* w) {
             for (const auto& b : boxes) {
@@ -1020,6 +1064,8 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(checked, ends.size());
+        QCOMPARE(textAt(recorder.documents().last().pages.first(), QStringLiteral("SC19")),
+                 QStringLiteral("(d) ") + QString(33, u'W'));
         for (int line = 0; line < 4; ++line)
             QVERIFY(itemAt(recorder.documents().first().pages.first(),
                            QStringLiteral("SC11L%1").arg(line))
