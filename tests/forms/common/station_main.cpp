@@ -13,6 +13,8 @@
 // Or it opens a value declaration sheet as the host or the launcher does, types over one box and
 // closes it with Esc (answering every message, and Yes to leaving unsaved):
 //   forms_station <impo|expo|hval> <INIPath> <operation> <box> <text>
+// or opens the import front's calibration of INIPath, types over one box and presses F11:
+//   forms_station calibration <INIPath> - <box> <text>
 // It writes "ready", waits for its standard input to close (so that two stations start
 // together), then writes the key of each record it created.
 #include <QApplication>
@@ -31,6 +33,8 @@
 #include "caldoria/Frm_CargaDatos.h"
 #include "caldoria/Mod_Main.h"
 #include "formkit/TimeKeyedInsert.h"
+#include "mendrix/Frm_CalibraMendrix.h"
+#include "mendrix/Mod_Main.h"
 #include "pirelda/Frm_CargaDatos.h"
 #include "pirelda/Mod_Main.h"
 #include "ui/DialogScript.h"
@@ -160,11 +164,26 @@ int valueSheet(const QStringList& a) {
     return 0;
 }
 
+int calibration(const QStringList& a) {
+    mendrix::module().INIPath = a.value(1);
+    ui::DialogScript script;
+    script.answer(ui::vbOK);
+    auto& window = ui::defaultInstance<mendrix::Frm_CalibraMendrix>();
+    window.Show();
+    typeOver(&window, a.value(3), a.value(4));
+    QTest::keyClick(window.findChild<QWidget*>(a.value(3)), Qt::Key_F11);
+    say(script.shown().isEmpty() ? QStringLiteral("(no message)") : script.last().prompt);
+    window.Unload();
+    return 0;
+}
+
 int run(const QStringList& a) {
     const QString component = a.value(0);
     if (component == QLatin1String("impo") || component == QLatin1String("expo") ||
         component == QLatin1String("hval"))
         return valueSheet(a);
+    if (component == QLatin1String("calibration"))
+        return calibration(a);
     if (component == QLatin1String("insert") || component == QLatin1String("insert-note"))
         return insert(a);
     if (component == QLatin1String("request"))

@@ -1132,9 +1132,55 @@ private Q_SLOTS:
         }
     }
 
+    // Two stations calibrating one file: while this window is open another station writes one
+    // position; this one's F11 then keeps it, or refuses when both changed the same position.
+    void calibrationTwoStations_data() {
+        QTest::addColumn<QString>("theirBox");
+        QTest::addColumn<QString>("myBox");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("other positions") << "Txt_sc02aX"
+                                         << "Txt_sc01aX"
+                                         << "Se ha guardado con exito la configuracion";
+        QTest::newRow("same position") << "Txt_sc01aX"
+                                       << "Txt_sc01aX" << kChangedElsewhere;
+    }
+    void calibrationTwoStations() {
+        QFETCH(QString, theirBox);
+        QFETCH(QString, myBox);
+        QFETCH(QString, prompt);
+        const QString file = paths::resolve(host::folder() + QStringLiteral("CFG/MENDRIX.INI"));
+        const auto stored = [&](const QString& box) {
+            return ini::readString(file, QStringLiteral("IMPO"), box.mid(4).toUpper());
+        };
+        QStringList said;
+        ui::DialogScript script;
+        script.answer(ui::vbOK);
+        standalone([&](QWidget* w) {
+            onShown("Frm_CalibraMendrix", [&](QWidget* c) {
+                OtherProgram station(kStation,
+                                     {QStringLiteral("calibration"), host::folderSetting(),
+                                      QStringLiteral("-"), theirBox, QStringLiteral("50")});
+                QVERIFY2(station.finish(60000) == 0,
+                         qPrintable(station.errors() + station.lines().join(u'|')));
+                said = station.lines();
+                typeInto(c, qPrintable(myBox), QStringLiteral("30"));
+                key(c, Qt::Key_F11);
+                key(c, Qt::Key_Escape);
+            });
+            child<QPushButton>(w, "Cmd_Calibrar")->click();
+            key(w, Qt::Key_Escape);
+        });
+        QCOMPARE(said, QStringList{QStringLiteral("Se ha guardado con exito la configuracion")});
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.last().prompt, prompt);
+        QCOMPARE(stored(theirBox), QStringLiteral("50"));
+        if (myBox != theirBox)
+            QCOMPARE(stored(myBox), QStringLiteral("30"));
+    }
+
     // The calibration window: the positions of INIPath's file, a point read as the locale's
-    // mark; F11 writes every box as typed and says so, the print then reads them; Esc leaves
-    // without writing; Ctrl+Shift+C does not close it.
+    // mark; F11 writes the boxes changed as typed and says so, the print then reads them; Esc
+    // leaves without writing; Ctrl+Shift+C does not close it.
     void calibration() {
         const QString file = paths::resolve(host::folder() + QStringLiteral("CFG/MENDRIX.INI"));
         ini::writeString(file, QStringLiteral("IMPO"), QStringLiteral("SC01AX"),
