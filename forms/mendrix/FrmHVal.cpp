@@ -1,14 +1,17 @@
 #include "mendrix/FrmHVal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTimer>
 #include <cmath>
 
 #include "formkit/ClCntrl.h"
@@ -261,6 +264,7 @@ FrmHVal::FrmHVal() {
                              int(std::ceil(2 * Txt_p11->document()->documentMargin())));
     ui::events(Txt_p11)->connect(ui::events(Txt_p11), &ui::ControlEvents::KeyPress, this,
                                  [this](int& keyAscii) { Txt_p11_KeyPress(keyAscii); });
+    connect(Txt_p11, &QPlainTextEdit::textChanged, this, [this] { Txt_p11_Change(); });
 
     Chk_SoloFormulario = new QCheckBox(QStringLiteral("Solo el Formulario"), this);
     Chk_SoloFormulario->setObjectName(QStringLiteral("Chk_SoloFormulario"));
@@ -448,9 +452,15 @@ void FrmHVal::Cmd19dText_Click() {
     // The box offers the text typed, never the prefix the sheet adds: confirming it unchanged
     // keeps one prefix.
     const QString offered = texto.startsWith(prefix) ? texto.mid(prefix.size()) : texto;
-    const QString answer =
-        ui::InputBox(QStringLiteral("El texto a imprimir en 19d es:"), QString(), offered);
-    texto = prefix + answer;
+    // The box takes no more than the printed place holds, typed or pasted.
+    QTimer::singleShot(0, this, [] {
+        if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget()))
+            if (auto* line = dialog->findChild<QLineEdit*>())
+                line->setMaxLength(kTexto19dLength);
+    });
+    const QString answer = ui::InputBox(QStringLiteral("El texto a imprimir en 19d es:"), QString(),
+                                        offered.left(kTexto19dLength));
+    texto = prefix + answer.left(kTexto19dLength);
 }
 
 void FrmHVal::Cmd_Calibrar_Click() {
@@ -461,8 +471,58 @@ void FrmHVal::Cmd_Calibrar_Click() {
 void FrmHVal::Txt_p11_KeyPress(int& keyAscii) {
     if (keyAscii == ui::vbKeyReturn || keyAscii == ui::vbKeyBack)
         return;
-    if (Txt_p11->lineCount() >= 5)
+    if (Txt_p11->lineCount() >= kBox11Lines)
         keyAscii = 0;
+}
+
+void FrmHVal::mostrarP11(const QString& text) {
+    p11PorCodigo_ = true;
+    Txt_p11->setText(text);
+    p11PorCodigo_ = false;
+    p11Aceptado_ = Txt_p11->Text();
+}
+
+// A paste (or a drop) is taken only as far as the printed box holds it: the lines past the
+// fifth would print over box 12.
+void FrmHVal::Txt_p11_Change() {
+    if (p11PorCodigo_)
+        return;
+    if (Txt_p11->lineCount() <= kBox11Lines) {
+        p11Aceptado_ = Txt_p11->Text();
+        return;
+    }
+    const QString now = Txt_p11->Text();
+    const QString& before = p11Aceptado_;
+    qsizetype head = 0;
+    while (head < before.size() && head < now.size() && before.at(head) == now.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < now.size() - head &&
+           before.at(before.size() - 1 - tail) == now.at(now.size() - 1 - tail))
+        ++tail;
+    const QString prefix = now.left(head);
+    const QString added = now.mid(head, now.size() - head - tail);
+    const QString suffix = now.right(tail);
+    const auto fits = [&](qsizetype taken) {
+        Txt_p11->setText(prefix + added.left(taken) + suffix);
+        return Txt_p11->lineCount() <= kBox11Lines;
+    };
+    p11PorCodigo_ = true;
+    qsizetype low = 0;
+    qsizetype high = added.size();
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (fits(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    if (low > 0 && added.at(low - 1) == u'\r')
+        --low;  // a line end is taken whole or not at all
+    fits(low);
+    Txt_p11->setSelStart(int(head + low));
+    p11PorCodigo_ = false;
+    p11Aceptado_ = Txt_p11->Text();
 }
 
 }  // namespace mendrix

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "mendrix/LoadedValues.h"
 #include "ui/Form.h"
 
 class QCheckBox;
@@ -75,6 +76,9 @@ public:
 
     // The characters a line of box 11 holds, as the printed box does.
     static constexpr int kBox11Columns = 88;
+    // The lines box 11 prints, and the characters box 19 (d) prints after its "(d) ".
+    static constexpr int kBox11Lines = 5;
+    static constexpr int kTexto19dLength = 33;
 
     // The stores (FrmHValStore.cpp).
     void lp_LEERDATOSVINCULADOS();
@@ -99,9 +103,15 @@ protected:
 
 private:
     void Txt_p11_KeyPress(int& keyAscii);
+    void Txt_p11_Change();
+    // Box 11 as a store holds it: text set by code is shown whole.
+    void mostrarP11(const QString& text);
     // The texts of the back, with the totals worked out on the way.
     void imprimirDorso();
     void setTabOrder();
+    // The stand-alone store's keys with the texts the save writes for them.
+    QList<QPair<QString, QString>> valoresImpo() const;
+    void recordarImpo();
 
     QList<forms::ClCntrl*> Cntrl;
     double cambioFob_ = 0;
@@ -109,6 +119,11 @@ private:
     double cambioSeguro_ = 0;
     // The linked read reached the sheet's row: only then may the linked save write it.
     bool lecturaCompleta_ = false;
+    // Box 11's text before the clerk's last edit, and whether code is setting it.
+    QString p11Aceptado_;
+    bool p11PorCodigo_ = false;
+    // What the store held when the sheet was loaded: the save writes only what changed since.
+    LoadedValues cargado_;
 };
 
 // The item of a drop-down list whose text equals `text` exactly is chosen; none when no item

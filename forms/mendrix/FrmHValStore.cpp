@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "formkit/RecordFields.h"
 #include "formkit/basGlobal.h"
 #include "ini/Ini.h"
 #include "mendrix/FrmHVal.h"
@@ -331,7 +332,7 @@ void FrmHVal::lp_LEERDATOSVINCULADOS() {
         txtFReg->setText(text("FReg"));
         TxtLFecha->setText(text("LFech"));
         TxtLImpo->setText(text("limpo"));
-        Txt_p11->setText(text("11"));
+        mostrarP11(text("11"));
         elegirPosicion(CbCod1, campo(hoja, QStringLiteral("cod1")));
         elegirPosicion(CbCod2, campo(hoja, QStringLiteral("cod2")));
         QComboBox* const answers[] = {Ch8A, Ch8B, Ch8C, Ch9A, Ch9B, Ch10A, Ch10B};
@@ -341,6 +342,13 @@ void FrmHVal::lp_LEERDATOSVINCULADOS() {
         for (QComboBox* answer : answers)
             if (answer->currentIndex() < 0)
                 elegirItem(answer, QStringLiteral("N"));
+        cargado_.clear();
+        for (const Columna& c : columnasHval(*this)) {
+            const QString column = QString::fromLatin1(c.name);
+            const QVariant stored = campo(hoja, column);
+            cargado_.remember(column, vb::isNull(stored) ? QString() : stored.toString(),
+                              c.value.toString());
+        }
         lecturaCompleta_ = true;
     } catch (const vb::Error& e) {
         storeFailed(e, QStringLiteral("Sección [hvalimp.lp_LEERDATOSVINCULADOS]"));
@@ -362,21 +370,19 @@ bool FrmHVal::lp_GUARDARDATOSVINCULADOS() {
                        ui::vbCritical);
             return false;
         }
-        QStringList sets;
-        QVariantList values;
-        for (const Columna& c : columnasHval(*this)) {
-            sets << u'"' + QString::fromLatin1(c.name) + QStringLiteral("\" = ?");
-            values << c.value;
-        }
-        values << module().NROInte;
-        const qint32 rows =
-            ejecutar(hojas,
-                     QStringLiteral("UPDATE hval SET ") + sets.join(QStringLiteral(", ")) +
-                         QStringLiteral(" WHERE interno = ?"),
-                     values);
-        if (rows <= 0) {
-            ui::MsgBox(QStringLiteral("No se guardaron los datos."), ui::vbExclamation);
-            return false;
+        QList<QPair<QString, QVariant>> now;
+        for (const Columna& c : columnasHval(*this))
+            now.append({QString::fromLatin1(c.name), c.value});
+        switch (cargado_.saveRow(hojas, QStringLiteral("hval"), QStringLiteral("interno"),
+                                 module().NROInte, now)) {
+            case LoadedValues::Outcome::Saved:
+                break;
+            case LoadedValues::Outcome::ChangedElsewhere:
+                forms::warnChangedElsewhere();
+                return false;
+            case LoadedValues::Outcome::Gone:
+                ui::MsgBox(QStringLiteral("No se guardaron los datos."), ui::vbExclamation);
+                return false;
         }
         const struct {
             QLineEdit* box;
@@ -403,35 +409,11 @@ bool FrmHVal::lp_GUARDARDATOSNOVINCULADOS() {
     HourglassWhile hourglass;
     const QString file = iniDatos();
     try {
-        const auto write = [&file](const char* key, const QString& value) {
-            if (!forms::gf_GrabarINI(kImpo, QString::fromLatin1(key), value, file))
-                throw vb::Error(75, QStringLiteral("No se pudo escribir el archivo ") + file);
-        };
-        for (const Columna& c : columnasHval(*this)) {
-            if (qstrcmp(c.name, "11") == 0)
-                write(c.name, escapeLines(c.value.toString()));
-            else
-                write(c.name, c.value.toString());
+        if (cargado_.saveIni(file, kImpo, valoresImpo()) ==
+            LoadedValues::Outcome::ChangedElsewhere) {
+            forms::warnChangedElsewhere();
+            return false;
         }
-        write("vlFOB", LbFob->text());
-        write("vlAJINC", LbAjInc->text());
-        write("vlAJINC2", LbAjInc2->text());
-        write("vlAJDED", LbAjDed->text());
-        write("vlFLETE", LbFlete->text());
-        write("vlSEGURO", LbSeguro->text());
-        write("OTROAJTXT", txtOtrosAjustes->text());
-        write("OTROAJVAL", txtOtrosAjustesValor->text());
-        write("TEXTO19D", module().gv_Texto19d);
-        write("IMPORTADOR", LbImportador->text());
-        write("DOMICILIO", LbDomicilio->text());
-        write("VENDEDOR", LbVendedor->text());
-        write("DOMICILIO2", Lb2Domiclio->text());
-        write("CODFOB", txtDIVFOB->text());
-        write("CODFLE", txtDIVFLE->text());
-        write("CODSEG", txtDIVSEG->text());
-        const int condition = cboCONDV->currentIndex();
-        write("CONDVENTA",
-              condition == 0 || condition == 1 ? cboCONDV->currentText() : txtCondV->text());
         const struct {
             QLineEdit* box;
             double* rate;
@@ -452,6 +434,52 @@ bool FrmHVal::lp_GUARDARDATOSNOVINCULADOS() {
         storeFailed(e, QStringLiteral("Sección [hvalimp.lp_GUARDARDATOSNOVINCULADOS]"));
         return false;
     }
+}
+
+QList<QPair<QString, QString>> FrmHVal::valoresImpo() const {
+    QList<QPair<QString, QString>> values;
+    const auto add = [&values](const char* key, const QString& value) {
+        values.append({QString::fromLatin1(key), value});
+    };
+    for (const Columna& c : columnasHval(*this)) {
+        if (qstrcmp(c.name, "11") == 0)
+            add(c.name, escapeLines(c.value.toString()));
+        else
+            add(c.name, c.value.toString());
+    }
+    add("vlFOB", LbFob->text());
+    add("vlAJINC", LbAjInc->text());
+    add("vlAJINC2", LbAjInc2->text());
+    add("vlAJDED", LbAjDed->text());
+    add("vlFLETE", LbFlete->text());
+    add("vlSEGURO", LbSeguro->text());
+    add("OTROAJTXT", txtOtrosAjustes->text());
+    add("OTROAJVAL", txtOtrosAjustesValor->text());
+    add("TEXTO19D", module().gv_Texto19d);
+    add("IMPORTADOR", LbImportador->text());
+    add("DOMICILIO", LbDomicilio->text());
+    add("VENDEDOR", LbVendedor->text());
+    add("DOMICILIO2", Lb2Domiclio->text());
+    add("CODFOB", txtDIVFOB->text());
+    add("CODFLE", txtDIVFLE->text());
+    add("CODSEG", txtDIVSEG->text());
+    const int condition = cboCONDV->currentIndex();
+    add("CONDVENTA", condition == 0 || condition == 1 ? cboCONDV->currentText() : txtCondV->text());
+    return values;
+}
+
+// Whatever the load could read, the file's texts as they stood then are what another station's
+// later change is told by.
+void FrmHVal::recordarImpo() {
+    const QString file = iniDatos();
+    QStringList present;
+    for (const QString& key : ini::readKeys(file, kImpo))
+        present << key.toLower();
+    cargado_.clear();
+    for (const auto& [key, shown] : valoresImpo())
+        cargado_.remember(
+            key, present.contains(key.toLower()) ? forms::gf_LeerINI(kImpo, key, file) : QString(),
+            shown);
 }
 
 void FrmHVal::lp_LEERDATOSNOCINVULADOS() {
@@ -514,7 +542,7 @@ void FrmHVal::lp_LEERDATOSNOCINVULADOS() {
         read("9b", choose(Ch9B));
         read("10a", choose(Ch10A));
         read("10b", choose(Ch10B));
-        read("11", [this](const QString& v) { Txt_p11->setText(unescapeLines(v)); });
+        read("11", [this](const QString& v) { mostrarP11(unescapeLines(v)); });
         read("LFech", into(TxtLFecha));
         read("FReg", into(txtFReg));
         read("LIMPO", into(TxtLImpo));
@@ -562,6 +590,7 @@ void FrmHVal::lp_LEERDATOSNOCINVULADOS() {
     } catch (const vb::Error& e) {
         storeFailed(e, QStringLiteral("Sección [hvalimp.lp_LEERDATOSNOCINVULADOS]"));
     }
+    recordarImpo();
 }
 
 }  // namespace mendrix

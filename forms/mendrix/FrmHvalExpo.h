@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "automation/Object.h"
+#include "mendrix/LoadedValues.h"
 #include "ui/Form.h"
 
 class QCheckBox;
@@ -60,6 +61,11 @@ protected:
     void Form_KeyDown(int& keyCode, int shift) override;
 
 private:
+    // The stand-alone store's keys with the texts the save writes for them.
+    QList<QPair<QString, QString>> valoresExpo() const;
+    void recordarExpo();
+    // What the store held when the sheet was loaded: the save writes only what changed since.
+    LoadedValues cargado_;
     void Cbo10d_Change();
     // The control helper linked to a drop-down list, for its prefix search.
     forms::ClCntrl* helperOf(QComboBox* combo) const;

@@ -8,7 +8,9 @@
 #include "formkit/ClCntrl.h"
 #include "formkit/ComponentContext.h"
 #include "formkit/HostSettings.h"
+#include "formkit/RecordFields.h"
 #include "formkit/basGlobal.h"
+#include "ini/Ini.h"
 #include "mendrix/FrmHvalExpo.h"
 #include "mendrix/Mod_Main.h"
 #include "ui/CheckBox.h"
@@ -112,6 +114,31 @@ Object ownReadOnly(const QString& path) {
 
 }  // namespace
 
+QList<QPair<QString, QString>> FrmHvalExpo::valoresExpo() const {
+    QList<QPair<QString, QString>> values;
+    for (const ExpoField& f : expoFields(*this))
+        values.append({QString::fromLatin1(f.key), expoValue(f.control, false)});
+    const QStringList& lines = module().gv_OtrosElementos;
+    for (int i = 1; i <= 15; ++i) {
+        QVariant line = lines.at(i);
+        values.append({QStringLiteral("OE%1").arg(i, 2, 10, QChar(u'0')), forms::gf_NULLex(line)});
+    }
+    return values;
+}
+
+// The file's texts as the load found them tell a later change by another station.
+void FrmHvalExpo::recordarExpo() {
+    const QString file = iniDatos();
+    QStringList present;
+    for (const QString& key : ini::readKeys(file, kExpo))
+        present << key.toLower();
+    cargado_.clear();
+    for (const auto& [key, shown] : valoresExpo())
+        cargado_.remember(
+            key, present.contains(key.toLower()) ? forms::gf_LeerINI(kExpo, key, file) : QString(),
+            shown);
+}
+
 void FrmHvalExpo::lp_LEERDATOSNOVINCULADOS() {
     ExpoHourglass hourglass;
     const QString file = iniDatos();
@@ -130,23 +157,22 @@ void FrmHvalExpo::lp_LEERDATOSNOVINCULADOS() {
             forms::gf_LeerINI(kExpo, QStringLiteral("OE%1").arg(i, 2, 10, QChar(u'0')), file);
         lines[i] = forms::gf_NULLex(value);
     }
+    recordarExpo();
 }
 
 bool FrmHvalExpo::lp_GUARDARDATOSNOVINCULADOS() {
     ExpoHourglass hourglass;
     const QString file = iniDatos();
     try {
-        const auto write = [&file](const QString& key, const QString& value) {
-            if (!forms::gf_GrabarINI(kExpo, key, value, file))
-                throw vb::Error(75, QStringLiteral("No se pudo escribir el archivo ") + file);
-        };
-        for (const ExpoField& f : expoFields(*this))
-            write(QString::fromLatin1(f.key), expoValue(f.control, false));
         QStringList& lines = module().gv_OtrosElementos;
         for (int i = 1; i <= 15; ++i) {
             QVariant line = lines.at(i);
             lines[i] = forms::gf_NULLex(line);
-            write(QStringLiteral("OE%1").arg(i, 2, 10, QChar(u'0')), lines.at(i));
+        }
+        if (cargado_.saveIni(file, kExpo, valoresExpo()) ==
+            LoadedValues::Outcome::ChangedElsewhere) {
+            forms::warnChangedElsewhere();
+            return false;
         }
         return true;
     } catch (const vb::Error& e) {
@@ -228,6 +254,14 @@ void FrmHvalExpo::lp_LEERDATOSVINCULADOS() {
             v = campo(caratula, QStringLiteral("idcondiciondeventa"));
             LbCondicion_3->setText(forms::gf_NULLex(v));
         }
+        cargado_.clear();
+        for (const ExpoField& f : expoFields(*this))
+            if (f.inTable) {
+                const QVariant stored = campo(row, QString::fromLatin1(f.key));
+                cargado_.remember(QString::fromLatin1(f.key),
+                                  stored.isNull() ? QString() : stored.toString(),
+                                  expoValue(f.control, true));
+            }
         fase.reset();
         fase = ownParties ? ownReadOnly(forms::hostPersonalDatabase()) : m.coneccionPER;
         if (ownParties && !conectado(fase)) {
@@ -272,23 +306,22 @@ bool FrmHvalExpo::lp_GUARDARDATOSVINCULADOS() {
                        ui::vbCritical);
             return false;
         }
-        QStringList sets;
-        QVariantList values;
-        for (const ExpoField& f : expoFields(*this)) {
-            if (!f.inTable)
-                continue;
-            sets << QString::fromLatin1(f.key) + QStringLiteral(" = ?");
-            values << expoValue(f.control, true);
-        }
-        values << module().NROInte;
-        if (ejecutar(sys,
-                     QStringLiteral("UPDATE HVALEXP SET ") + sets.join(QStringLiteral(", ")) +
-                         QStringLiteral(" WHERE interno = ?"),
-                     values) == 0) {
-            ui::MsgBox(QStringLiteral("No se puede actualizar los datos.") + vb::vbCrLf +
-                           QStringLiteral("L:0"),
-                       ui::vbCritical);
-            return false;
+        QList<QPair<QString, QVariant>> now;
+        for (const ExpoField& f : expoFields(*this))
+            if (f.inTable)
+                now.append({QString::fromLatin1(f.key), expoValue(f.control, true)});
+        switch (cargado_.saveRow(sys, QStringLiteral("HVALEXP"), QStringLiteral("interno"),
+                                 module().NROInte, now)) {
+            case LoadedValues::Outcome::Saved:
+                break;
+            case LoadedValues::Outcome::ChangedElsewhere:
+                forms::warnChangedElsewhere();
+                return false;
+            case LoadedValues::Outcome::Gone:
+                ui::MsgBox(QStringLiteral("No se puede actualizar los datos.") + vb::vbCrLf +
+                               QStringLiteral("L:0"),
+                           ui::vbCritical);
+                return false;
         }
         return true;
     } catch (const vb::Error& e) {

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "formkit/Controls.h"
+#include "formkit/RecordFields.h"
 #include "formkit/basGlobal.h"
 #include "mendrix/Mod_Main.h"
 #include "ui/Fonts.h"
@@ -146,14 +147,27 @@ void Frm_CalibraMendrix::IMPGuardaCalibrado(const QString& clave, QLineEdit* caj
 }
 
 void Frm_CalibraMendrix::CargaCalibradoIMP() {
-    for (int i = 0; i < cajas_.size(); ++i)
+    cargado_.clear();
+    for (int i = 0; i < cajas_.size(); ++i) {
         IMPCargaCalibrado(claves_.at(i), cajas_.at(i));
+        cargado_.remember(claves_.at(i),
+                          forms::gf_LeerINI(kImpoSection, claves_.at(i), iniCalibracion()),
+                          cajas_.at(i)->text());
+    }
 }
 
 void Frm_CalibraMendrix::GuardaCalibradoIMP() {
     try {
+        // Only the boxes changed here are written: another station's calibration of other
+        // fields stays, and a field both changed is refused rather than overwritten.
+        QList<QPair<QString, QString>> now;
         for (int i = 0; i < cajas_.size(); ++i)
-            IMPGuardaCalibrado(claves_.at(i), cajas_.at(i));
+            now.append({claves_.at(i), cajas_.at(i)->text()});
+        if (cargado_.saveIni(iniCalibracion(), kImpoSection, now) ==
+            LoadedValues::Outcome::ChangedElsewhere) {
+            forms::warnChangedElsewhere();
+            return;
+        }
         ui::MsgBox(QStringLiteral("Se ha guardado con exito la configuracion"), ui::vbOKOnly);
     } catch (const vb::Error&) {
         // A file that cannot be written fails every box alike: one message, not 92.

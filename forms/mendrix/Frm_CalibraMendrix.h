@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include "mendrix/LoadedValues.h"
 #include "ui/Form.h"
 
 class QLineEdit;
@@ -32,6 +33,8 @@ protected:
 private:
     QList<QLineEdit*> cajas_;
     QStringList claves_;
+    // The file's texts when the boxes were loaded: a save writes only the boxes changed since.
+    LoadedValues cargado_;
 };
 
 }  // namespace mendrix

@@ -13,6 +13,13 @@
 // Or it opens one client in the client register's modify window, as the host product does
 // (its manager loaded from the host's settings INI), types over one box and presses F11:
 //   forms_station client <ini> <cuit> <box> <text>
+// Or it opens a value declaration sheet as the host or the launcher does, types over one box and
+// closes it with Esc (answering every message, and Yes to leaving unsaved):
+//   forms_station <impo|expo|hval> <INIPath> <operation> <box> <text>
+// (the linked export sheet, given only the code-table database as the host's third object:
+//   forms_station hvalexp <INIPath> <operation> <box> <text> <code-table db>)
+// or opens the import front's calibration of INIPath, types over one box and presses F11:
+//   forms_station calibration <INIPath> - <box> <text>
 // It writes "ready", waits for its standard input to close (so that two stations start
 // together), then writes the key of each record it created.
 #include <QApplication>
@@ -33,6 +40,8 @@
 #include "caldoria/Frm_CargaDatos.h"
 #include "caldoria/Mod_Main.h"
 #include "formkit/TimeKeyedInsert.h"
+#include "mendrix/Frm_CalibraMendrix.h"
+#include "mendrix/Mod_Main.h"
 #include "pirelda/Frm_CargaDatos.h"
 #include "pirelda/Mod_Main.h"
 #include "ui/DialogScript.h"
@@ -186,8 +195,67 @@ int insert(const QStringList& a) {
     return 0;
 }
 
+int valueSheet(const QStringList& a) {
+    automation::Object sheet = automation::CreateObject(QStringLiteral("Mendrix.clMain"));
+    sheet.let(QStringLiteral("NROInte"), a.value(2));
+    sheet.let(QStringLiteral("INIPath"), a.value(1));
+    const bool exportSheet =
+        a.value(0) == QLatin1String("expo") || a.value(0) == QLatin1String("hvalexp");
+    const bool linkedSheet =
+        a.value(0) == QLatin1String("hval") || a.value(0) == QLatin1String("hvalexp");
+    sheet.let(QStringLiteral("TipoDespacho"), automation::Arg(qint16(exportSheet ? 1 : 0)));
+    sheet.let(QStringLiteral("Vinculado"), automation::Arg(qint16(linkedSheet ? 1 : 0)));
+    if (a.value(0) == QLatin1String("hvalexp")) {
+        QVariant none1, none2;
+        QVariant codeTables = QVariant::fromValue(connected(a.value(5)));
+        sheet.call(QStringLiteral("Coneccion"),
+                   {automation::Arg::byRef(none1), automation::Arg::byRef(none2),
+                    automation::Arg::byRef(codeTables)});
+    }
+    ui::DialogScript script;
+    script.answer(ui::vbOK).answer(ui::vbYes);
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window)
+            qFatal("no sheet");
+        typeOver(window, a.value(3), a.value(4));
+        QTest::keyClick(window->findChild<QWidget*>(a.value(3)), Qt::Key_Escape);
+    });
+    sheet.call(QStringLiteral("Mostrar"));
+    if (a.value(0) == QLatin1String("hvalexp")) {
+        // Empty values drop the object the component holds, before the process ends.
+        QVariant none1, none2, none3;
+        sheet.call(QStringLiteral("Coneccion"),
+                   {automation::Arg::byRef(none1), automation::Arg::byRef(none2),
+                    automation::Arg::byRef(none3)});
+    }
+    QStringList prompts;
+    for (const auto& shown : script.shown())
+        prompts << shown.prompt;
+    say(prompts.isEmpty() ? QStringLiteral("(no message)") : prompts.join(u'|'));
+    return 0;
+}
+
+int calibration(const QStringList& a) {
+    mendrix::module().INIPath = a.value(1);
+    ui::DialogScript script;
+    script.answer(ui::vbOK);
+    auto& window = ui::defaultInstance<mendrix::Frm_CalibraMendrix>();
+    window.Show();
+    typeOver(&window, a.value(3), a.value(4));
+    QTest::keyClick(window.findChild<QWidget*>(a.value(3)), Qt::Key_F11);
+    say(script.shown().isEmpty() ? QStringLiteral("(no message)") : script.last().prompt);
+    window.Unload();
+    return 0;
+}
+
 int run(const QStringList& a) {
     const QString component = a.value(0);
+    if (component == QLatin1String("impo") || component == QLatin1String("expo") ||
+        component == QLatin1String("hval") || component == QLatin1String("hvalexp"))
+        return valueSheet(a);
+    if (component == QLatin1String("calibration"))
+        return calibration(a);
     if (component == QLatin1String("insert") || component == QLatin1String("insert-note"))
         return insert(a);
     if (component == QLatin1String("request"))

@@ -2,7 +2,9 @@
 // folders, printer and (linked) the host's connections, its import sheet driven from the
 // keyboard over the host stand-in's demo databases, its stores read back as another program
 // reads them, its pages recorded or printed to PDF.
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -14,6 +16,7 @@
 
 #include "ComponentFixture.h"
 #include "LayoutCheck.h"
+#include "OtherProgram.h"
 #include "PdfProbe.h"
 #include "PireldaDriver.h"
 #include "TestHelpers.h"
@@ -40,6 +43,9 @@ using pireldadriver::onShown;
 namespace {
 
 const QString kNotSaved = QStringLiteral("Los datos no fueron guardados, desea continuar");
+const QString kChangedElsewhere =
+    QStringLiteral("El registro fue modificado en otro puesto; no se guarda.");
+const QString kStation = QStringLiteral(FORMS_STATION);
 
 QString rate(const char* key) {
     return settings::GetSetting(QStringLiteral("CORVANE"), QStringLiteral("GENERAL"),
@@ -385,6 +391,97 @@ private Q_SLOTS:
     // The linked sheet over each way the host may hand its connections: none, two that are
     // not connected, or its own: the operation is read, its hval row inserted on first use,
     // the answers saved with Esc and the rates with six decimals.
+
+    // Two stations on one sheet: while this sheet is open another station's sheet saves one
+    // box; this one then saves. Different boxes both stay; the same box typed differently is
+    // refused with the other-station message (the other's text stays); the same text is no
+    // conflict. A station saving the export section of the same "datos.ini" loses nothing of
+    // this sheet, nor this sheet of it.
+    void twoStations_data() {
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QString>("theirSheet");
+        QTest::addColumn<QString>("theirBox");
+        QTest::addColumn<QString>("theirText");
+        QTest::addColumn<QString>("myBox");
+        QTest::addColumn<QString>("myText");
+        QTest::addColumn<QStringList>("prompts");
+        for (const char* store : {"impo", "hval"}) {
+            const QString s = QString::fromLatin1(store);
+            QTest::addRow("%s, other boxes", store) << s << s << "TxtFactura"
+                                                    << "F-SUYA"
+                                                    << "TxtNumero"
+                                                    << "N-MIA" << QStringList{};
+            QTest::addRow("%s, same box", store)
+                << s << s << "TxtFactura"
+                << "F-SUYA"
+                << "TxtFactura"
+                << "F-MIA" << QStringList{kChangedElsewhere, kNotSaved};
+            QTest::addRow("%s, same text", store) << s << s << "TxtFactura"
+                                                  << "F-IGUAL"
+                                                  << "TxtFactura"
+                                                  << "F-IGUAL" << QStringList{};
+        }
+        QTest::newRow("export section beside") << "impo"
+                                               << "expo"
+                                               << "TxtLF"
+                                               << "Rosario, hoy"
+                                               << "TxtFactura"
+                                               << "F-MIA" << QStringList{};
+    }
+    void twoStations() {
+        QFETCH(QString, store);
+        QFETCH(QString, theirSheet);
+        QFETCH(QString, theirBox);
+        QFETCH(QString, theirText);
+        QFETCH(QString, myBox);
+        QFETCH(QString, myText);
+        QFETCH(QStringList, prompts);
+        const QString interno = QStringLiteral("10003");
+        const bool linkedSheet = store == QLatin1String("hval");
+        const QMap<QString, QString> keys = {
+            {QStringLiteral("TxtFactura"), QStringLiteral("3factura")},
+            {QStringLiteral("TxtNumero"), QStringLiteral("4numero")},
+            {QStringLiteral("TxtLF"), QStringLiteral("LUGFEC")}};
+        const auto stored = [&](const QString& sheet, const QString& box) {
+            if (sheet == QLatin1String("hval"))
+                return hval(keys.value(box), interno).toString();
+            return ini::readString(datosIni(), sheet.toUpper(), keys.value(box));
+        };
+        // A first save, so that both stations load a sheet that exists.
+        ui::DialogScript first;
+        const auto firstSave = [](QWidget* w) { key(w, Qt::Key_Escape); };
+        if (linkedSheet)
+            linked(interno, firstSave);
+        else
+            standalone(firstSave);
+        QCOMPARE(first.shown().size(), 0);
+
+        ui::DialogScript script;
+        script.answer(ui::vbOK).answer(ui::vbYes);
+        QStringList said;
+        const auto steps = [&](QWidget* w) {
+            OtherProgram station(kStation,
+                                 {theirSheet, host::folderSetting(), interno, theirBox, theirText});
+            QVERIFY2(station.finish(60000) == 0,
+                     qPrintable(station.errors() + station.lines().join(u'|')));
+            said = station.lines();
+            typeInto(w, qPrintable(myBox), myText);
+            key(w, Qt::Key_Escape);
+        };
+        if (linkedSheet)
+            linked(interno, steps);
+        else
+            standalone(steps);
+        QCOMPARE(said, QStringList{QStringLiteral("(no message)")});
+        QStringList shown;
+        for (const auto& box : script.shown())
+            shown << box.prompt;
+        QCOMPARE(shown, prompts);
+        QCOMPARE(stored(theirSheet, theirBox), theirText);
+        if (prompts.isEmpty())
+            QCOMPARE(stored(store, myBox), myText);
+    }
+
     void linkedReadSave_data() {
         QTest::addColumn<QString>("handed");
         QTest::newRow("no Coneccion") << "none";
@@ -574,9 +671,10 @@ private Q_SLOTS:
             << QStringList{QString(84, u'b') + u' ', QStringLiteral("palabra larga")};
         QTest::newRow("three typed") << "a\nb\nc" << QStringList{"a", "b", "c"};
         // The box counts its empty last line: after four lines and Enter nothing more is
-        // typed, while Enter still breaks.
+        // typed, and an Enter that would start a sixth line is not taken either (it would
+        // print over box 12).
         QTest::newRow("typing stops at five")
-            << "1\n2\n3\n4\n5 mas\n6" << QStringList{"1", "2", "3", "4", "", ""};
+            << "1\n2\n3\n4\n5 mas\n6" << QStringList{"1", "2", "3", "4", ""};
         QTest::newRow("backspace passes") << "1\n2\n3\n4\n\bx" << QStringList{"1", "2", "3", "4x"};
     }
     void box11Lines() {
@@ -601,6 +699,48 @@ private Q_SLOTS:
             QVERIFY2(item, qPrintable(QStringLiteral("line %1").arg(i)));
             QCOMPARE(item->text, lines.at(i).isEmpty() ? QStringLiteral(" ") : lines.at(i));
         }
+        QCOMPARE(script.shown().size(), 0);
+    }
+
+    // A paste into box 11 is taken as far as the box prints: the lines past the fifth (which
+    // would print over box 12) are left out, wherever the caret stood.
+    void box11Paste_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("eight lines into an empty box")
+            << ""
+            << "1\n2\n3\n4\n5\n6\n7\n8" << QStringList{"1", "2", "3", "4", "5"};
+        QTest::newRow("after two typed") << "a\nb\n"
+                                         << "1\n2\n3\n4\n5" << QStringList{"a", "b", "1", "2", "3"};
+        QTest::newRow("wrapped lines count")
+            << "1\n2\n3\n"
+            << QString(300, u'x')
+            << QStringList{"1", "2", "3", QString(88, u'x'), QString(88, u'x')};
+        QTest::newRow("five fit whole") << ""
+                                        << "1\n2\n3\n4\n5" << QStringList{"1", "2", "3", "4", "5"};
+    }
+    void box11Paste() {
+        QFETCH(QString, before);
+        QFETCH(QString, pasted);
+        QFETCH(QStringList, lines);
+        ui::DialogScript script;
+        printing::Recorder recorder;
+        standalone([&](QWidget* w) {
+            typeInto(w, "Txt_p11", before);
+            QApplication::clipboard()->setText(pasted);
+            QTest::keyClick(child<ui::MultiLineBox>(w, "Txt_p11"), Qt::Key_V, Qt::ControlModifier);
+            choose(w, "CboCopias", QStringLiteral("1"));
+            key(w, Qt::Key_F11);
+            key(w, Qt::Key_Escape);
+        });
+        QCOMPARE(recorder.documents().size(), 1);
+        const printing::PrintedPage& page = recorder.last().pages.first();
+        QStringList printed;
+        for (int i = 0; i < 10; ++i)
+            if (const printing::PrintedItem* item = itemAt(page, QStringLiteral("SC11L%1").arg(i)))
+                printed << item->text;
+        QCOMPARE(printed, lines);
         QCOMPARE(script.shown().size(), 0);
     }
 
@@ -861,7 +1001,7 @@ private Q_SLOTS:
             {"SC06C", 197}, {"SC07A", 70},  {"SC07B", 110}, {"SC07E", 197},     {"SC12A", 112},
             {"SCIMA", 140}, {"SCIMB", 140}, {"SCLIA", 198}, {"SC15bbdesc", 76}, {"SC19", 76}};
         ui::DialogScript script;
-        script.type(QString(33, u'W'));
+        script.type(QString(40, u'W'));  // the 19 (d) box answered past its place
         printing::Recorder recorder;
         standalone([&](QWidget* w) {
             for (const auto& b : boxes) {
@@ -924,6 +1064,8 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(checked, ends.size());
+        QCOMPARE(textAt(recorder.documents().last().pages.first(), QStringLiteral("SC19")),
+                 QStringLiteral("(d) ") + QString(33, u'W'));
         for (int line = 0; line < 4; ++line)
             QVERIFY(itemAt(recorder.documents().first().pages.first(),
                            QStringLiteral("SC11L%1").arg(line))
@@ -990,9 +1132,55 @@ private Q_SLOTS:
         }
     }
 
+    // Two stations calibrating one file: while this window is open another station writes one
+    // position; this one's F11 then keeps it, or refuses when both changed the same position.
+    void calibrationTwoStations_data() {
+        QTest::addColumn<QString>("theirBox");
+        QTest::addColumn<QString>("myBox");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("other positions") << "Txt_sc02aX"
+                                         << "Txt_sc01aX"
+                                         << "Se ha guardado con exito la configuracion";
+        QTest::newRow("same position") << "Txt_sc01aX"
+                                       << "Txt_sc01aX" << kChangedElsewhere;
+    }
+    void calibrationTwoStations() {
+        QFETCH(QString, theirBox);
+        QFETCH(QString, myBox);
+        QFETCH(QString, prompt);
+        const QString file = paths::resolve(host::folder() + QStringLiteral("CFG/MENDRIX.INI"));
+        const auto stored = [&](const QString& box) {
+            return ini::readString(file, QStringLiteral("IMPO"), box.mid(4).toUpper());
+        };
+        QStringList said;
+        ui::DialogScript script;
+        script.answer(ui::vbOK);
+        standalone([&](QWidget* w) {
+            onShown("Frm_CalibraMendrix", [&](QWidget* c) {
+                OtherProgram station(kStation,
+                                     {QStringLiteral("calibration"), host::folderSetting(),
+                                      QStringLiteral("-"), theirBox, QStringLiteral("50")});
+                QVERIFY2(station.finish(60000) == 0,
+                         qPrintable(station.errors() + station.lines().join(u'|')));
+                said = station.lines();
+                typeInto(c, qPrintable(myBox), QStringLiteral("30"));
+                key(c, Qt::Key_F11);
+                key(c, Qt::Key_Escape);
+            });
+            child<QPushButton>(w, "Cmd_Calibrar")->click();
+            key(w, Qt::Key_Escape);
+        });
+        QCOMPARE(said, QStringList{QStringLiteral("Se ha guardado con exito la configuracion")});
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.last().prompt, prompt);
+        QCOMPARE(stored(theirBox), QStringLiteral("50"));
+        if (myBox != theirBox)
+            QCOMPARE(stored(myBox), QStringLiteral("30"));
+    }
+
     // The calibration window: the positions of INIPath's file, a point read as the locale's
-    // mark; F11 writes every box as typed and says so, the print then reads them; Esc leaves
-    // without writing; Ctrl+Shift+C does not close it.
+    // mark; F11 writes the boxes changed as typed and says so, the print then reads them; Esc
+    // leaves without writing; Ctrl+Shift+C does not close it.
     void calibration() {
         const QString file = paths::resolve(host::folder() + QStringLiteral("CFG/MENDRIX.INI"));
         ini::writeString(file, QStringLiteral("IMPO"), QStringLiteral("SC01AX"),

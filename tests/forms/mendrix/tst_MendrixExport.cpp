@@ -10,6 +10,7 @@
 
 #include "ComponentFixture.h"
 #include "LayoutCheck.h"
+#include "OtherProgram.h"
 #include "PdfProbe.h"
 #include "PireldaDriver.h"
 #include "TestHelpers.h"
@@ -338,6 +339,52 @@ private Q_SLOTS:
     // The host's road: the row of HVALEXP inserted on first use (with its message), the
     // parties through the host's objects or the sheet's own read-only ones, the answers saved
     // by their first letters.
+    // Two stations on one operation's export row: another station's linked sheet saves while
+    // this one is open; this one's save then keeps the other's box, or refuses (the other's
+    // text kept) when both typed the same box differently.
+    void twoStations_data() {
+        QTest::addColumn<QString>("myBox");
+        QTest::addColumn<QStringList>("prompts");
+        QTest::newRow("other boxes") << "TxtComExt" << QStringList{};
+        QTest::newRow("same box") << "TxtLF"
+                                  << QStringList{QStringLiteral("El registro fue modificado en "
+                                                                "otro puesto; no se guarda."),
+                                                 QStringLiteral("Los datos no fueron guardados, "
+                                                                "desea continuar")};
+    }
+    void twoStations() {
+        QFETCH(QString, myBox);
+        QFETCH(QStringList, prompts);
+        const QString interno = QStringLiteral("10001");
+        ui::DialogScript first;
+        first.answer(ui::vbOK);
+        Object o = hostSheet(interno, {QStringLiteral("SYS")});
+        show(o, [](QWidget* w) { key(w, Qt::Key_Escape); });  // the row made
+        ui::DialogScript script;
+        script.answer(ui::vbOK).answer(ui::vbYes);
+        QStringList said;
+        Object again = hostSheet(interno, {QStringLiteral("SYS")});
+        show(again, [&](QWidget* w) {
+            OtherProgram station(
+                QStringLiteral(FORMS_STATION),
+                {QStringLiteral("hvalexp"), host::folderSetting(), interno, QStringLiteral("TxtLF"),
+                 QStringLiteral("Rosario, suya"), systablas()});
+            QVERIFY2(station.finish(60000) == 0,
+                     qPrintable(station.errors() + station.lines().join(u'|')));
+            said = station.lines();
+            typeInto(w, qPrintable(myBox), QStringLiteral("12"));
+            key(w, Qt::Key_Escape);
+        });
+        QCOMPARE(said, QStringList{QStringLiteral("(no message)")});
+        QStringList shown;
+        for (const auto& box : script.shown())
+            shown << box.prompt;
+        QCOMPARE(shown, prompts);
+        QCOMPARE(hvalexp("LUGFEC", interno).toString(), QStringLiteral("Rosario, suya"));
+        if (prompts.isEmpty())
+            QCOMPARE(hvalexp("COMEXT", interno).toString(), QStringLiteral("12"));
+    }
+
     void linked_data() {
         QTest::addColumn<QStringList>("handed");
         QTest::newRow("all three") << QStringList{"PER", "INT", "SYS"};
