@@ -151,16 +151,17 @@ int main(int argc, char** argv) {
     field(s, "", "NA", 118, 231, 16);
     field(s, "", "NB", 135, 231, 16);
     field(s, "", "NC", 152, 231, 22);
-    s.p.drawLine(QPointF(110, 262), QPointF(198, 262));
-    s.text(140, 266, QStringLiteral("Firma"), 6.5);
-    field(s, "Aclaración", "Aclar", 4, 268, 120);
-    field(s, "D.N.I. Nº", "DNI", 126, 268, 72);
+    s.p.drawLine(QPointF(110, 250), QPointF(198, 250));
+    s.text(140, 253, QStringLiteral("Firma"), 6.5);
+    field(s, "Aclaración", "Aclar", 4, 255, 120);
+    field(s, "D.N.I. Nº", "DNI", 126, 255, 72);
 
-    section(s, 282, "PARA USO DEL SENASA");
-    s.text(6, 296, QStringLiteral("Fecha de recepción"), 7);
-    field(s, "Día", "FRdia1", 40, 291, 14);
-    field(s, "Mes", "FRmes1", 55, 291, 14);
-    field(s, "Año", "FRano1", 70, 291, 20);
+    // Everything printed stays on the top 285 mm of the page, so a sheet of any size holds it.
+    section(s, 266, "PARA USO DEL SENASA");
+    s.text(6, 277, QStringLiteral("Fecha de recepción"), 7);
+    field(s, "Día", "FRdia1", 40, 272, 14);
+    field(s, "Mes", "FRmes1", 55, 272, 14);
+    field(s, "Año", "FRano1", 70, 272, 20);
     s.save(folder + QStringLiteral("/templsen1.crn"));
 
     QFile ini(folder + QStringLiteral("/Wendrick.ini"));

@@ -26,7 +26,7 @@ frmSEL::frmSEL() {
     setKeyPreview(true);
     setClientSizeTwips(4200, 4320);
     setFont(ui::vbFont(QStringLiteral("Tahoma"), 8.25));
-    setStyleSheet(QStringLiteral("frmSEL { background-color: #FBFCED; }"));
+    setStyleSheet(QStringLiteral("wendrick--frmSEL { background-color: #FBFCED; }"));
 
     auto* titulo = new QLabel(QStringLiteral("Abrir Datos"), this);
     titulo->setObjectName(QStringLiteral("lbTitulo"));

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 
 #include "ComponentFixture.h"
 #include "LayoutCheck.h"
+#include "PdfProbe.h"
 #include "PireldaDriver.h"
 #include "TestHelpers.h"
 #include "host/HostSetup.h"
@@ -382,6 +384,92 @@ private Q_SLOTS:
         }
     }
 
+    // Every box filled with as many characters as its place on the blank form holds (the
+    // dates to their typing limits): each text prints whole, inside its place.
+    void cajasLlenas() {
+        struct Lugar {
+            const char* box;
+            const char* key;
+            double width;  // of the place drawn on the form, in millimetres
+        };
+        const Lugar lugares[] = {
+            {"IMPNombre", "1a", 194},
+            {"IMPDireccion", "1b", 150},
+            {"IMPCP", "1c", 43},
+            {"IMPTelefono", "1d", 60},
+            {"IMPFax", "1e", 60},
+            {"IMPEmail", "1f", 72},
+            {"DSPNombre", "2a", 194},
+            {"DSPDireccion", "2b", 150},
+            {"DSPCP", "2c", 43},
+            {"DSPTelefono", "2d", 60},
+            {"DSPFax", "2e", 60},
+            {"DSPEmail", "2f", 72},
+            {"txtDAT3A", "3a", 96},
+            {"txtDAT3B", "3b", 97},
+            {"txtDAT3C", "3c", 96},
+            {"txtDAT3D", "3d", 97},
+            {"txtDAT3E", "3e", 96},
+            {"txtDAT3F", "3f", 97},
+            {"txtDAT3G", "3g", 96},
+            {"txtDAT3H", "3h", 97},
+            {"EMBtxtPalletCantidad", "4c", 78},
+            {"EMBtxtCajonCantidad", "4f", 78},
+            {"EMBtxtCarretelCantidad", "4i", 78},
+            {"EMBtxtBinsCantidad", "4l", 78},
+            {"EMBtxtContenedorCantidad", "4o", 78},
+            {"EMBtxtSoporteCantidad", "4r", 78},
+            {"txtFDia", "4t", 14},
+            {"txtFMes", "4u", 14},
+            {"txtFYear", "4v", 20},
+            {"txtFRDia", "FRdia1", 14},
+            {"txtFRMes", "FRmes1", 14},
+            {"txtFRAno", "FRano1", 20},
+            {"txtNA", "NA", 16},
+            {"txtNB", "NB", 16},
+            {"txtNC", "NC", 22},
+            {"Txt_DNINro", "DNI", 72},
+            {"Txt_FirmaAclaracion", "Aclar", 120},
+        };
+        ui::DialogScript script;
+        script.type(QStringLiteral("Lleno"));
+        printing::Recorder recorder;
+        QHash<QString, QString> typed;
+        mostrar(
+            [](QWidget* w) {
+                key(w, Qt::Key_Insert);
+                elegir(w, QStringLiteral("Lleno"));
+            },
+            [&](QWidget* m) {
+                for (const Lugar& l : lugares) {
+                    auto* box = child<QLineEdit>(m, l.box);
+                    // Courier New 8: 1.693 mm a character, 1 mm of margin each side.
+                    const int fits = int((l.width - 2) / 1.693);
+                    const int length = box->maxLength() < 1000 ? box->maxLength() : fits;
+                    QVERIFY2(length <= fits, l.box);
+                    escribir(m, l.box, QString(fits, u'W'));
+                    QCOMPARE(box->text().size(), length);
+                    typed.insert(QString::fromLatin1(l.key), box->text());
+                }
+                auto* combo = child<QComboBox>(m, "cboCopias");
+                combo->setCurrentIndex(0);
+                pireldadriver::acceptPrintDialog(printing::pdfPrinterName());
+                key(m, Qt::Key_F12);
+            });
+        QCOMPARE(recorder.documents().size(), 1);
+        const printing::PrintedPage& page = recorder.last().pages.first();
+        for (const Lugar& l : lugares) {
+            const QString k = QString::fromLatin1(l.key);
+            const double x = coord(qPrintable(k + u'x')), y = coord(qPrintable(k + u'y'));
+            const printing::PrintedItem* item = textoEn(page, x, y);
+            QVERIFY2(item, l.box);
+            QCOMPARE(item->text, typed.value(k));
+            // The place starts 1 mm left of the text (rounded to a whole millimetre).
+            QVERIFY2(item->rect.right() <= x - 1.5 + l.width, l.box);
+            QVERIFY2(item->rect.bottom() <= y + 4.6 + 0.5, l.box);
+        }
+    }
+
     void aspecto() {
         ui::DialogScript script;
         script.type(QStringLiteral("Vista"));
@@ -395,9 +483,30 @@ private Q_SLOTS:
             [](QWidget* m) {
                 QVERIFY2(LayoutCheck().problems(m).isEmpty(),
                          qPrintable(LayoutCheck().problems(m).join(u'\n')));
-                testing::saveScreenshot(m, QStringLiteral("wendrick-frmMain"));
                 QCOMPARE(child<QLabel>(m, "lbVER")->text(), QStringLiteral("Version 1.0.0"));
+                escribir(m, "IMPNombre", QStringLiteral("MADERERA DEL SUR SA"));
+                escribir(m, "txtDAT3F", QStringLiteral("TABLAS DE PINO"));
+                escribir(m, "EMBtxtPalletCantidad", QStringLiteral("12"));
+                child<QCheckBox>(m, "EMBcboPallet")->setChecked(true);
+                testing::saveScreenshot(m, QStringLiteral("wendrick-frmMain"));
+                auto* combo = child<QComboBox>(m, "cboCopias");
+                combo->setCurrentIndex(0);
+                pireldadriver::acceptPrintDialog(printing::pdfPrinterName());
+                key(m, Qt::Key_F12);
             });
+        const QStringList pdfs = pdfprobe::files(fixture_->env().pdfDir());
+        QCOMPARE(pdfs.size(), 1);
+        QStringList words;
+        for (const pdfprobe::Word& word : pdfprobe::words(pdfs.first()))
+            words << word.text;
+        QVERIFY(words.contains(QStringLiteral("MADERERA")));
+        if (!qEnvironmentVariableIsEmpty("COMEX_SCREENSHOTS")) {
+            QDir().mkpath(QStringLiteral(COMEX_TEST_SCREENSHOT_DIR));
+            pdfprobe::run(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                           QStringLiteral("-singlefile"), pdfs.first(),
+                           QStringLiteral(COMEX_TEST_SCREENSHOT_DIR "/wendrick-print")});
+        }
     }
 };
 
