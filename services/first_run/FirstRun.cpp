@@ -210,6 +210,20 @@ const QList<Entry>& entries() {
          Root::Launcher,
          QStringLiteral("FORMS/blank.crn"),
          {QStringLiteral("mineria/blank.crn")}},
+        // The SENASA declaration: its positions in the launcher's output folder, its printable
+        // area and blank form in the host's folder.
+        {Kind::File,
+         Root::Launcher,
+         QStringLiteral("out/CFG/Wendrick.ini"),
+         {QStringLiteral("wendrick/Wendrick.ini")}},
+        {Kind::File,
+         Root::Host,
+         QStringLiteral("CFG/Wendrick.INI"),
+         {QStringLiteral("wendrick/Wendrick_host.INI")}},
+        {Kind::File,
+         Root::Host,
+         QStringLiteral("forms/templsen1.crn"),
+         {QStringLiteral("wendrick/templsen1.crn")}},
     };
     return table;
 }
