@@ -3,6 +3,7 @@
 // first run made; every window driven from the keyboard.
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +65,16 @@ void tick(QWidget* window, const char* box) {
     auto* c = child<QCheckBox>(window, box);
     c->setFocus();
     QTest::keyClick(c, Qt::Key_Space);
+}
+
+// The window as the clerk sees it, kept for a look when screenshots are asked for.
+void snap(QWidget* window, const char* name) {
+    const QByteArray folder = qgetenv("COMEX_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(QString::fromLocal8Bit(folder));
+    window->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/fenwold-") +
+                        QLatin1String(name) + QStringLiteral(".png"));
 }
 
 QString label(QWidget* window, const char* name) {
@@ -453,6 +464,7 @@ void TestFenwoldComponent::exportPageEscapesAndIsLatin1() {
         type(w, "txtSalida", QStringLiteral("05/03/2024"));
         type(w, "txtKGBrutos", QStringLiteral("1000"));
         key(w, Qt::Key_F11);
+        snap(w, "frmEXPO");
         preview(w);
         key(w, Qt::Key_Escape);
     });
@@ -488,11 +500,17 @@ void TestFenwoldComponent::importPage() {
         tick(w, "chSANHUMA");
         onShown("frmME", [](QWidget* d) {
             tick(d, "chFolletos");
+            snap(d, "frmME");
             key(d, Qt::Key_Escape);
         });
         QTest::mouseClick(child<QPushButton>(w, "cmdME"), Qt::LeftButton);
         key(w, Qt::Key_F11);
-        preview(w);
+        snap(w, "frmIMPO");
+        onShown("frmPreview", [](QWidget* p) {
+            snap(p, "preview-impo");
+            key(p, Qt::Key_Escape);
+        });
+        key(w, Qt::Key_F12);
         key(w, Qt::Key_Escape);
     });
     const QString text = QString::fromLatin1(page("prvimpo.htm"));
