@@ -101,11 +101,13 @@ frmEXPO::frmEXPO() {
     for (const Row& row : rows) {
         if (*row.label == lbTOTALPARC)
             top += 150;
-        forms::etiqueta(resultado, QString::fromUtf8(row.caption), 120, top, 2880, 360,
-                        qPrintable(QStringLiteral("lbl") + QLatin1String(row.name)))
-            ->setWordWrap(true);
+        QLabel* caption =
+            forms::etiqueta(resultado, QString::fromUtf8(row.caption), 120, top, 2880, 360,
+                            qPrintable(QStringLiteral("lbl") + QLatin1String(row.name)));
+        caption->setWordWrap(true);
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         QLabel* label =
-            forms::etiqueta(resultado, QStringLiteral("00.00"), 3000, top, 960, 240, row.name);
+            forms::etiqueta(resultado, QStringLiteral("00.00"), 3000, top, 960, 360, row.name);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setFont(ui::vbFont(QStringLiteral("Tahoma"), 8.25, true));
         *row.label = label;

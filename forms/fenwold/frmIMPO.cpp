@@ -33,9 +33,9 @@ QCheckBox* opcion(QWidget* parent, const char* name, const QString& caption, int
     throw vb::Error(1, message);
 }
 
-constexpr int kCaptionLeft = 6000;
-constexpr int kDollarLeft = 9240;
-constexpr int kPesoLeft = 10560;
+constexpr int kCaptionLeft = 5880;
+constexpr int kDollarLeft = 9840;
+constexpr int kPesoLeft = 10920;
 
 }  // namespace
 
@@ -98,9 +98,9 @@ frmIMPO::frmIMPO() {
     lbVersion = forms::etiqueta(this, QStringLiteral("Version 00.00.00"), 240, 7560, 2400, 240,
                                 "lbVersion");
 
-    QLabel* usd = etiquetaImporte("lbUSS", kDollarLeft, 240, 1095, QStringLiteral("U$S"));
+    QLabel* usd = etiquetaImporte("lbUSS", kDollarLeft, 240, 975, QStringLiteral("U$S"));
     usd->setAlignment(Qt::AlignCenter);
-    QLabel* ars = etiquetaImporte("lbARS", kPesoLeft, 240, 1095, QStringLiteral("AR$"));
+    QLabel* ars = etiquetaImporte("lbARS", kPesoLeft, 240, 975, QStringLiteral("AR$"));
     ars->setAlignment(Qt::AlignCenter);
 
     struct Row {
@@ -130,9 +130,10 @@ frmIMPO::frmIMPO() {
     for (const Row& row : rows) {
         const QString name = QString::fromLatin1(row.name);
         QLabel* caption = forms::etiqueta(this, QString::fromUtf8(row.caption), kCaptionLeft, top,
-                                          3180, 240, qPrintable(QStringLiteral("lbl") + name));
-        *row.label = etiquetaImporte(row.name, kDollarLeft, top);
-        QLabel* peso = etiquetaImporte(qPrintable(name + QStringLiteral("_ARS")), kPesoLeft, top);
+                                          3900, 240, qPrintable(QStringLiteral("lbl") + name));
+        *row.label = etiquetaImporte(row.name, kDollarLeft, top, 975);
+        QLabel* peso =
+            etiquetaImporte(qPrintable(name + QStringLiteral("_ARS")), kPesoLeft, top, 975);
         pesos_.insert(*row.label, peso);
         if (*row.label == lbIVAEST) {
             caption->setVisible(false);
@@ -146,8 +147,8 @@ frmIMPO::frmIMPO() {
     }
     // The fee beside the waste-disposal caption, and the hidden administrative fee.
     ui::setGeometryTwips(findChild<QLabel*>(QStringLiteral("lbllbDispFinRes")), kCaptionLeft,
-                         600 + 2 * 330, 2460, 240);
-    lbGastoSDFR = forms::etiqueta(this, QStringLiteral("12.00"), 8520, 600 + 2 * 330, 660, 240,
+                         600 + 2 * 330, 3000, 240);
+    lbGastoSDFR = forms::etiqueta(this, QStringLiteral("12.00"), 8940, 600 + 2 * 330, 660, 240,
                                   "lbGastoSDFR");
     QLabel* caption8207 = forms::etiqueta(this, QStringLiteral("Gto. Adm. Disp FAA 82/07"),
                                           kCaptionLeft, 7560, 3180, 240, "lbllbGasto8207");

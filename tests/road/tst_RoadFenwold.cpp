@@ -111,8 +111,15 @@ private Q_SLOTS:
             key(w, Qt::Key_F11);
             total = child<QLabel>(w, "lbTOTALG")->text();
             onShown("frmPreview", [](QWidget* p) {
-                testing::onNextModal([](QWidget* d) { qobject_cast<QDialog*>(d)->accept(); });
-                child<QToolBar>(p, "TbMenu")->actions().at(1)->trigger();
+                // The print dialog, opened on the suite's PDF printer, accepted as it comes.
+                testing::onNextModal([](QWidget* d) {
+                    auto* dialog = qobject_cast<QDialog*>(d);
+                    QVERIFY2(dialog, d->metaObject()->className());
+                    dialog->accept();
+                });
+                for (QAction* a : child<QToolBar>(p, "TbMenu")->actions())
+                    if (a->text() == QLatin1String("Imprimir"))
+                        a->trigger();
                 key(p, Qt::Key_Escape);
             });
             key(w, Qt::Key_F12);
