@@ -77,6 +77,17 @@ void snap(QWidget* window, const char* name) {
                         QLatin1String(name) + QStringLiteral(".png"));
 }
 
+// The special goods of earlier estimates stay while the component is loaded: unticked here.
+void noSpecialGoods(QWidget* window, const char* button) {
+    onShown("frmME", [](QWidget* d) {
+        for (const char* box : {"chPrensaExt", "chInfEcon", "chFolletos"})
+            if (child<QCheckBox>(d, box)->isChecked())
+                tick(d, box);
+        key(d, Qt::Key_Escape);
+    });
+    QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton);
+}
+
 QString label(QWidget* window, const char* name) {
     return child<QLabel>(window, name)->text();
 }
@@ -301,6 +312,7 @@ void TestFenwoldComponent::importCalculation() {
     tariff(codes, dm, est, {});
     Labels seen;
     show("oFenwold.clIMPO", "frmIMPO", [&](QWidget* w) {
+        noSpecialGoods(w, "cmdME");
         const char* boxes[] = {"txtDesde", "txtHasta", "txtKgBrutos", "txtPASE", "txtIngBrutPorc"};
         for (int i = 0; i < 5; ++i)
             type(w, boxes[i], inputs.at(i));
@@ -373,6 +385,7 @@ void TestFenwoldComponent::exportCalculation() {
     Labels seen;
     QString weight;
     show("oFenwold.clEXPO", "frmEXPO", [&](QWidget* w) {
+        noSpecialGoods(w, "Command1");
         type(w, "txtEntrada", inputs.at(0));
         type(w, "txtSalida", inputs.at(1));
         type(w, "txtKGBrutos", inputs.at(2));
@@ -458,6 +471,7 @@ void TestFenwoldComponent::exportPageEscapesAndIsLatin1() {
     tariff({{QStringLiteral("004"), 10}, {QStringLiteral("005"), 0.05}}, {}, {}, {{0, 5000, 3}});
     const QString client = QStringLiteral("Peña & Hijos <S.A.> €");
     show("oFenwold.clEXPO", "frmEXPO", [&](QWidget* w) {
+        noSpecialGoods(w, "Command1");
         type(w, "txtCliente", client);
         type(w, "txtEMAIL", QStringLiteral("pena@example.com"));
         type(w, "txtEntrada", QStringLiteral("01/03/2024"));
@@ -534,14 +548,7 @@ void TestFenwoldComponent::importPage() {
 void TestFenwoldComponent::zeroChargesGiveAnEmptyTable() {
     tariff({}, {}, {}, {});
     show("oFenwold.clEXPO", "frmEXPO", [&](QWidget* w) {
-        // The special goods of earlier estimates stay while the component is loaded.
-        onShown("frmME", [](QWidget* d) {
-            for (const char* box : {"chPrensaExt", "chInfEcon", "chFolletos"})
-                if (child<QCheckBox>(d, box)->isChecked())
-                    tick(d, box);
-            key(d, Qt::Key_Escape);
-        });
-        QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+        noSpecialGoods(w, "Command1");
         type(w, "txtEntrada", QStringLiteral("01/03/2024"));
         type(w, "txtSalida", QStringLiteral("01/03/2024"));
         type(w, "txtKGBrutos", QStringLiteral("10"));
