@@ -92,14 +92,14 @@ QString label(QWidget* window, const char* name) {
     return child<QLabel>(window, name)->text();
 }
 
+}  // namespace
+
 // A band table's rows: lower, upper, value.
 struct Band {
     double lower, upper, value;
 };
 using Codes = QMap<QString, double>;
 using Labels = QMap<QString, QString>;
-
-}  // namespace
 
 class TestFenwoldComponent : public QObject {
     Q_OBJECT
