@@ -199,6 +199,7 @@ private Q_SLOTS:
     void dialogDatabaseFailure();
     void picker();
     void versionLabelAndStartingClient();
+    void exportDateCheckAndEnterOnTheFees();
 };
 
 void TestFenwoldComponent::importCalculation_data() {
@@ -633,6 +634,27 @@ void TestFenwoldComponent::versionLabelAndStartingClient() {
     QCOMPARE(version, QStringLiteral("01.00.00"));
     QCOMPARE(importClient, QStringLiteral("ACME"));
     QCOMPARE(exportClient, QString());
+}
+
+void TestFenwoldComponent::exportDateCheckAndEnterOnTheFees() {
+    QString focusAfterEnter, kept;
+    show("oFenwold.clEXPO", "frmEXPO", [&](QWidget* w) {
+        type(w, "txtEntrada", QStringLiteral("31/02/2024"));
+        key(w, Qt::Key_Tab);  // the box is left: the warning, and the focus goes on
+        type(w, "txtSalida", QStringLiteral("05/03/2024"));
+        key(w, Qt::Key_Tab);  // a good date: nothing
+        kept = child<QLineEdit>(w, "txtEntrada")->text();
+        auto* first = child<QCheckBox>(w, "chGAReingreso");
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Return);
+        focusAfterEnter = QApplication::focusWidget()->objectName();
+        key(w, Qt::Key_Escape);
+    });
+    QCOMPARE(script_->shown().size(), 1);
+    QCOMPARE(script_->last().prompt, QStringLiteral("Fecha Invalida"));
+    QCOMPARE(script_->last().icon, int(ui::vbExclamation));
+    QCOMPARE(kept, QStringLiteral("31/02/2024"));
+    QCOMPARE(focusAfterEnter, QStringLiteral("chGAfueraplazo"));
 }
 
 QTEST_MAIN(TestFenwoldComponent)
