@@ -224,6 +224,12 @@ const QList<Entry>& entries() {
          Root::Host,
          QStringLiteral("forms/templsen1.crn"),
          {QStringLiteral("wendrick/templsen1.crn")}},
+        // The terminal's tariff database of the storage-cost estimate, where the forms'
+        // connection INI names it (entity FENWOLD), with sample tariffs.
+        {Kind::Database,
+         Root::Launcher,
+         QStringLiteral("db/fenwold.mdb"),
+         {QStringLiteral("fenwold/schema.sql"), QStringLiteral("fenwold/seed.sql")}},
     };
     return table;
 }
