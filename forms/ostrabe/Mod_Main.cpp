@@ -1,5 +1,11 @@
 #include "ostrabe/Mod_Main.h"
 
+#include <QComboBox>
+#include <QSignalBlocker>
+
+#include "ostrabe/Frm_NotaCredito.h"
+#include "ostrabe/Frm_NotaCreditoListado.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
@@ -13,6 +19,7 @@
 #include "formkit/TimeKeyedInsert.h"
 #include "formkit/basGlobal.h"
 #include "paths/Paths.h"
+#include "ui/Form.h"
 #include "ui/MsgBox.h"
 #include "vb/Locale.h"
 #include "vb/VbError.h"
@@ -58,7 +65,9 @@ void Main() {
         if (m.ini.isNothing())
             m.ini = automation::CreateObject(kIniId);
         m.gCopias = 0;
-        PrepararTablas();
+        if (!PrepararTablas())
+            return;
+        ui::defaultInstance<Frm_NotaCreditoListado>().Show(ui::vbModal);
     });
 }
 
@@ -219,6 +228,122 @@ bool PrepararTablas() {
         }
     }
     return true;
+}
+
+}  // namespace ostrabe
+
+namespace ostrabe {
+
+const QVector<ColumnaBoleta>& columnasBoleta() {
+    static const QVector<ColumnaBoleta> list = {
+        {"IdOperacion", "txt_IdOperacion", false},
+        {"Estado", "txt_Estado", false},
+        {"NombreDescr", "txt_Descripcion", false},
+        {"NroDestinacion", "txt_NroDestinacion", false},
+        {"CuentaNro", "txt_CuentaNro", false},
+        {"Codigo", "txt_Codigo", false},
+        {"Aduanade", "cbx_Aduanade", false},
+        {"ImportExport", "txt_ImportExport", false},
+        {"CuitImpExp", "txt_CuitImpExp", false},
+        {"Despachante", "txt_Despachante", false},
+        {"CuitDespach", "txt_CuitDespach", false},
+        {"ApellidoYNombre", "txt_ApellidoYNombre", false},
+        {"DocuTipo", "txt_DocuTipo", false},
+        {"DocuNumero", "txt_DocuNumero", false},
+        {"DocuPaisEmisor", "txt_DocuPaisEmisor", false},
+        {"Efectivo", "txt_Efectivo", false},
+        {"ImporteEfectivo", "txt_ImporteEfectivo", true},
+        {"ChequeCertNro", "txt_ChequeCertNro", false},
+        {"ImporteChequeCert", "txt_ImporteChequeCert", true},
+        {"ChequeOGiro", "txt_ChequeOGiroNro", false},
+        {"ImporteChequeOGiro", "txt_ImporteChequeOGiro", true},
+        {"DescLineaBlanca", "txt_DescLineaBlanca", false},
+        {"ImporteLineaBlanca", "txt_ImporteLineaBlanca", true},
+        {"Cheque24hs", "txt_Cheque24hs", false},
+        {"ImporteCheque24hs", "txt_ImporteCheque24hs", true},
+        {"Bco24hs", "txt_Bco24hs", false},
+        {"Cheque48hs", "txt_Cheque48hs", false},
+        {"ImporteCheque48hs", "txt_ImporteCheque48hs", true},
+        {"Bco48hs", "txt_Bco48hs", false},
+        {"Otros", "txt_Otros", false},
+        {"ImporteOtros", "txt_ImporteOtros", true},
+        {"ImporteTotal", "txt_ImporteTotal", true},
+        {"Fecha", "Txt_Fecha", false},
+    };
+    return list;
+}
+
+bool CargarDatosADb(const QString& IdOperacion) {
+    bool saved = false;
+    forms::trapErrors(QStringLiteral(" Mod_Main [CargarDatosADb] "), [&] {
+        Frm_NotaCredito& entry = ui::defaultInstance<Frm_NotaCredito>();
+        const std::optional<std::pair<QString, QString>> letras =
+            PartirLetras(entry.texto("txt_ImporteLetras"));
+        if (!letras)
+            return;
+        QStringList sets;
+        QVariantList values;
+        for (const ColumnaBoleta& c : columnasBoleta()) {
+            sets << QString::fromLatin1(c.column) + QStringLiteral(" = ?");
+            const QString shown = entry.texto(c.control);
+            values << (c.amount ? MontoEscrito(shown) : shown);
+        }
+        sets << QStringLiteral("ImporteLetras = ?") << QStringLiteral("ImporteLetras2 = ?");
+        values << letras->first << letras->second << IdOperacion;
+        saved =
+            ejecutar(QStringLiteral("UPDATE NotaCredito SET ") + sets.join(QStringLiteral(", ")) +
+                         QStringLiteral(" WHERE IdOperacion = ?"),
+                     values) > 0;
+    });
+    return saved;
+}
+
+void CargarDatosAPlanilla(const QString& IdOperacion) {
+    forms::trapErrors(QStringLiteral(" Mod_Main [CargarDatosAPlanilla] "), [&] {
+        const Object rs = consulta(
+            QStringLiteral("SELECT * FROM NotaCredito WHERE IdOperacion = ?"), {IdOperacion});
+        if (rs.isNothing())
+            return;
+        if (forms::filas(rs) > 1) {
+            ui::MsgBox(QStringLiteral("Registro Duplicado"), ui::vbOKOnly);
+            return;
+        }
+        Frm_NotaCredito& entry = ui::defaultInstance<Frm_NotaCredito>();
+        for (const ColumnaBoleta& c : columnasBoleta()) {
+            const QString stored = forms::columna(module().fmt, rs, QString::fromLatin1(c.column));
+            entry.setTexto(c.control, c.amount ? MontoMostrado(stored) : stored);
+        }
+        entry.setTexto("txt_ImporteLetras",
+                       forms::columna(module().fmt, rs, QStringLiteral("ImporteLetras")) +
+                           forms::columna(module().fmt, rs, QStringLiteral("ImporteLetras2")));
+    });
+}
+
+bool CargarListaRegistro() {
+    bool any = false;
+    forms::trapErrors(QStringLiteral(" Frm_NotaCreditoGuardar[CargarListaRegistro] "), [&] {
+        const Object rs = consulta(QStringLiteral(
+            "SELECT IdOperacion, NombreDescr, Estado, Fecha, NroDestinacion FROM NotaCredito "
+            "ORDER BY IdOperacion DESC"));
+        any = ui::defaultInstance<Frm_NotaCreditoListado>().fill(
+            rs, [](const Object& r, const QString& column) {
+                return forms::columna(module().fmt, r, column);
+            });
+    });
+    return any;
+}
+
+void CargaCbxAduana(QComboBox* combo) {
+    forms::trapErrors(QStringLiteral(" Mod_Main [CargaCbxAduana] "), [&] {
+        CargarAduanas();
+        const QString shown = combo->currentText();
+        const QSignalBlocker quiet(combo);
+        combo->clear();
+        for (int i = 1; i < module().gAduanas.size(); ++i)
+            combo->addItem(module().gAduanas.at(i).Nombre);
+        combo->setCurrentIndex(-1);
+        combo->setEditText(shown);
+    });
 }
 
 }  // namespace ostrabe

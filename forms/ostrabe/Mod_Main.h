@@ -9,6 +9,8 @@
 #include "automation/Object.h"
 #include "formkit/ComponentContext.h"
 
+class QComboBox;
+
 namespace ostrabe {
 
 inline const QString kIniId = QStringLiteral("Kettrin.clINI");
@@ -58,6 +60,25 @@ bool BorrarRegistro(const QString& IdOperacion);
 // A new slip under the key of this second, or the next free one; its key, nothing when none
 // went in (a message first when the description is empty).
 std::optional<QString> NuevoRegistro(const QString& NombreDescr);
+
+// One column of table NotaCredito and the entry window's control that shows it.
+struct ColumnaBoleta {
+    const char* column;
+    const char* control;
+    bool amount;
+};
+// The 35 columns in table order; the words take the last two.
+const QVector<ColumnaBoleta>& columnasBoleta();
+
+// Writes the entry window's boxes into the slip's row; true when a row took them. A words
+// text that cannot be cut is refused whole.
+bool CargarDatosADb(const QString& IdOperacion);
+// Shows the slip's row in the entry window; a key of two rows says "Registro Duplicado".
+void CargarDatosAPlanilla(const QString& IdOperacion);
+// Refills the list window; true when there are slips.
+bool CargarListaRegistro();
+// Reloads the offices and puts their names in the combo, keeping the text it shows.
+void CargaCbxAduana(QComboBox* combo);
 
 void DimensionarAduanas(qint16 n);
 void CargarAduanas();

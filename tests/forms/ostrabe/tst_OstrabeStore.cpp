@@ -7,6 +7,7 @@
 #include <QtTest/QTest>
 
 #include "ComponentFixture.h"
+#include "PireldaDriver.h"
 #include "ostrabe/Cls_Main.h"
 #include "ostrabe/Mod_Main.h"
 #include "paths/Paths.h"
@@ -73,7 +74,13 @@ private Q_SLOTS:
             slip.let(QStringLiteral("FRMDIR"), fixture_->env().path(QStringLiteral("Formularios")) +
                                                    QStringLiteral("\\Forms"));
             slip.let(QStringLiteral("PRGPRINTER"), printing::pdfPrinterName());
+            bool listed = false;
+            pireldadriver::onShown("Frm_NotaCreditoListado", [&listed](QWidget* list) {
+                listed = true;
+                pireldadriver::key(list, Qt::Key_Escape);
+            });
             slip.call(QStringLiteral("IniciaProyecto"));
+            QVERIFY(listed);
             QCOMPARE(script.pending(), 0);
         }
         QCOMPARE(db().count(QStringLiteral("Aduanas")), offices);
@@ -87,7 +94,7 @@ private Q_SLOTS:
         db().exec(QStringLiteral("DELETE FROM Aduanas WHERE numero <> '073'"));
         db().exec(QStringLiteral("UPDATE Aduanas SET Aduana = 'EZEIZA (MIA)'"));
         fixture_->closeDatabases();
-        ostrabe::Main();
+        QVERIFY(ostrabe::PrepararTablas());
         QCOMPARE(db().count(QStringLiteral("Aduanas")), 1);
         QCOMPARE(db().value<QString>(QStringLiteral("SELECT Aduana FROM Aduanas")),
                  QStringLiteral("EZEIZA (MIA)"));
