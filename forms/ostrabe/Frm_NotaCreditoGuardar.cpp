@@ -63,6 +63,8 @@ bool Frm_NotaCreditoGuardar::NuevoRegistro(QString& descripcion) {
     entry.setTexto("txt_Descripcion", descripcion);
     entry.setTexto("txt_IdOperacion", *key);
     entry.setTexto("txt_Estado", kCreando);
+    // The date the row was created with: an empty date box would blank it at the first save.
+    entry.setTexto("Txt_Fecha", fechaDeHoy());
     return true;
 }
 

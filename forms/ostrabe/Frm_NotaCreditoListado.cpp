@@ -24,8 +24,9 @@ forms::RecordListDesign listDesign() {
         .versionComments = QStringLiteral("Listado"),
         .versionLeft = 6000,
         .versionWidth = 3300,
-        .columns = {{"Id-Operacion", 1215, "IdOperacion"},
-                    {"Nombre Descriptivo", 4185, "NombreDescr"},
+        // The key column holds a whole key ("yymmdd-hhmmss") in the grid's font.
+        .columns = {{"Id-Operacion", 1365, "IdOperacion"},
+                    {"Nombre Descriptivo", 4035, "NombreDescr"},
                     {"Fecha", 765, "Fecha"},
                     {"Estado", 885, "Estado"},
                     {"Nro Destinación", 1620, "NroDestinacion"}},

@@ -149,15 +149,19 @@ std::optional<QString> NuevoRegistro(const QString& NombreDescr) {
         if (module().db.isNothing())
             return;
         const QDateTime now = QDateTime::currentDateTime();
-        const QString sep = QString(vb::dateSeparator());
-        const QString fecha = now.toString(QStringLiteral("dd") + sep + QStringLiteral("MM") + sep +
-                                           QStringLiteral("yy"));
+        const QString fecha = fechaDeHoy();
         const forms::TimeKeyedInsert insert(
             module().db, kTabla, QStringLiteral("IdOperacion"),
             {QStringLiteral("NombreDescr"), QStringLiteral("Estado"), QStringLiteral("Fecha")});
         key = insert.insertFrom(now, {NombreDescr, QStringLiteral("Creando"), fecha});
     });
     return key;
+}
+
+QString fechaDeHoy() {
+    const QString sep = QString(vb::dateSeparator());
+    return QDate::currentDate().toString(QStringLiteral("dd") + sep + QStringLiteral("MM") + sep +
+                                         QStringLiteral("yy"));
 }
 
 void DimensionarAduanas(qint16 n) {

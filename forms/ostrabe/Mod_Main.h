@@ -60,6 +60,8 @@ bool BorrarRegistro(const QString& IdOperacion);
 // A new slip under the key of this second, or the next free one; its key, nothing when none
 // went in (a message first when the description is empty).
 std::optional<QString> NuevoRegistro(const QString& NombreDescr);
+// The date a new slip is stored with, "dd/mm/yy" with the system's separator.
+QString fechaDeHoy();
 
 // One column of table NotaCredito and the entry window's control that shows it.
 struct ColumnaBoleta {

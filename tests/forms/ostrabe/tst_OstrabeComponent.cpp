@@ -1,8 +1,10 @@
 // The deposit slip through its component, as the launcher creates it: the connection of entity
 // BOLDEP lent by the data-access manager, the windows driven from the keyboard.
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest/QTest>
 
@@ -20,6 +22,17 @@ using automation::Object;
 using pireldadriver::child;
 using pireldadriver::key;
 using pireldadriver::onShown;
+
+namespace {
+
+// A picture of the window to look at, when OSTRABE_SCREENSHOTS names a folder.
+void keepPicture(QWidget* window, const QString& suffix = QString()) {
+    const QString folder = qEnvironmentVariable("OSTRABE_SCREENSHOTS");
+    if (!folder.isEmpty())
+        window->grab().save(folder + u'/' + window->objectName() + suffix + QStringLiteral(".png"));
+}
+
+}  // namespace
 
 class TestOstrabeComponent : public QObject {
     Q_OBJECT
@@ -111,15 +124,22 @@ private Q_SLOTS:
                     QVERIFY(!child<QPlainTextEdit>(entry, "txt_ImporteLetras")
                                  ->toPlainText()
                                  .isEmpty());
+                    child<QTabWidget>(entry, "SSTab1")->setCurrentIndex(1);
+                    keepPicture(entry, QStringLiteral("-II"));
+                    child<QTabWidget>(entry, "SSTab1")->setCurrentIndex(0);
+                    keepPicture(entry, QStringLiteral("-I"));
                     key(entry, Qt::Key_F11);
                     key(entry, Qt::Key_Escape);
                 });
+                keepPicture(create);
                 key(create, Qt::Key_Return);
             });
             key(list, Qt::Key_Insert);
             QCOMPARE(grid(list)->rowCount(), 2);
             QCOMPARE(cell(list, 1, 0), created);
             QCOMPARE(cell(list, 1, 3), QStringLiteral("Creando"));
+            // The date the slip was created with survives the first save.
+            QCOMPARE(cell(list, 1, 2), QDate::currentDate().toString(QStringLiteral("dd/MM/yy")));
             onShown("Frm_NotaCredito", [](QWidget* entry) {
                 QCOMPARE(child<QLineEdit>(entry, "txt_ImporteEfectivo")->text(),
                          QStringLiteral("12,50"));
@@ -130,7 +150,11 @@ private Q_SLOTS:
                 key(entry, Qt::Key_Escape);
             });
             key(list, Qt::Key_Return);
-            onShown("Frm_NotaCreditoBorra", [](QWidget* confirm) { key(confirm, Qt::Key_Return); });
+            onShown("Frm_NotaCreditoBorra", [](QWidget* confirm) {
+                keepPicture(confirm);
+                key(confirm, Qt::Key_Return);
+            });
+            keepPicture(list);
             key(list, Qt::Key_Delete);
             QCOMPARE(grid(list)->rowCount(), 1);
             key(list, Qt::Key_Escape);
@@ -152,9 +176,14 @@ private Q_SLOTS:
                 onShown("Frm_NotaCredito", [&](QWidget* entry) {
                     db().exec(QStringLiteral("DELETE FROM NotaCredito"));
                     fixture_->closeDatabases();
+                    child<QTabWidget>(entry, "SSTab1")->setCurrentIndex(1);
+                    keepPicture(entry, QStringLiteral("-II"));
+                    child<QTabWidget>(entry, "SSTab1")->setCurrentIndex(0);
+                    keepPicture(entry, QStringLiteral("-I"));
                     key(entry, Qt::Key_F11);
                     key(entry, Qt::Key_Escape);
                 });
+                keepPicture(create);
                 key(create, Qt::Key_Return);
             });
             key(list, Qt::Key_Insert);
