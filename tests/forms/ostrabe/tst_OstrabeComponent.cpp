@@ -1,5 +1,6 @@
 // The deposit slip through its component, as the launcher creates it: the connection of entity
 // BOLDEP lent by the data-access manager, the windows driven from the keyboard.
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
@@ -164,6 +165,46 @@ private Q_SLOTS:
             prompts << shown.prompt;
         QCOMPARE(prompts.join(u'|'), QStringLiteral("La Información ha sido guardada con exito"));
         QCOMPARE(db().count(QStringLiteral("NotaCredito")), 0);
+    }
+
+    // Enter in an empty amount leaves it empty and still sums; a cleared total has no words and
+    // shows no box; Up goes back one box.
+    void entryKeys() {
+        ui::DialogScript script;  // any box would fail the test
+        run([&](QWidget* list) {
+            onShown("Frm_NotaCreditoGuardar", [&](QWidget* create) {
+                QTest::keyClicks(child<QLineEdit>(create, "txt_NombDescr"), QStringLiteral("k"));
+                onShown("Frm_NotaCredito", [&](QWidget* entry) {
+                    child<QTabWidget>(entry, "SSTab1")->setCurrentIndex(1);
+                    type(entry, "txt_ImporteEfectivo", QStringLiteral("3"));
+                    key(entry, Qt::Key_Return);
+                    auto* cheque = child<QLineEdit>(entry, "txt_ImporteChequeCert");
+                    QCOMPARE(QApplication::focusWidget(),
+                             child<QWidget>(entry, "txt_ChequeCertNro"));
+                    cheque->setFocus();
+                    key(entry, Qt::Key_Return);
+                    QCOMPARE(cheque->text(), QString());
+                    QCOMPARE(child<QLineEdit>(entry, "txt_ImporteTotal")->text(),
+                             QStringLiteral("3,00"));
+                    auto* letras = child<QPlainTextEdit>(entry, "txt_ImporteLetras");
+                    QVERIFY(letras->toPlainText().contains(QStringLiteral("Tres")));
+                    type(entry, "txt_ImporteTotal", QString());
+                    child<QLineEdit>(entry, "txt_ImporteTotal")->clear();
+                    QCOMPARE(letras->toPlainText(), QString());
+                    type(entry, "txt_ImporteTotal", QStringLiteral("abc"));
+                    QCOMPARE(letras->toPlainText(), QString());
+                    child<QLineEdit>(entry, "txt_Cheque24hs")->setFocus();
+                    key(entry, Qt::Key_Up);
+                    QTRY_COMPARE(QApplication::focusWidget(),
+                                 child<QWidget>(entry, "txt_ImporteLineaBlanca"));
+                    key(entry, Qt::Key_Escape);
+                });
+                key(create, Qt::Key_Return);
+            });
+            key(list, Qt::Key_Insert);
+            key(list, Qt::Key_Escape);
+        });
+        QCOMPARE(script.shown().size(), 0);
     }
 
     // A slip another station deleted meanwhile: F11 says the typing was not kept.
