@@ -39,7 +39,12 @@ forms::RecordList& Frm_NotaCreditoBorra::list() {
 }
 
 std::optional<qint32> Frm_NotaCreditoBorra::deleteRecord(const QString& key) {
-    return BorrarRegistro(key) ? 1 : 0;
+    if (BorrarRegistro(key))
+        return 1;
+    // Nothing had the key: another station deleted it. The list shows what is there now
+    // rather than an empty grid that hides the slips still stored.
+    CargarListaRegistro();
+    return 0;
 }
 
 }  // namespace ostrabe

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest/QTest>
@@ -205,6 +207,35 @@ private Q_SLOTS:
             key(list, Qt::Key_Escape);
         });
         QCOMPARE(script.shown().size(), 0);
+    }
+
+    // A slip another station deleted meanwhile: Delete says "vacio" and the list shows the
+    // slips still stored.
+    void deleteOfAGoneSlipReloadsTheList() {
+        QVERIFY(db().exec(QStringLiteral("INSERT INTO NotaCredito (IdOperacion, NombreDescr) "
+                                         "VALUES ('200101-000000', 'queda'), "
+                                         "('300101-000000', 'borrada')"))
+                    .lastError()
+                    .type() == QSqlError::NoError);
+        fixture_->closeDatabases();
+        ui::DialogScript script;
+        script.answer(ui::vbOK);  // "vacio"
+        run([&](QWidget* list) {
+            QCOMPARE(grid(list)->rowCount(), 3);
+            QCOMPARE(cell(list, 1, 0), QStringLiteral("300101-000000"));
+            db().exec(
+                QStringLiteral("DELETE FROM NotaCredito WHERE IdOperacion = '300101-000000'"));
+            fixture_->closeDatabases();
+            onShown("Frm_NotaCreditoBorra", [](QWidget* confirm) {
+                key(confirm, Qt::Key_Return);
+                key(confirm, Qt::Key_Escape);
+            });
+            key(list, Qt::Key_Delete);
+            QCOMPARE(grid(list)->rowCount(), 2);
+            QCOMPARE(cell(list, 1, 0), QStringLiteral("200101-000000"));
+            key(list, Qt::Key_Escape);
+        });
+        QCOMPARE(script.last().prompt, QStringLiteral("vacio"));
     }
 
     // A slip another station deleted meanwhile: F11 says the typing was not kept.
