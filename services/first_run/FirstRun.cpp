@@ -151,6 +151,11 @@ const QList<Entry>& entries() {
          Root::Launcher,
          QStringLiteral("FORMS/brovel.crn"),
          {QStringLiteral("brovel/brovel.crn")}},
+        // The deposit slips: their own database, with the customs offices they name.
+        {Kind::Database,
+         Root::Launcher,
+         QStringLiteral("db/boldep.mdb"),
+         {QStringLiteral("ostrabe/schema.sql")}},
         // The value declarations: the field positions and the blank faces of the import form,
         // in the host's folder and in the launcher's (each caller's INIPath).
         {Kind::File,

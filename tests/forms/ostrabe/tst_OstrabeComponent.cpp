@@ -1,0 +1,270 @@
+// The deposit slip through its component, as the launcher creates it: the connection of entity
+// BOLDEP lent by the data-access manager, the windows driven from the keyboard.
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest/QTest>
+
+#include "ComponentFixture.h"
+#include "PireldaDriver.h"
+#include "TestHelpers.h"
+#include "paths/Paths.h"
+#include "printing/Printers.h"
+#include "ui/DialogScript.h"
+#include "ui/MsgBox.h"
+#include "vb/VbError.h"
+
+using automation::Arg;
+using automation::Object;
+using pireldadriver::child;
+using pireldadriver::key;
+using pireldadriver::onShown;
+
+namespace {
+
+// A picture of the window to look at, when OSTRABE_SCREENSHOTS names a folder.
+void keepPicture(QWidget* window, const QString& suffix = QString()) {
+    const QString folder = qEnvironmentVariable("OSTRABE_SCREENSHOTS");
+    if (!folder.isEmpty())
+        window->grab().save(folder + u'/' + window->objectName() + suffix + QStringLiteral(".png"));
+}
+
+}  // namespace
+
+class TestOstrabeComponent : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<ComponentFixture> fixture_;
+    Object manager_;
+
+    QString database() const {
+        return fixture_->env().path(QStringLiteral("Formularios/db/boldep.mdb"));
+    }
+    SqlProbe& db() { return fixture_->database(database()); }
+
+    void run(std::function<void(QWidget*)> atList) {
+        try {
+            Object slip = fixture_->create(QStringLiteral("Ostrabe.Cls_Main"));
+            const Object conn =
+                manager_
+                    .call(QStringLiteral("getDataConnectionByEntity"), {QStringLiteral("BOLDEP")})
+                    .toObject();
+            slip.call(QStringLiteral("setCorvaneConn"), {Arg(conn)});
+            slip.let(QStringLiteral("FRMDIR"), fixture_->env().path(QStringLiteral("Formularios")) +
+                                                   QStringLiteral("\\Forms"));
+            slip.let(QStringLiteral("PRGPRINTER"), printing::pdfPrinterName());
+            onShown("Frm_NotaCreditoListado", std::move(atList));
+            slip.call(QStringLiteral("IniciaProyecto"));
+        } catch (const vb::Error& e) {
+            QFAIL(qPrintable(e.source() + QStringLiteral(": ") + e.description()));
+        }
+    }
+
+    static QTableWidget* grid(QWidget* list) { return list->findChild<QTableWidget*>(); }
+    static QString cell(QWidget* list, int row, int col) {
+        const QTableWidgetItem* item = grid(list)->item(row, col);
+        return item ? item->text() : QString();
+    }
+    static void type(QWidget* entry, const char* box, const QString& text) {
+        auto* edit = child<QLineEdit>(entry, box);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+private Q_SLOTS:
+    void init() {
+        fixture_ = std::make_unique<ComponentFixture>(u',');
+        QVERIFY2(fixture_->ready(), qPrintable(fixture_->problems().join(u'\n')));
+        manager_ = fixture_->create(QStringLiteral("Grendwall.GVMMain"));
+        manager_.let(QStringLiteral("setParametersPath"),
+                     paths::join(paths::programsFolder(),
+                                 QStringLiteral("Veltrosa/GrendwallConfigForms.ini")));
+        QVERIFY(manager_.call(QStringLiteral("LoadParameters")).toBool());
+    }
+
+    void cleanup() {
+        manager_.reset();
+        fixture_.reset();
+    }
+
+    // Insert, a name, Enter; amounts typed and formatted by Enter, the total and its words
+    // computed, the office found by its code; F11 saves, the list shows it, Enter reopens it
+    // with everything in place, Delete removes it.
+    void createSaveReloadDelete() {
+        ui::DialogScript script;
+        for (int i = 0; i < 6; ++i)
+            script.answer(ui::vbOK);
+        QString created;
+        run([&](QWidget* list) {
+            QCOMPARE(grid(list)->rowCount(), 1);
+            onShown("Frm_NotaCreditoGuardar", [&](QWidget* create) {
+                auto* name = child<QLineEdit>(create, "txt_NombDescr");
+                name->setFocus();
+                QTest::keyClicks(name, QStringLiteral("Boleta de prueba"));
+                onShown("Frm_NotaCredito", [&](QWidget* entry) {
+                    created = child<QLineEdit>(entry, "txt_IdOperacion")->text();
+                    QCOMPARE(child<QLineEdit>(entry, "txt_Estado")->text(),
+                             QStringLiteral("Creando"));
+                    type(entry, "txt_Codigo", QStringLiteral("073"));
+                    key(entry, Qt::Key_Return);
+                    QCOMPARE(child<QComboBox>(entry, "cbx_Aduanade")->currentText(),
+                             QStringLiteral("EZEIZA"));
+                    type(entry, "txt_ImporteEfectivo", QStringLiteral("12,5"));
+                    key(entry, Qt::Key_Return);
+                    QCOMPARE(child<QLineEdit>(entry, "txt_ImporteEfectivo")->text(),
+                             QStringLiteral("12,50"));
+                    type(entry, "txt_ImporteOtros", QStringLiteral("100"));
+                    key(entry, Qt::Key_Return);
+                    QCOMPARE(child<QLineEdit>(entry, "txt_ImporteTotal")->text(),
+                             QStringLiteral("112,50"));
+                    QVERIFY(!child<QPlainTextEdit>(entry, "txt_ImporteLetras")
+                                 ->toPlainText()
+                                 .isEmpty());
+                    child<QTabWidget>(entry, "SSTab1")->setCurrentIndex(1);
+                    keepPicture(entry, QStringLiteral("-II"));
+                    child<QTabWidget>(entry, "SSTab1")->setCurrentIndex(0);
+                    keepPicture(entry, QStringLiteral("-I"));
+                    key(entry, Qt::Key_F11);
+                    key(entry, Qt::Key_Escape);
+                });
+                keepPicture(create);
+                key(create, Qt::Key_Return);
+            });
+            key(list, Qt::Key_Insert);
+            QCOMPARE(grid(list)->rowCount(), 2);
+            QCOMPARE(cell(list, 1, 0), created);
+            QCOMPARE(cell(list, 1, 3), QStringLiteral("Creando"));
+            // The date the slip was created with survives the first save.
+            QCOMPARE(cell(list, 1, 2), QDate::currentDate().toString(QStringLiteral("dd/MM/yy")));
+            onShown("Frm_NotaCredito", [](QWidget* entry) {
+                QCOMPARE(child<QLineEdit>(entry, "txt_ImporteEfectivo")->text(),
+                         QStringLiteral("12,50"));
+                QCOMPARE(child<QLineEdit>(entry, "txt_ImporteTotal")->text(),
+                         QStringLiteral("112,50"));
+                QCOMPARE(child<QComboBox>(entry, "cbx_Aduanade")->currentText(),
+                         QStringLiteral("EZEIZA"));
+                key(entry, Qt::Key_Escape);
+            });
+            key(list, Qt::Key_Return);
+            onShown("Frm_NotaCreditoBorra", [](QWidget* confirm) {
+                keepPicture(confirm);
+                key(confirm, Qt::Key_Return);
+            });
+            keepPicture(list);
+            key(list, Qt::Key_Delete);
+            QCOMPARE(grid(list)->rowCount(), 1);
+            key(list, Qt::Key_Escape);
+        });
+        QStringList prompts;
+        for (const auto& shown : script.shown())
+            prompts << shown.prompt;
+        QCOMPARE(prompts.join(u'|'), QStringLiteral("La Información ha sido guardada con exito"));
+        QCOMPARE(db().count(QStringLiteral("NotaCredito")), 0);
+    }
+
+    // Enter in an empty amount leaves it empty and still sums; a cleared total has no words and
+    // shows no box; Up goes back one box.
+    void entryKeys() {
+        ui::DialogScript script;  // any box would fail the test
+        run([&](QWidget* list) {
+            onShown("Frm_NotaCreditoGuardar", [&](QWidget* create) {
+                QTest::keyClicks(child<QLineEdit>(create, "txt_NombDescr"), QStringLiteral("k"));
+                onShown("Frm_NotaCredito", [&](QWidget* entry) {
+                    child<QTabWidget>(entry, "SSTab1")->setCurrentIndex(1);
+                    type(entry, "txt_ImporteEfectivo", QStringLiteral("3"));
+                    key(entry, Qt::Key_Return);
+                    auto* cheque = child<QLineEdit>(entry, "txt_ImporteChequeCert");
+                    QCOMPARE(QApplication::focusWidget(),
+                             child<QWidget>(entry, "txt_ChequeCertNro"));
+                    cheque->setFocus();
+                    key(entry, Qt::Key_Return);
+                    QCOMPARE(cheque->text(), QString());
+                    QCOMPARE(child<QLineEdit>(entry, "txt_ImporteTotal")->text(),
+                             QStringLiteral("3,00"));
+                    auto* letras = child<QPlainTextEdit>(entry, "txt_ImporteLetras");
+                    QVERIFY(letras->toPlainText().contains(QStringLiteral("Tres")));
+                    type(entry, "txt_ImporteTotal", QString());
+                    child<QLineEdit>(entry, "txt_ImporteTotal")->clear();
+                    QCOMPARE(letras->toPlainText(), QString());
+                    type(entry, "txt_ImporteTotal", QStringLiteral("abc"));
+                    QCOMPARE(letras->toPlainText(), QString());
+                    child<QLineEdit>(entry, "txt_Cheque24hs")->setFocus();
+                    key(entry, Qt::Key_Up);
+                    QTRY_COMPARE(QApplication::focusWidget(),
+                                 child<QWidget>(entry, "txt_ImporteLineaBlanca"));
+                    key(entry, Qt::Key_Escape);
+                });
+                key(create, Qt::Key_Return);
+            });
+            key(list, Qt::Key_Insert);
+            key(list, Qt::Key_Escape);
+        });
+        QCOMPARE(script.shown().size(), 0);
+    }
+
+    // A slip another station deleted meanwhile: Delete says "vacio" and the list shows the
+    // slips still stored.
+    void deleteOfAGoneSlipReloadsTheList() {
+        QVERIFY(db().exec(QStringLiteral("INSERT INTO NotaCredito (IdOperacion, NombreDescr) "
+                                         "VALUES ('200101-000000', 'queda'), "
+                                         "('300101-000000', 'borrada')"))
+                    .lastError()
+                    .type() == QSqlError::NoError);
+        fixture_->closeDatabases();
+        ui::DialogScript script;
+        script.answer(ui::vbOK);  // "vacio"
+        run([&](QWidget* list) {
+            QCOMPARE(grid(list)->rowCount(), 3);
+            QCOMPARE(cell(list, 1, 0), QStringLiteral("300101-000000"));
+            db().exec(
+                QStringLiteral("DELETE FROM NotaCredito WHERE IdOperacion = '300101-000000'"));
+            fixture_->closeDatabases();
+            onShown("Frm_NotaCreditoBorra", [](QWidget* confirm) {
+                key(confirm, Qt::Key_Return);
+                key(confirm, Qt::Key_Escape);
+            });
+            key(list, Qt::Key_Delete);
+            QCOMPARE(grid(list)->rowCount(), 2);
+            QCOMPARE(cell(list, 1, 0), QStringLiteral("200101-000000"));
+            key(list, Qt::Key_Escape);
+        });
+        QCOMPARE(script.last().prompt, QStringLiteral("vacio"));
+    }
+
+    // A slip another station deleted meanwhile: F11 says the typing was not kept.
+    void saveReachingNoRowSaysSo() {
+        ui::DialogScript script;
+        script.answer(ui::vbOK);
+        run([&](QWidget* list) {
+            onShown("Frm_NotaCreditoGuardar", [&](QWidget* create) {
+                QTest::keyClicks(child<QLineEdit>(create, "txt_NombDescr"), QStringLiteral("x"));
+                onShown("Frm_NotaCredito", [&](QWidget* entry) {
+                    db().exec(QStringLiteral("DELETE FROM NotaCredito"));
+                    fixture_->closeDatabases();
+                    child<QTabWidget>(entry, "SSTab1")->setCurrentIndex(1);
+                    keepPicture(entry, QStringLiteral("-II"));
+                    child<QTabWidget>(entry, "SSTab1")->setCurrentIndex(0);
+                    keepPicture(entry, QStringLiteral("-I"));
+                    key(entry, Qt::Key_F11);
+                    key(entry, Qt::Key_Escape);
+                });
+                keepPicture(create);
+                key(create, Qt::Key_Return);
+            });
+            key(list, Qt::Key_Insert);
+            key(list, Qt::Key_Escape);
+        });
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.last().prompt, QStringLiteral("La Información no fue guardada"));
+    }
+};
+
+QTEST_MAIN(TestOstrabeComponent)
+#include "tst_OstrabeComponent.moc"
