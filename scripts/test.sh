@@ -69,6 +69,15 @@ check_installed_suite() {
 # the server is part of the set-up, so a test that cannot start it fails instead of skipping.
 export COMEX_REQUIRE_POSTGRES=1
 
+# The tests' data trees, databases and servers on a memory file system when the machine has
+# one: real files all the same, but each database commit's sync no longer waits for a disk
+# (it was most of a component test's wall time: about 240 syncs per case).
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    TMPDIR="$(mktemp -d /dev/shm/comex-tests.XXXXXX)"
+    export TMPDIR
+    trap 'rm -rf "$TMPDIR"' EXIT
+fi
+
 # Both test trees compile each library's files as one unit (their presets): the build is most
 # of the run's time on a small machine. Tests sharing a resource carry a RESOURCE_LOCK, so the
 # whole suite runs in parallel.
