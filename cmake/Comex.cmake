@@ -8,6 +8,14 @@ if(COMEX_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
         CACHE STRING "" FORCE)
 endif()
 
+# lld links the suite's hundred test programs in about a third of the time of the default
+# linker (scripts/common.sh installs it).
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" COMEX_LLD)
+if(COMEX_LLD)
+    add_link_options("-fuse-ld=lld")
+endif()
+
 option(COMEX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(COMEX_PCH "Use precompiled Qt headers" ON)
 # Off builds only the programs, the components and what they need (the start command).
@@ -94,6 +102,7 @@ function(comex_pch_holders)
     foreach(holder comex_pch_lib comex_pch_exe)
         target_link_libraries(${holder} PRIVATE Qt6::Widgets comex_warnings)
         target_precompile_headers(${holder} PRIVATE ${COMEX_PCH_HEADERS})
+        comex_pch_skip_empty_mocs(${holder})
     endforeach()
 endfunction()
 
@@ -107,6 +116,48 @@ function(comex_pch target)
     else()
         target_precompile_headers(${target} REUSE_FROM comex_pch_lib)
     endif()
+    comex_pch_skip_empty_mocs(${target})
+endfunction()
+
+# AUTOMOC's compilation file holds the moc output of a target's headers only; a target without
+# such headers (most tests: their source includes its own .moc) gets an empty one, which took
+# seconds to compile with the precompiled header loaded and none without it.
+function(comex_pch_skip_empty_mocs target)
+    comex_has_moc_headers(${target} headers)
+    if(NOT headers)
+        set_source_files_properties(
+            "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
+            PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+endfunction()
+
+# Sets `out` to whether AUTOMOC may find a header of `target` to run moc on: one among its
+# sources, or one beside a source with the source's name, that declares a meta-object.
+function(comex_has_moc_headers target out)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        if(source MATCHES "^\\$<")
+            continue()
+        endif()
+        get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+        get_filename_component(dir "${path}" DIRECTORY)
+        get_filename_component(base "${path}" NAME_WLE)
+        if(path MATCHES "\\.(h|hh|hpp|hxx)$")
+            set(candidates "${path}")
+        else()
+            set(candidates "${dir}/${base}.h" "${dir}/${base}.hpp" "${dir}/${base}_p.h")
+        endif()
+        foreach(header IN LISTS candidates)
+            if(EXISTS "${header}")
+                file(STRINGS "${header}" meta REGEX "Q_(OBJECT|GADGET|NAMESPACE)" LIMIT_COUNT 1)
+                if(meta)
+                    set(${out} ON PARENT_SCOPE)
+                    return()
+                endif()
+            endif()
+        endforeach()
+    endforeach()
+    set(${out} OFF PARENT_SCOPE)
 endfunction()
 
 # Sets `out` to whether the current folder belongs to the tests (whose targets are not installed).
