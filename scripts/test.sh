@@ -74,6 +74,8 @@ export COMEX_REQUIRE_POSTGRES=1
 # (it was most of a component test's wall time: about 240 syncs per case).
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
     TMPDIR="$(mktemp -d /dev/shm/comex-tests.XXXXXX)"
+    # Open to every user as /tmp is: the database servers the tests start run as their own user.
+    chmod 1777 "$TMPDIR"
     export TMPDIR
     trap 'rm -rf "$TMPDIR"' EXIT
 fi
