@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "InstalledSuite.h"
+#include "LauncherRows.h"
 #include "PdfProbe.h"
 #include "PireldaDriver.h"
 #include "TestEnv.h"
@@ -58,26 +59,11 @@ class TestRoadFenwold : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&window()));
     }
 
-    static int rowOf(ui::FlexGrid* grid, const QString& text) {
-        for (int r = 0; r < grid->Rows(); ++r)
-            if (grid->TextMatrix(r, 1) == text)
-                return r;
-        return -1;
-    }
-
     void launch(const QString& row) {
         Form1& w = window();
         w.activateWindow();
         (void)QTest::qWaitForWindowActive(&w);
-        w.Grid1->setFocus();
-        const int c = rowOf(w.Grid1, QStringLiteral("Terminales"));
-        QVERIFY(c >= 0);
-        w.Grid1->setRow(c);
-        QTest::keyClick(w.Grid1, Qt::Key_Return);
-        const int r = rowOf(w.Grid2, row);
-        QVERIFY2(r >= 0, qPrintable(row));
-        w.Grid2->setRow(r);
-        QTest::keyClick(w.Grid2, Qt::Key_Return);
+        road::chooseLauncherRow(w, QStringLiteral("Terminales"), row);
     }
 
 private Q_SLOTS:

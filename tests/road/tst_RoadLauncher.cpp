@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "InstalledSuite.h"
+#include "LauncherRows.h"
 #include "PdfProbe.h"
 #include "PireldaDriver.h"
 #include "TestEnv.h"
@@ -80,25 +81,9 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(&window()));
     }
 
-    static int rowOf(ui::FlexGrid* grid, const QString& text) {
-        for (int r = 0; r < grid->Rows(); ++r)
-            if (grid->TextMatrix(r, 1) == text)
-                return r;
-        return -1;
-    }
-
     // The category, Enter, the form's row, Enter: returns when the row's component is done.
     void launch(const QString& category, const QString& row) {
-        Form1& w = window();
-        w.Grid1->setFocus();
-        const int c = rowOf(w.Grid1, category);
-        QVERIFY2(c >= 0, qPrintable(category));
-        w.Grid1->setRow(c);
-        QTest::keyClick(w.Grid1, Qt::Key_Return);
-        const int r = rowOf(w.Grid2, row);
-        QVERIFY2(r >= 0, qPrintable(row));
-        w.Grid2->setRow(r);
-        QTest::keyClick(w.Grid2, Qt::Key_Return);
+        road::chooseLauncherRow(window(), category, row);
     }
 
     // The certificates program's own start, as its main runs it, in this process: the suite's

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "InstalledSuite.h"
+#include "LauncherRows.h"
 #include "PdfProbe.h"
 #include "PireldaDriver.h"
 #include "TestEnv.h"
@@ -206,24 +207,12 @@ private:
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
     }
-    static int rowOf(ui::FlexGrid* grid, const QString& text) {
-        for (int r = 0; r < grid->Rows(); ++r)
-            if (grid->TextMatrix(r, 1) == text)
-                return r;
-        return -1;
-    }
     // "Aduana", Enter, "Exportacion", Enter: returns when the sheet is closed.
     void launchExport() {
         Form1& w = ui::defaultInstance<Form1>();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.Grid1->setFocus();
-        w.Grid1->setRow(rowOf(w.Grid1, QStringLiteral("Aduana")));
-        QTest::keyClick(w.Grid1, Qt::Key_Return);
-        const int r = rowOf(w.Grid2, QStringLiteral("Exportacion"));
-        QVERIFY(r >= 0);
-        w.Grid2->setRow(r);
-        QTest::keyClick(w.Grid2, Qt::Key_Return);
+        road::chooseLauncherRow(w, QStringLiteral("Aduana"), QStringLiteral("Exportacion"));
     }
 
 private Q_SLOTS:

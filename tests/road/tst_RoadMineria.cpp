@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "InstalledSuite.h"
+#include "LauncherRows.h"
 #include "PdfProbe.h"
 #include "PireldaDriver.h"
 #include "TestEnv.h"
@@ -75,24 +76,9 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(&window()));
     }
 
-    static int rowOf(ui::FlexGrid* grid, const QString& text) {
-        for (int r = 0; r < grid->Rows(); ++r)
-            if (grid->TextMatrix(r, 1) == text)
-                return r;
-        return -1;
-    }
-
     void launchMineria() {
-        Form1& w = window();
-        w.Grid1->setFocus();
-        const int c = rowOf(w.Grid1, QStringLiteral("Certificados"));
-        QVERIFY(c >= 0);
-        w.Grid1->setRow(c);
-        QTest::keyClick(w.Grid1, Qt::Key_Return);
-        const int r = rowOf(w.Grid2, QStringLiteral("Mineria"));
-        QVERIFY(r >= 0);
-        w.Grid2->setRow(r);
-        QTest::keyClick(w.Grid2, Qt::Key_Return);
+        road::chooseLauncherRow(window(), QStringLiteral("Certificados"),
+                                QStringLiteral("Mineria"));
     }
 
     // In the chooser: the first operation, Enter; `inEditor` acts on its editor and leaves it.

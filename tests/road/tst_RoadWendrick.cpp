@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "InstalledSuite.h"
+#include "LauncherRows.h"
 #include "PdfProbe.h"
 #include "PireldaDriver.h"
 #include "TestEnv.h"
@@ -44,24 +45,12 @@ class TestRoadWendrick : public QObject {
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
     }
-    static int rowOf(ui::FlexGrid* grid, const QString& text) {
-        for (int r = 0; r < grid->Rows(); ++r)
-            if (grid->TextMatrix(r, 1) == text)
-                return r;
-        return -1;
-    }
     // "Senasa", Enter, "SENASA 19/02", Enter: returns when the component is closed.
     void launch() {
         Form1& w = ui::defaultInstance<Form1>();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.Grid1->setFocus();
-        w.Grid1->setRow(rowOf(w.Grid1, QStringLiteral("Senasa")));
-        QTest::keyClick(w.Grid1, Qt::Key_Return);
-        const int r = rowOf(w.Grid2, QStringLiteral("SENASA 19/02"));
-        QVERIFY(r >= 0);
-        w.Grid2->setRow(r);
-        QTest::keyClick(w.Grid2, Qt::Key_Return);
+        road::chooseLauncherRow(w, QStringLiteral("Senasa"), QStringLiteral("SENASA 19/02"));
     }
     // In the picker: the data set `name` opened with the keys.
     static void open(QWidget* picker, const QString& name) {
