@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QtTest/QTest>
@@ -22,10 +23,14 @@ T* child(QWidget* window, const char* name) {
 inline void onShown(const char* window, std::function<void(QWidget*)> steps) {
     whenShown(QString::fromLatin1(window), [steps](QWidget* w) {
         QApplication::setActiveWindow(w);
-        // A window fills its boxes in its Activate, which runs once the switch is finished.
-        (void)QTest::qWaitForWindowActive(w);
+        // A window fills its boxes in its Activate, which runs once the switch is finished. A
+        // window may also close itself meanwhile (one that refuses to open): then there is
+        // nothing left to drive, and waiting on it would touch a deleted window.
+        const QPointer<QWidget> shown(w);
+        (void)QTest::qWaitFor([&shown] { return !shown || shown->isActiveWindow(); });
         QCoreApplication::processEvents();
-        steps(w);
+        if (shown)
+            steps(w);
     });
 }
 
