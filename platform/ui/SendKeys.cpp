@@ -226,6 +226,7 @@ public:
     using QObject::QObject;
     bool event(QEvent* event) override {
         if (event->type() == KeyQueueEvent::type()) {
+            --posted_;
             pending_ += static_cast<KeyQueueEvent*>(event)->strokes();
             flush();
             return true;
@@ -239,6 +240,12 @@ public:
         }
         return QObject::event(event);
     }
+
+    void post(QList<Stroke> strokes) {
+        ++posted_;
+        QCoreApplication::postEvent(this, new KeyQueueEvent(std::move(strokes)));
+    }
+    bool holdsKeys() const { return posted_ > 0 || !pending_.isEmpty(); }
 
 private:
     static constexpr int kRetryMs = 10;
@@ -262,6 +269,7 @@ private:
     QList<Stroke> pending_;
     QBasicTimer retry_;
     int waits_ = 0;
+    int posted_ = 0;
 };
 
 KeyQueue* keyQueue() {
@@ -283,8 +291,12 @@ void sendKeys(const QString& keys, bool wait) {
     if (wait) {
         deliverAll(strokes);
     } else {
-        QCoreApplication::postEvent(keyQueue(), new KeyQueueEvent(std::move(strokes)));
+        keyQueue()->post(std::move(strokes));
     }
+}
+
+bool keysQueued() {
+    return keyQueue()->holdsKeys();
 }
 
 namespace detail {

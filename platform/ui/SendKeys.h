@@ -22,6 +22,10 @@ namespace COMEX_PLATFORM_EXPORT ui {
 // Throws vb::Error 5 for a malformed string.
 void sendKeys(const QString& keys, bool wait = false);
 
+// True while keys sent without waiting are still to be typed. Keys the user types come after
+// them, as they do in a keyboard buffer; a caller typing from code waits for this to be false.
+bool keysQueued();
+
 namespace detail {
 // One keystroke (press and release) to a widget, through the application's event handling.
 void deliverKeystroke(QWidget* target, int qtKey, Qt::KeyboardModifiers modifiers,

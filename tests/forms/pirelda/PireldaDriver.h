@@ -29,6 +29,7 @@ inline void onShown(const char* window, std::function<void(QWidget*)> steps) {
         const QPointer<QWidget> shown(w);
         (void)QTest::qWaitFor([&shown] { return !shown || shown->isActiveWindow(); });
         QCoreApplication::processEvents();
+        waitForQueuedKeys();
         if (shown)
             steps(w);
     });
@@ -36,8 +37,7 @@ inline void onShown(const char* window, std::function<void(QWidget*)> steps) {
 
 // A key typed into the window's control with the focus (or the window).
 inline void key(QWidget* window, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus && window->isAncestorOf(focus) ? focus : window, k, m);
+    typeKey(window, k, m);
 }
 
 // The print library's printer and paper dialog: the PDF printer on A4 paper, accepted.

@@ -24,14 +24,14 @@ inline void onShown(const char* window, std::function<void(QWidget*)> steps) {
         QApplication::setActiveWindow(w);
         (void)QTest::qWaitForWindowActive(w);
         QCoreApplication::processEvents();
+        waitForQueuedKeys();
         steps(w);
     });
 }
 
 // A key typed into the window's control with the focus (or the window).
 inline void key(QWidget* window, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus && window->isAncestorOf(focus) ? focus : window, k, m);
+    typeKey(window, k, m);
 }
 
 // Gives a control the focus, its window made the active one again (a modal window over it may
