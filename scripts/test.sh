@@ -84,17 +84,23 @@ fi
 # of the run's time on a small machine. Tests sharing a resource carry a RESOURCE_LOCK, so the
 # whole suite runs in parallel.
 jobs="$(nproc)"
+# The names of the tests that failed, kept for the summary at the end: a long run's log is often
+# seen only by its end.
+FAILED_TESTS=()
+run_ctest() {
+    local preset="$1"
+    shift
+    ctest --preset "$preset" -j "$jobs" "$@" && return 0
+    local log="$ROOT/build/$preset/Testing/Temporary/LastTestsFailed.log"
+    [ -f "$log" ] && FAILED_TESTS+=($(sed "s/^[0-9]*:/$preset:/" "$log"))
+    return 1
+}
 normal_tests() {
     local rc=0
-    ctest --preset check -j "$jobs" -LE flaky-prone || rc=1
-    ctest --preset check -j "$jobs" -L flaky-prone --repeat until-fail:3 || rc=1
+    run_ctest check -LE flaky-prone || rc=1
+    run_ctest check -L flaky-prone --repeat until-fail:3 || rc=1
     return $rc
 }
-
-# Left out of the sanitizer run until what it reports in them is mended (they all run in the
-# normal build): leaks and a use-after-free in the components added last, and the PDF
-# component's run, whose end crashes LeakSanitizer's tracer.
-asan_pending='^(test_(fenwold|mendrix|mineria|tandrell|quillan2)_component|test_road_(tandrell|mendrix|mineria|fenwold))$'
 
 status=0
 timed "Set-up: packages, print server" set_up || exit 1
@@ -104,10 +110,14 @@ else
     status=1
 fi
 if timed "Build: sanitizers (build/asan)" build_preset asan; then
-    timed "Tests: sanitizers" ctest --preset asan -j "$jobs" -E "$asan_pending" || status=1
+    timed "Tests: sanitizers" run_ctest asan || status=1
 else
     status=1
 fi
 timed "Build: start command, install check" check_installed_suite || status=1
 timing_summary
+if [ ${#FAILED_TESTS[@]} -gt 0 ]; then
+    printf '\n==> Failed tests (build tree:test)\n'
+    printf '    %s\n' "${FAILED_TESTS[@]}"
+fi
 exit $status

@@ -7,8 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QHash>
+#include <QMutex>
+#include <QSet>
 #include <QSqlDriver>
+#include <QThread>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -37,6 +41,43 @@ const QString kRecordset = QStringLiteral("db.Connection.OpenRecordset");
 const QString kTransaction = QStringLiteral("db.Connection.Transaction");
 // How long a statement on an SQLite file waits for another program's lock.
 constexpr int kBusyTimeoutMs = 5000;
+
+// Connections open in the application's thread. Qt's own list of connections is torn down at
+// the program's very end, before a connection kept by a component's shared state is destroyed;
+// its driver would then find the statements kept here still compiled and could not close the
+// file, which stayed open and leaked. Those still open when the application object goes are
+// closed then, while the driver is there.
+QMutex g_openMutex;
+QSet<Connection*> g_open;
+bool g_closeAtEndAdded = false;
+
+void closeOpenConnections() {
+    QList<Connection*> open;
+    {
+        QMutexLocker lock(&g_openMutex);
+        open = g_open.values();
+        g_closeAtEndAdded = false;
+    }
+    for (Connection* connection : open)
+        connection->close();
+}
+
+void noteOpen(Connection* connection) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || app->thread() != QThread::currentThread())
+        return;
+    QMutexLocker lock(&g_openMutex);
+    g_open.insert(connection);
+    if (!g_closeAtEndAdded) {
+        g_closeAtEndAdded = true;
+        qAddPostRoutine(closeOpenConnections);
+    }
+}
+
+void noteClosed(Connection* connection) {
+    QMutexLocker lock(&g_openMutex);
+    g_open.remove(connection);
+}
 
 QString uniqueName(const void* owner) {
     static std::atomic<quint64> counter{0};
@@ -422,6 +463,7 @@ void Connection::openFile(const QString& dataSource, Mode mode) {
         QSqlQuery(db).exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     }
     name_ = name;
+    noteOpen(this);
     filePath_ = path;
     backend_ = Backend::Sqlite;
     attachLinkedTables(*this);
@@ -498,6 +540,7 @@ void Connection::connectOdbc(const QString& odbc, Mode mode, const QStringList& 
         }
     }
     name_ = name;
+    noteOpen(this);
     backend_ = Backend::Odbc;
     dialect_ = database().driver()->dbmsType() == QSqlDriver::PostgreSQL ? SqlDialect::PostgreSql
                                                                          : SqlDialect::Other;
@@ -560,6 +603,7 @@ QVariant Connection::lastInsertId() {
 void Connection::close() {
     if (name_.isEmpty())
         return;
+    noteClosed(this);
     forgetStatements();
     // Translations belong to the dialect: the next open may reach another engine.
     statements_->translations.clear();

@@ -43,19 +43,12 @@ T* child(QWidget* window, const char* name) {
     return found;
 }
 
-// Runs `steps` on the window once it is shown and active.
 void onShown(const char* window, std::function<void(QWidget*)> steps) {
-    whenShown(QString::fromLatin1(window), [steps](QWidget* w) {
-        QApplication::setActiveWindow(w);
-        (void)QTest::qWaitForWindowActive(w);
-        QCoreApplication::processEvents();
-        steps(w);
-    });
+    whenActive(window, std::move(steps));
 }
 
 void key(QWidget* window, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus && window->isAncestorOf(focus) ? focus : window, k, m);
+    typeKey(window, k, m);
 }
 
 // Types into the control with the focus, then Enter.

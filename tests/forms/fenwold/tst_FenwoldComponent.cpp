@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlError>
@@ -34,17 +35,11 @@ T* child(QWidget* window, const char* name) {
 }
 
 void onShown(const char* window, std::function<void(QWidget*)> steps) {
-    whenShown(QString::fromLatin1(window), [steps](QWidget* w) {
-        QApplication::setActiveWindow(w);
-        (void)QTest::qWaitForWindowActive(w);
-        QCoreApplication::processEvents();
-        steps(w);
-    });
+    whenActive(window, std::move(steps));
 }
 
 void key(QWidget* window, Qt::Key k) {
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus && window->isAncestorOf(focus) ? focus : window, k);
+    typeKey(window, k);
 }
 
 void type(QWidget* window, const char* box, const QString& text) {
@@ -570,9 +565,12 @@ void TestFenwoldComponent::dialogDatabaseFailure() {
             tick(d, "chPrensaExt");
             exec(QStringLiteral("DROP TABLE SYSTABLAS"));
             f_->closeDatabases();
+            // Esc unloads the dialog, which may be deleted at once: only a guarded pointer
+            // may look at it afterwards.
+            const QPointer<QWidget> dialog(d);
             key(d, Qt::Key_Escape);
             QCoreApplication::processEvents();
-            closed = !d->isVisible();
+            closed = !dialog || !dialog->isVisible();
         });
         QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
         onShown("frmME", [&](QWidget* d) {

@@ -19,23 +19,10 @@ T* child(QWidget* window, const char* name) {
     return found;
 }
 
-// Runs `steps` on the window once it is shown, made the active window.
 inline void onShown(const char* window, std::function<void(QWidget*)> steps) {
-    whenShown(QString::fromLatin1(window), [steps](QWidget* w) {
-        QApplication::setActiveWindow(w);
-        // A window fills its boxes in its Activate, which runs once the switch is finished. A
-        // window may also close itself meanwhile (one that refuses to open): then there is
-        // nothing left to drive, and waiting on it would touch a deleted window.
-        const QPointer<QWidget> shown(w);
-        (void)QTest::qWaitFor([&shown] { return !shown || shown->isActiveWindow(); });
-        QCoreApplication::processEvents();
-        waitForQueuedKeys();
-        if (shown)
-            steps(w);
-    });
+    whenActive(window, std::move(steps));
 }
 
-// A key typed into the window's control with the focus (or the window).
 inline void key(QWidget* window, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     typeKey(window, k, m);
 }

@@ -18,18 +18,10 @@ T* child(QWidget* window, const char* name) {
     return found;
 }
 
-// Runs `steps` on the window once it is shown and made the active window.
 inline void onShown(const char* window, std::function<void(QWidget*)> steps) {
-    whenShown(QString::fromLatin1(window), [steps](QWidget* w) {
-        QApplication::setActiveWindow(w);
-        (void)QTest::qWaitForWindowActive(w);
-        QCoreApplication::processEvents();
-        waitForQueuedKeys();
-        steps(w);
-    });
+    whenActive(window, std::move(steps));
 }
 
-// A key typed into the window's control with the focus (or the window).
 inline void key(QWidget* window, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     typeKey(window, k, m);
 }

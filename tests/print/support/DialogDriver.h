@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest/QTest>
@@ -19,7 +20,13 @@ inline void whenShown(const QString& objectName, std::function<void(QWidget*)> s
             if (window->objectName() == objectName && window->isVisible()) {
                 timer->stop();
                 timer->deleteLater();
+                const QPointer<QWidget> shown(window);
                 steps(window);
+                // A step that failed returned early and left the window open: its modal loop
+                // would hold the test until the test runner's timeout. Hidden, it lets the
+                // code that opened it go on, and the failure shows at once.
+                if (QTest::currentTestFailed() && shown && shown->isVisible())
+                    shown->hide();
                 return;
             }
         }
@@ -32,6 +39,22 @@ inline void whenShown(const QString& objectName, std::function<void(QWidget*)> s
 // typing with direct key events waits for them first, or under load its key overtakes them.
 inline void waitForQueuedKeys() {
     (void)QTest::qWaitFor([] { return !ui::keysQueued(); });
+}
+
+// Runs `steps` on the window once it is shown, made the active window, and the keys it queued
+// for itself typed: a window fills its boxes in its Activate, which runs once the switch is
+// finished. A window may also close itself meanwhile (one that refuses to open): then there is
+// nothing left to drive, and waiting on it would touch a deleted window.
+inline void whenActive(const char* window, std::function<void(QWidget*)> steps) {
+    whenShown(QString::fromLatin1(window), [steps](QWidget* w) {
+        QApplication::setActiveWindow(w);
+        const QPointer<QWidget> shown(w);
+        (void)QTest::qWaitFor([&shown] { return !shown || shown->isActiveWindow(); });
+        QCoreApplication::processEvents();
+        waitForQueuedKeys();
+        if (shown)
+            steps(w);
+    });
 }
 
 // A key typed into the window's control with the focus (or the window), after the keys the
