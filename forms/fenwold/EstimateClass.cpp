@@ -57,12 +57,29 @@ void EstimateClass::setCorvaneConn(const QVariant& p_Conn) {
         state().gObjDB = conn;
 }
 
+namespace {
+
+// A window whose load failed (its preview could not be created) is not opened, and the
+// failure goes to the caller; it is unloaded, so the next Mostrar loads it afresh instead of
+// showing a window without its preview.
+template <class Window>
+void showEstimate() {
+    try {
+        ui::defaultInstance<Window>().Show(ui::vbModal);
+    } catch (...) {
+        ui::unload<Window>();
+        throw;
+    }
+}
+
+}  // namespace
+
 void clIMPO::showWindow() {
-    ui::defaultInstance<frmIMPO>().Show(ui::vbModal);
+    showEstimate<frmIMPO>();
 }
 
 void clEXPO::showWindow() {
-    ui::defaultInstance<frmEXPO>().Show(ui::vbModal);
+    showEstimate<frmEXPO>();
 }
 
 QObject* createClass(const QString& className) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,12 +103,12 @@ frmEXPO::frmEXPO() {
         if (*row.label == lbTOTALPARC)
             top += 150;
         QLabel* caption =
-            forms::etiqueta(resultado, QString::fromUtf8(row.caption), 120, top, 2880, 360,
+            forms::etiqueta(resultado, QString::fromUtf8(row.caption), 120, top, 2880, 390,
                             qPrintable(QStringLiteral("lbl") + QLatin1String(row.name)));
         caption->setWordWrap(true);
         caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         QLabel* label =
-            forms::etiqueta(resultado, QStringLiteral("00.00"), 3000, top, 960, 360, row.name);
+            forms::etiqueta(resultado, QStringLiteral("00.00"), 3000, top, 960, 390, row.name);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setFont(ui::vbFont(QStringLiteral("Tahoma"), 8.25, true));
         *row.label = label;
@@ -136,12 +137,21 @@ void frmEXPO::Form_KeyDown(int& keyCode, int shift) {
     }
 }
 
+void frmEXPO::Form_Unload(bool& cancel) {
+    Q_UNUSED(cancel);
+    descargando_ = true;
+}
+
 bool frmEXPO::eventFilter(QObject* watched, QEvent* event) {
-    // The date is checked when the box is left; the text and the focus go where the clerk
-    // sent them.
-    if (event->type() == QEvent::FocusOut && (watched == txtEntrada || watched == txtSalida)) {
+    // The date is checked when the clerk leaves the box for another control; the text and the
+    // focus go where the clerk sent them. Esc takes the box away with the window, and another
+    // window coming up (a message box, the preview) does not leave it: no warning then.
+    if (event->type() == QEvent::FocusOut && (watched == txtEntrada || watched == txtSalida) &&
+        !descargando_) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         const QString text = static_cast<QLineEdit*>(watched)->text();
-        if (!vb::IsDate(text))
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            !vb::IsDate(text))
             ui::MsgBox(QStringLiteral("Fecha Invalida"), ui::vbExclamation);
     }
     return EstimateWindow::eventFilter(watched, event);

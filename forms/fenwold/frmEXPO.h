@@ -22,6 +22,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, int shift) override;
+    void Form_Unload(bool& cancel) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void calcular() override;
     void generarInforme() override;
@@ -29,6 +30,9 @@ protected:
 private:
     void p_Calcular();
     void p_GenerarInforme();
+
+    // Set once the window is going: a date box it takes with it is not being left by the clerk.
+    bool descargando_ = false;
 
     QLineEdit* txtEntrada;
     QLineEdit* txtSalida;

@@ -21,7 +21,9 @@ constexpr quint32 kDialogColour = 0xD6E4FE;  // &HD6E4FE, as VB spells it (BGR)
 QCheckBox* especial(QWidget* parent, const char* name, const QString& caption, int top) {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(QString::fromLatin1(name));
-    ui::setGeometryTwips(box, 120, top, 3975, 255);
+    // The dialog's width less its margins: the longest caption needs a little more than the
+    // design's 3975 twips in the fonts this platform has.
+    ui::setGeometryTwips(box, 120, top, 4170, 255);
     return box;
 }
 

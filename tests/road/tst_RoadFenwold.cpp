@@ -97,15 +97,15 @@ private Q_SLOTS:
             key(w, Qt::Key_F11);
             total = child<QLabel>(w, "lbTOTALG")->text();
             onShown("frmPreview", [](QWidget* p) {
-                // The print dialog, opened on the suite's PDF printer, accepted as it comes.
+                // The print dialog, opened on the suite's PDF printer: Enter prints.
                 testing::onNextModal([](QWidget* d) {
-                    auto* dialog = qobject_cast<QDialog*>(d);
-                    QVERIFY2(dialog, d->metaObject()->className());
-                    dialog->accept();
+                    QVERIFY2(qobject_cast<QDialog*>(d), d->metaObject()->className());
+                    QTest::keyClick(d, Qt::Key_Return);
                 });
-                for (QAction* a : child<QToolBar>(p, "TbMenu")->actions())
+                auto* bar = child<QToolBar>(p, "TbMenu");
+                for (QAction* a : bar->actions())
                     if (a->text() == QLatin1String("Imprimir"))
-                        a->trigger();
+                        QTest::mouseClick(bar->widgetForAction(a), Qt::LeftButton);
                 key(p, Qt::Key_Escape);
             });
             key(w, Qt::Key_F12);

@@ -16,6 +16,9 @@
 
 #include "ComponentFixture.h"
 #include "DialogDriver.h"
+#include "LayoutCheck.h"
+#include "TestHelpers.h"
+#include "automation/Registry.h"
 #include "automation/Value.h"
 #include "paths/Paths.h"
 #include "ui/DialogScript.h"
@@ -195,6 +198,12 @@ private Q_SLOTS:
     void picker();
     void versionLabelAndStartingClient();
     void exportDateCheckAndEnterOnTheFees();
+    void escOverABadDateClosesWithoutABox();
+    void pickerNotInstalled_data();
+    void pickerNotInstalled();
+    void pickerFailure();
+    void previewFailsAtLoad();
+    void layout();
 };
 
 void TestFenwoldComponent::importCalculation_data() {
@@ -653,6 +662,154 @@ void TestFenwoldComponent::exportDateCheckAndEnterOnTheFees() {
     QCOMPARE(script_->last().icon, int(ui::vbExclamation));
     QCOMPARE(kept, QStringLiteral("31/02/2024"));
     QCOMPARE(focusAfterEnter, QStringLiteral("chGAfueraplazo"));
+}
+
+void TestFenwoldComponent::escOverABadDateClosesWithoutABox() {
+    bool closed = false;
+    show("oFenwold.clEXPO", "frmEXPO", [&](QWidget* w) {
+        type(w, "txtSalida", QStringLiteral("05/03/2024"));
+        type(w, "txtEntrada", QStringLiteral("31/02/2024"));
+        const QPointer<QWidget> window(w);
+        key(w, Qt::Key_Escape);  // still in the bad date
+        QCoreApplication::processEvents();
+        closed = !window || !window->isVisible();
+    });
+    QVERIFY(closed);
+    QCOMPARE(script_->shown().size(), 0);
+}
+
+// The client register not installed: the first click on "..." disables it without a word and
+// leaves the boxes as typed; the window opened again offers it again.
+void TestFenwoldComponent::pickerNotInstalled_data() {
+    QTest::addColumn<QString>("progId");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("export") << QStringLiteral("oFenwold.clEXPO") << QStringLiteral("frmEXPO");
+    QTest::newRow("import") << QStringLiteral("oFenwold.clIMPO") << QStringLiteral("frmIMPO");
+}
+
+void TestFenwoldComponent::pickerNotInstalled() {
+    QFETCH(QString, progId);
+    QFETCH(QString, window);
+    const QString picker = automation::pluginForProgId(QStringLiteral("TANDRELL.clListado"));
+    QVERIFY(automation::unregisterComponent(picker).ok);
+    bool enabledBefore = false, enabledAfter = true, enabledAgain = false;
+    QString client, mail;
+    show(qPrintable(progId), qPrintable(window), [&](QWidget* w) {
+        type(w, "txtCliente", QStringLiteral("TIPEADO S.A."));
+        type(w, "txtEMAIL", QStringLiteral("tipeado@example.com"));
+        auto* button = child<QPushButton>(w, "cmdCliente");
+        enabledBefore = button->isEnabled();
+        QTest::mouseClick(button, Qt::LeftButton);
+        enabledAfter = button->isEnabled();
+        QTest::mouseClick(button, Qt::LeftButton);
+        client = child<QLineEdit>(w, "txtCliente")->text();
+        mail = child<QLineEdit>(w, "txtEMAIL")->text();
+        key(w, Qt::Key_Escape);
+    });
+    show(qPrintable(progId), qPrintable(window), [&](QWidget* w) {
+        enabledAgain = child<QPushButton>(w, "cmdCliente")->isEnabled();
+        key(w, Qt::Key_Escape);
+    });
+    QVERIFY(enabledBefore);
+    QVERIFY(!enabledAfter);
+    QVERIFY(enabledAgain);
+    QCOMPARE(client, QStringLiteral("TIPEADO S.A."));
+    QCOMPARE(mail, QStringLiteral("tipeado@example.com"));
+    QCOMPARE(script_->shown().size(), 0);
+}
+
+// The client register cannot fill its list (the host's client table is gone): its failure is
+// shown in the picker's critical box, the boxes keep what was typed, and the window stays.
+void TestFenwoldComponent::pickerFailure() {
+    SqlProbe& host = f_->database(f_->env().path(QStringLiteral("Corvane/DB/personal.mdb")));
+    QSqlQuery q = host.exec(QStringLiteral("ALTER TABLE Clientes RENAME TO ClientesAparte"));
+    QVERIFY2(!q.lastError().isValid(), qPrintable(q.lastError().text()));
+    f_->closeDatabases();
+    QString client;
+    bool open = false;
+    show("oFenwold.clIMPO", "frmIMPO", [&](QWidget* w) {
+        type(w, "txtCliente", QStringLiteral("TIPEADO S.A."));
+        QTest::mouseClick(child<QPushButton>(w, "cmdCliente"), Qt::LeftButton);
+        client = child<QLineEdit>(w, "txtCliente")->text();
+        open = w->isVisible() && child<QPushButton>(w, "cmdCliente")->isEnabled();
+        key(w, Qt::Key_Escape);
+    });
+    QCOMPARE(client, QStringLiteral("TIPEADO S.A."));
+    QVERIFY(open);
+    QCOMPARE(script_->shown().size(), 1);
+    const ui::ShownDialog& box = script_->last();
+    QCOMPARE(box.icon, int(ui::vbCritical));
+    QVERIFY2(box.prompt.startsWith(QStringLiteral("11111 - ")), qPrintable(box.prompt));
+    QVERIFY2(box.prompt.endsWith(QStringLiteral(" - LINEA 150\r\n\r\nSección [OFenwold.IMPO]")),
+             qPrintable(box.prompt));
+}
+
+// The preview and mail sender not installed: Mostrar raises the creation's failure and no
+// window opens; installed again, the next Mostrar opens the window and F12 reaches the preview.
+void TestFenwoldComponent::previewFailsAtLoad() {
+    tariff({{QStringLiteral("004"), 10}}, {}, {}, {{0, 5000, 3}});
+    const QString preview = automation::pluginForProgId(QStringLiteral("Sorvenna.Aplicacion"));
+    QVERIFY(automation::unregisterComponent(preview).ok);
+    Object failing = f_->create(QStringLiteral("oFenwold.clEXPO"));
+    const vb::Error e = testing::raised([&] { failing.call(QStringLiteral("Mostrar")); });
+    QCOMPARE(e.number(), 429L);
+    QCOMPARE(e.source(), QStringLiteral("Sorvenna.Aplicacion"));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY(w->objectName() != QLatin1String("frmEXPO") || !w->isVisible());
+    failing.reset();
+
+    QVERIFY(automation::registerComponent(preview).ok);
+    bool previewShown = false;
+    show("oFenwold.clEXPO", "frmEXPO", [&](QWidget* w) {
+        type(w, "txtEntrada", QStringLiteral("01/03/2024"));
+        type(w, "txtSalida", QStringLiteral("05/03/2024"));
+        type(w, "txtKGBrutos", QStringLiteral("1000"));
+        key(w, Qt::Key_F11);
+        onShown("frmPreview", [&](QWidget* p) {
+            previewShown = true;
+            key(p, Qt::Key_Escape);
+        });
+        key(w, Qt::Key_F12);
+        key(w, Qt::Key_Escape);
+    });
+    QVERIFY(previewShown);
+}
+
+// Every window as the clerk sees it: captions that fit, nothing outside or over another.
+void TestFenwoldComponent::layout() {
+    tariff({{QStringLiteral("004"), 10}, {QStringLiteral("015"), 8}}, kDm, kEst, {{0, 5000, 3}});
+    QStringList problems;
+    show("oFenwold.clEXPO", "frmEXPO", [&](QWidget* w) {
+        problems << LayoutCheck().problems(w);
+        onShown("frmME", [&](QWidget* d) {
+            problems << LayoutCheck().problems(d);
+            key(d, Qt::Key_Escape);
+        });
+        QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+        type(w, "txtEntrada", QStringLiteral("01/03/2024"));
+        type(w, "txtSalida", QStringLiteral("05/03/2024"));
+        type(w, "txtKGBrutos", QStringLiteral("1000"));
+        key(w, Qt::Key_F11);
+        problems << LayoutCheck().problems(w);
+        onShown("frmPreview", [&](QWidget* p) {
+            problems << LayoutCheck().problems(p);
+            key(p, Qt::Key_Escape);
+        });
+        key(w, Qt::Key_F12);
+        key(w, Qt::Key_Escape);
+    });
+    show("oFenwold.clIMPO", "frmIMPO", [&](QWidget* w) {
+        problems << LayoutCheck().problems(w);
+        type(w, "txtDesde", QStringLiteral("01/03/2024"));
+        type(w, "txtHasta", QStringLiteral("10/03/2024"));
+        type(w, "txtKgBrutos", QStringLiteral("500"));
+        type(w, "txtPASE", QStringLiteral("1000"));
+        key(w, Qt::Key_F11);  // the widest amounts the peso column shows
+        problems << LayoutCheck().problems(w);
+        key(w, Qt::Key_Escape);
+    });
+    problems.removeDuplicates();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
 QTEST_MAIN(TestFenwoldComponent)
