@@ -11,10 +11,14 @@
 #include <QtTest/QTest>
 
 #include "ComponentFixture.h"
+#include "LayoutCheck.h"
+#include "PdfProbe.h"
 #include "PireldaDriver.h"
+#include "TestHelpers.h"
 #include "host/HostSetup.h"
 #include "ini/Ini.h"
 #include "paths/Paths.h"
+#include "printing/Recorder.h"
 #include "ui/DialogScript.h"
 #include "ui/Form.h"
 #include "ui/MsgBox.h"
@@ -70,6 +74,44 @@ void elegir(QWidget* lista, const QString& nombre) {
     while (l->currentItem()->text() != nombre)
         QTest::keyClick(l, Qt::Key_Down);
     QTest::keyClick(l, Qt::Key_Return);
+}
+
+// The page's text item whose top-left corner is at (x, y) millimetres, or null.
+const printing::PrintedItem* textoEn(const printing::PrintedPage& page, double x, double y) {
+    for (const printing::PrintedItem& item : page.items)
+        if (item.kind == printing::PrintedItem::Text && qAbs(item.rect.left() - x) < 0.01 &&
+            qAbs(item.rect.top() - y) < 0.01)
+            return &item;
+    return nullptr;
+}
+QList<printing::PrintedItem> textos(const printing::PrintedPage& page) {
+    QList<printing::PrintedItem> list;
+    for (const printing::PrintedItem& item : page.items)
+        if (item.kind == printing::PrintedItem::Text)
+            list << item;
+    return list;
+}
+// The body typed line by line, as the clerk types it.
+void cuerpo(QWidget* editor, const QStringList& lineas) {
+    auto* texto = child<ui::MultiLineBox>(editor, "txtTexto");
+    texto->setFocus();
+    QTest::keyClick(texto, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(texto, Qt::Key_Delete);
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(texto, Qt::Key_Return);
+        QTest::keyClicks(texto, lineas.at(i));
+    }
+}
+// The header typed from the codes on, Enter after each.
+void cabecera(QWidget* editor, const QString& subReg, const QString& aduana, const QString& oficial,
+              const QString& aatdc, const QString& fojas) {
+    escribir(editor, "txtSubReg", subReg);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    for (const QString& text : {aduana, oficial, aatdc, fojas}) {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
 }
 
 }  // namespace
@@ -364,6 +406,220 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(documento(QStringLiteral("Roto"))).isDir());
         QCOMPARE(dato("FOJAS"), QStringLiteral("7"));
         QCOMPARE(script.pending(), 0);
+    }
+
+    // F11 on the recording back end: the header's descriptions and texts and the body's lines
+    // at the sheet's millimetres over the chosen sheet's picture, or the box that stops it.
+    void impresion_data() {
+        QTest::addColumn<int>("parcial");
+        QTest::addColumn<QString>("fuente");
+        QTest::addColumn<int>("lineas");
+        QTest::addColumn<int>("respuesta");  // to the question about the lines; 0: none asked
+        QTest::addColumn<bool>("sinImagen");
+        QTest::addColumn<double>("puntos");  // 0: nothing printed
+        QTest::addColumn<QString>("caja");   // the box after F11
+        QTest::addColumn<int>("icono");
+        const QString enviado = QStringLiteral("Formulario enviado a la impresora!!");
+        QTest::newRow("first sheet")
+            << 0 << "9" << 3 << 0 << false << 9.0 << enviado << int(ui::vbExclamation);
+        QTest::newRow("Parcial 3")
+            << 2 << "9" << 3 << 0 << false << 9.0 << enviado << int(ui::vbExclamation);
+        QTest::newRow("size 10,5")
+            << 0 << "10,5" << 3 << 0 << false << 10.0 << enviado << int(ui::vbExclamation);
+        QTest::newRow("size abc")
+            << 0 << "abc" << 3 << 0 << false << 0.0
+            << QStringLiteral("En el campo TAMAÑO FUENTE debe ingresar un valor numerico.")
+            << int(ui::vbExclamation);
+        QTest::newRow("72 lines") << 0 << "9" << 72 << 0 << false << 9.0 << enviado
+                                  << int(ui::vbExclamation);
+        QTest::newRow("73 lines, No")
+            << 0 << "9" << 73 << int(ui::vbNo) << false << 0.0 << QString() << 0;
+        QTest::newRow("73 lines, Yes") << 0 << "9" << 73 << int(ui::vbYes) << false << 9.0
+                                       << enviado << int(ui::vbExclamation);
+        QTest::newRow("picture missing")
+            << 0 << "9" << 3 << 0 << true << 0.0 << QStringLiteral("53 - ") << int(ui::vbCritical);
+    }
+    void impresion() {
+        QFETCH(int, parcial);
+        QFETCH(QString, fuente);
+        QFETCH(int, lineas);
+        QFETCH(int, respuesta);
+        QFETCH(bool, sinImagen);
+        QFETCH(double, puntos);
+        QFETCH(QString, caja);
+        QFETCH(int, icono);
+        const QString imagen = QStringLiteral("adj%1.crn").arg(parcial + 1);
+        if (sinImagen)
+            QVERIFY(QFile::remove(
+                paths::resolve(paths::join(paths::launcherFolder(), "forms/" + imagen))));
+        QStringList body;
+        for (int i = 1; i <= lineas; ++i)
+            body << QStringLiteral("Renglon %1").arg(i);
+        // A line wider than the sheet's: its first 80 characters print.
+        body[1] = QString(60, u'a') + QString(40, u'b');
+
+        ui::DialogScript script;
+        script.type(QStringLiteral("Hoja"));
+        if (respuesta != 0)
+            script.answer(respuesta);
+        if (!caja.isEmpty())
+            script.answer(ui::vbOK);
+        printing::Recorder recorder;
+        mostrar([](QWidget* w) { key(w, Qt::Key_Insert); },
+                [&](QWidget* m) {
+                    cabecera(m, QStringLiteral("IC04"), QStringLiteral("001"),
+                             QStringLiteral("12/03/2026"), QStringLiteral("26 001 IC04 1234 K"),
+                             QStringLiteral("2"));
+                    cuerpo(m, body);
+                    auto* hoja = child<QComboBox>(m, "cboParcial");
+                    hoja->setFocus();
+                    for (int i = 0; i < parcial; ++i)
+                        QTest::keyClick(hoja, Qt::Key_Down);
+                    auto* tamano = child<QComboBox>(m, "cboFuente");
+                    tamano->setFocus();
+                    tamano->lineEdit()->selectAll();
+                    QTest::keyClicks(tamano, fuente);
+                    key(m, Qt::Key_F11);
+                });
+        QCOMPARE(script.pending(), 0);
+        if (respuesta != 0) {
+            QCOMPARE(script.shown().at(1).prompt,
+                     QStringLiteral("Se ha ingresado 73 lineas para correcta impresion, no debe "
+                                    "superar las 72.\r\nDesea continuar?"));
+            QCOMPARE(script.shown().at(1).icon, int(ui::vbQuestion));
+        } else {
+            QCOMPARE(script.shown().size(), caja.isEmpty() ? 1 : 2);
+        }
+        if (!caja.isEmpty()) {
+            QVERIFY2(script.last().prompt.startsWith(caja), qPrintable(script.last().prompt));
+            QCOMPARE(script.last().icon, icono);
+        }
+        if (sinImagen)
+            QVERIFY(script.last().prompt.endsWith(
+                QStringLiteral("Seccion [Halvorne.frmMain.Imprimir]")));
+        if (puntos == 0) {
+            QCOMPARE(recorder.documents().size(), 0);
+            return;
+        }
+        QCOMPARE(recorder.documents().size(), 1);
+        QCOMPARE(recorder.last().pages.size(), 1);
+        const printing::PrintedPage& page = recorder.last().pages.first();
+        const printing::PrintedItem& fondo = page.items.first();
+        QCOMPARE(fondo.kind, printing::PrintedItem::Picture);
+        QVERIFY2(fondo.pictureFile.endsWith(u'/' + imagen), qPrintable(fondo.pictureFile));
+        QCOMPARE(fondo.rect, QRectF(0, 0, 210, 297));
+        const QList<printing::PrintedItem> items = textos(page);
+        QCOMPARE(items.size(), 5 + lineas);
+        for (const printing::PrintedItem& item : items) {
+            QCOMPARE(item.fontName, QStringLiteral("Courier New"));
+            QCOMPARE(item.fontSize, puntos);
+            QVERIFY(item.transparent);
+        }
+        QCOMPARE(textoEn(page, 54, 2)->text, QStringLiteral("IMPORTACION A CONSUMO"));
+        QCOMPARE(textoEn(page, 41, 9)->text, QStringLiteral("BUENOS AIRES"));
+        QCOMPARE(textoEn(page, 90, 9)->text, QStringLiteral("12/03/2026"));
+        QCOMPARE(textoEn(page, 125, 9)->text, QStringLiteral("26 001 IC04 1234 K"));
+        QCOMPARE(textoEn(page, 174, 9)->text, QStringLiteral("2"));
+        // Body lines one font height apart, from 15 mm down.
+        double y = 15;
+        for (int i = 0; i < lineas; ++i) {
+            const printing::PrintedItem& item = items.at(5 + i);
+            QCOMPARE(item.rect.left(), 6.0);
+            QVERIFY2(qAbs(item.rect.top() - y) < 0.001, qPrintable(QString::number(i)));
+            QCOMPARE(item.text, i == 1 ? QString(60, u'a') + QString(20, u'b') : body.at(i));
+            y += item.rect.height();
+        }
+    }
+
+    // Every box filled as far as its place on the sheet holds it at the size the editor starts
+    // with, the longest descriptions of the code tables and an 80-character body line on each
+    // of the 72 lines: every text prints whole, inside its place.
+    void cajasLlenas() {
+        struct Lugar {
+            double x, y;
+            double right, bottom;  // of the place drawn on the sheet
+        };
+        const Lugar subReg{54, 2, 206, 7.5}, aduana{41, 9, 89, 14.5}, oficial{90, 9, 124, 14.5},
+            aatdc{125, 9, 173, 14.5}, fojas{174, 9, 206, 14.5};
+        // Courier New 9: 1.905 mm a character.
+        auto cabe = [](const Lugar& l) {
+            return QString(int((l.right - l.x - 0.5) / 1.905), u'W');
+        };
+        QStringList body;
+        for (int i = 0; i < 72; ++i)
+            body << QString(80, QChar(u'A' + i % 26));
+        ui::DialogScript script;
+        script.type(QStringLiteral("Llena")).answer(ui::vbOK);
+        printing::Recorder recorder;
+        mostrar([](QWidget* w) { key(w, Qt::Key_Insert); },
+                [&](QWidget* m) {
+                    cabecera(m, QStringLiteral("DI01"), QStringLiteral("016"), cabe(oficial),
+                             cabe(aatdc), cabe(fojas));
+                    cuerpo(m, body);
+                    key(m, Qt::Key_F11);
+                });
+        QCOMPARE(recorder.documents().size(), 1);
+        const printing::PrintedPage& page = recorder.last().pages.first();
+        const QList<QPair<Lugar, QString>> lugares = {
+            {subReg, QStringLiteral("DESTINACION DE DEPOSITO DE ALMACENAMIENTO")},
+            {aduana, QStringLiteral("CONCEPCION DEL URUGUAY")},
+            {oficial, cabe(oficial)},
+            {aatdc, cabe(aatdc)},
+            {fojas, cabe(fojas)}};
+        for (const auto& [l, text] : lugares) {
+            const printing::PrintedItem* item = textoEn(page, l.x, l.y);
+            QVERIFY2(item, qPrintable(text));
+            QCOMPARE(item->text, text);
+            QVERIFY2(item->rect.right() <= l.right && item->rect.bottom() <= l.bottom,
+                     qPrintable(text));
+        }
+        const QList<printing::PrintedItem> items = textos(page);
+        QCOMPARE(items.size(), 5 + 72);
+        for (int i = 0; i < 72; ++i) {
+            QCOMPARE(items.at(5 + i).text, body.at(i));
+            QVERIFY(items.at(5 + i).rect.right() <= 206);
+        }
+        // The last line stays inside the body drawn on the sheet.
+        QVERIFY2(items.last().rect.bottom() <= 15 + 72 * 3.6 + 1,
+                 qPrintable(QString::number(items.last().rect.bottom())));
+    }
+
+    // The two windows as the clerk sees them, and the sheet printed to a real PDF.
+    void aspecto() {
+        ui::DialogScript script;
+        script.type(QStringLiteral("Vista")).answer(ui::vbOK);
+        mostrar(
+            [](QWidget* w) {
+                key(w, Qt::Key_Insert);
+                QCOMPARE(LayoutCheck().problems(w), QStringList());
+                testing::saveScreenshot(w, QStringLiteral("halvorne-frmFiles"));
+                elegir(w, QStringLiteral("Vista"));
+            },
+            [](QWidget* m) {
+                cabecera(m, QStringLiteral("IC04"), QStringLiteral("001"),
+                         QStringLiteral("12/03/2026"), QStringLiteral("26 001 IC04 001234 K"),
+                         QStringLiteral("2"));
+                cuerpo(m, {QStringLiteral("ITEM 1 - TABLAS DE PINO ELLIOTIS, 1200 UNIDADES"),
+                           QStringLiteral("ITEM 2 - LISTONES DE EUCALIPTO, 300 UNIDADES")});
+                QVERIFY2(LayoutCheck().problems(m).isEmpty(),
+                         qPrintable(LayoutCheck().problems(m).join(u'\n')));
+                testing::saveScreenshot(m, QStringLiteral("halvorne-frmMain"));
+                key(m, Qt::Key_F11);
+            });
+        const QStringList pdfs = pdfprobe::files(fixture_->env().pdfDir());
+        QCOMPARE(pdfs.size(), 1);
+        QStringList words;
+        for (const pdfprobe::Word& word : pdfprobe::words(pdfs.first()))
+            words << word.text;
+        for (const char* w : {"IMPORTACION", "BUENOS", "12/03/2026", "ELLIOTIS,", "EUCALIPTO,"})
+            QVERIFY2(words.contains(QLatin1String(w)), w);
+        if (!qEnvironmentVariableIsEmpty("COMEX_SCREENSHOTS")) {
+            QDir().mkpath(QStringLiteral(COMEX_TEST_SCREENSHOT_DIR));
+            pdfprobe::run(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                           QStringLiteral("-singlefile"), pdfs.first(),
+                           QStringLiteral(COMEX_TEST_SCREENSHOT_DIR "/halvorne-print")});
+        }
     }
 
     // Without a base folder nothing is shown and nothing lands at the root of the drive.
