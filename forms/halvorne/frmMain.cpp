@@ -47,6 +47,9 @@ QString leer(const char* key) {
         .toString();
 }
 
+// The header's keys in the order they are written, with their boxes.
+constexpr const char* kClaves[] = {"SUBREG", "OFICIA", "AATDC", "FOJAS", "ADUANA"};
+
 void guardar(const char* key, const QString& value) {
     module().ini.call(QStringLiteral("GuardarINI"),
                       {QStringLiteral("DATOS"), QString::fromLatin1(key), value, archivoDatos()});
@@ -126,7 +129,7 @@ void frmMain::Form_Load() {
 
 void frmMain::Leer() {
     modGlobal& m = module();
-    cabeceraLeida_ = false;
+    cabecera_.clear();
     cuerpoLeido_ = false;
     try {
         txtSubReg->setText(leer("SUBREG"));
@@ -136,7 +139,7 @@ void frmMain::Leer() {
         txtFojas->setText(leer("FOJAS"));
         txtAduana->setText(leer("ADUANA"));
         lbAduana->setText(MostrarAduana(txtAduana->text()));
-        cabeceraLeida_ = true;
+        cabecera_ = valoresCabecera();
         m.manejo.let(QStringLiteral("Ubicacion_Archivo"), m.gDocumento);
         m.manejo.call(QStringLiteral("Abrir_Archivo"), {1});
         try {
@@ -148,6 +151,7 @@ void frmMain::Leer() {
             txtTexto->setText(QString());
         }
         m.manejo.call(QStringLiteral("Cerrar_Archivo"));
+        cuerpo_ = txtTexto->Text();
         cuerpoLeido_ = true;
     } catch (const vb::Error& e) {
         m.manejo.call(QStringLiteral("Cerrar_Archivo"));
@@ -155,19 +159,23 @@ void frmMain::Leer() {
     }
 }
 
+QStringList frmMain::valoresCabecera() const {
+    return {txtSubReg->text(), txtOficial->text(), txtAATDC->text(), txtFojas->text(),
+            txtAduana->text()};
+}
+
 void frmMain::Guardar() {
     modGlobal& m = module();
     try {
-        if (cabeceraLeida_) {
-            guardar("SUBREG", txtSubReg->text());
-            guardar("OFICIA", txtOficial->text());
-            guardar("AATDC", txtAATDC->text());
-            guardar("FOJAS", txtFojas->text());
-            guardar("ADUANA", txtAduana->text());
+        if (!cabecera_.isEmpty()) {
+            const QStringList valores = valoresCabecera();
+            for (qsizetype i = 0; i < valores.size(); ++i)
+                if (valores.at(i) != cabecera_.at(i))
+                    guardar(kClaves[i], valores.at(i));
         }
         // A body that could not be read is not what the file holds: writing the box back
         // would destroy it.
-        if (cuerpoLeido_) {
+        if (cuerpoLeido_ && txtTexto->Text() != cuerpo_) {
             m.manejo.let(QStringLiteral("Ubicacion_Archivo"), m.gDocumento);
             m.manejo.call(QStringLiteral("Crear_Archivo"));
             m.manejo.call(QStringLiteral("Escribir"), {txtTexto->Text()});

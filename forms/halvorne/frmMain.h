@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 
 #include "ui/Form.h"
 
@@ -41,10 +42,14 @@ protected:
     void Form_KeyDown(int& keyCode, int shift) override;
 
 private:
+    // The header boxes' texts in the order of their keys.
+    QStringList valoresCabecera() const;
+
     QList<forms::ClCntrl*> helpers_;
-    // What Leer could read: a part that failed to load is not written back over what is
-    // stored.
-    bool cabeceraLeida_ = false;
+    // What Leer read. Guardar writes back only what the clerk changed since: a part that
+    // failed to load, or that another station saved meanwhile, is not written over.
+    QStringList cabecera_;  // the five values in the order of kClaves; empty: not read
+    QString cuerpo_;
     bool cuerpoLeido_ = false;
 };
 

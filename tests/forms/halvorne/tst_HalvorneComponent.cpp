@@ -12,6 +12,7 @@
 
 #include "ComponentFixture.h"
 #include "LayoutCheck.h"
+#include "OtherProgram.h"
 #include "PdfProbe.h"
 #include "PireldaDriver.h"
 #include "TestHelpers.h"
@@ -620,6 +621,36 @@ private Q_SLOTS:
                            QStringLiteral("-singlefile"), pdfs.first(),
                            QStringLiteral(COMEX_TEST_SCREENSHOT_DIR "/halvorne-print")});
         }
+    }
+
+    // Two clerks on the same folder: each Esc writes back only what its clerk changed, so the
+    // header value and the body another station saved meanwhile stay.
+    void dosPuestos() {
+        ui::DialogScript script;
+        script.type(QStringLiteral("Uno"));
+        mostrar([](QWidget* w) { key(w, Qt::Key_Insert); },
+                [](QWidget* m) {
+                    cabecera(m, QStringLiteral("IC04"), QStringLiteral("001"),
+                             QStringLiteral("01/02/2026"), QStringLiteral("AATDC 1"),
+                             QStringLiteral("1"));
+                    cuerpo(m, {QStringLiteral("primero")});
+                });
+        OtherProgram otro(QStringLiteral(HALVORNE_STATION),
+                          {QStringLiteral("Uno"), QStringLiteral("txtFojas"), QStringLiteral("9")});
+        QVERIFY2(otro.waitForLine(QStringLiteral("ready")), qPrintable(otro.errors()));
+        mostrar([](QWidget* w) { elegir(w, QStringLiteral("Uno")); },
+                [](QWidget* m) {
+                    escribir(m, "txtAATDC", QStringLiteral("AATDC 2"));
+                    cuerpo(m, {QStringLiteral("segundo")});
+                });
+        otro.closeInput();
+        QCOMPARE(otro.finish(), 0);
+        QVERIFY2(otro.lines().contains(QStringLiteral("saved")),
+                 qPrintable(otro.lines().join(u'\n')));
+        QCOMPARE(dato("FOJAS"), QStringLiteral("9"));
+        QCOMPARE(dato("AATDC"), QStringLiteral("AATDC 2"));
+        QCOMPARE(dato("OFICIA"), QStringLiteral("01/02/2026"));
+        QCOMPARE(TestEnv::readFile(documento(QStringLiteral("Uno"))), QByteArray("segundo"));
     }
 
     // Without a base folder nothing is shown and nothing lands at the root of the drive.
