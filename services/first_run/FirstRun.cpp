@@ -229,6 +229,28 @@ const QList<Entry>& entries() {
          Root::Host,
          QStringLiteral("forms/templsen1.crn"),
          {QStringLiteral("wendrick/templsen1.crn")}},
+        // The OM1993 form's five partial sheets, in the forms folder of the launcher's folder
+        // that the launcher hands it.
+        {Kind::File,
+         Root::Launcher,
+         QStringLiteral("Forms/adj1.crn"),
+         {QStringLiteral("halvorne/adj1.crn")}},
+        {Kind::File,
+         Root::Launcher,
+         QStringLiteral("Forms/adj2.crn"),
+         {QStringLiteral("halvorne/adj2.crn")}},
+        {Kind::File,
+         Root::Launcher,
+         QStringLiteral("Forms/adj3.crn"),
+         {QStringLiteral("halvorne/adj3.crn")}},
+        {Kind::File,
+         Root::Launcher,
+         QStringLiteral("Forms/adj4.crn"),
+         {QStringLiteral("halvorne/adj4.crn")}},
+        {Kind::File,
+         Root::Launcher,
+         QStringLiteral("Forms/adj5.crn"),
+         {QStringLiteral("halvorne/adj5.crn")}},
         // The terminal's tariff database of the storage-cost estimate, where the forms'
         // connection INI names it (entity FENWOLD), with sample tariffs.
         {Kind::Database,
