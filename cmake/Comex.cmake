@@ -276,8 +276,11 @@ function(comex_test name)
     target_link_libraries(${name} PRIVATE comex_test_support Qt6::Test ${A_LIBS} comex_warnings)
     comex_pch(${name})
     add_test(NAME ${name} COMMAND ${name})
+    # The leak check's tracer follows dynamic thread-local storage through glibc's private
+    # layout, which this glibc changed: now and then it crashed at a test's exit, after every
+    # case had passed. Blocks reached only from such storage would now be reported, never hidden.
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;COMEX_PLUGIN_DIR=${COMEX_PLUGIN_DIR};ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;COMEX_PLUGIN_DIR=${COMEX_PLUGIN_DIR};ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1"
         TIMEOUT 300)
     foreach(source IN LISTS A_SOURCES)
         file(READ "${CMAKE_CURRENT_SOURCE_DIR}/${source}" text)

@@ -79,10 +79,21 @@ build_preset() {
 }
 
 # A local print server with a PDF queue, for the printing tests. Leaves it alone when one runs.
+# The server outlives the command that started it, so it never takes that command's temporary
+# folder: one started so by an older test command, whose folder is gone, fails every job
+# ("Unable to copy PDF file") and is started again.
 start_print_server() {
     command -v cupsd >/dev/null || return 0
+    local pid tmp
+    for pid in $(pgrep -x cupsd 2>/dev/null); do
+        tmp="$(as_root cat "/proc/$pid/environ" 2>/dev/null | tr '\0' '\n' | sed -n 's/^TMPDIR=//p')"
+        if [ -n "$tmp" ] && [ ! -d "$tmp" ]; then
+            as_root kill "$pid" 2>/dev/null || true
+            for _ in $(seq 1 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.25; done
+        fi
+    done
     if ! lpstat -r 2>/dev/null | grep -q "is running"; then
-        as_root cupsd 2>/dev/null || { echo "cupsd could not start; printer-queue tests will skip"; return 0; }
+        as_root env -u TMPDIR cupsd 2>/dev/null || { echo "cupsd could not start; printer-queue tests will skip"; return 0; }
         for _ in $(seq 1 20); do lpstat -r 2>/dev/null | grep -q "is running" && break; sleep 0.5; done
     fi
     if ! lpstat -p PDF 2>/dev/null | grep -q PDF; then

@@ -100,7 +100,7 @@ frmEXPO::frmEXPO() {
     };
     int top = 300;
     for (const Row& row : rows) {
-        if (*row.label == lbTOTALPARC)
+        if (row.label == &lbTOTALPARC)
             top += 150;
         QLabel* caption =
             forms::etiqueta(resultado, QString::fromUtf8(row.caption), 120, top, 2880, 390,
