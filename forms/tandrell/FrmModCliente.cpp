@@ -173,9 +173,7 @@ bool FrmModCliente::checksPass(bool& cuitChanged) {
     if (cuitChanged) {
         if (!cuitAccepted())
             return false;
-        if (!query(kPersonal, QStringLiteral("SELECT cuit FROM clientes WHERE cuit = ?"),
-                   {TxtCuit->text()})
-                 .isNothing()) {
+        if (cuitTaken()) {
             warn(QStringLiteral("El número de Cuit ") + TxtCuit->text() +
                  QStringLiteral(" ya existe."));
             return false;
@@ -388,10 +386,13 @@ void FrmModCliente::EliminarItemVentajasRel() {
             kPersonal,
             QStringLiteral("DELETE FROM VentajasRel WHERE ") + where.join(QStringLiteral(" AND ")),
             values);
-        if (deleted > 0)
+        if (deleted > 0) {
             delete row;
-        else
+        } else {
             ui::MsgBox(QStringLiteral("No se elimino ningun registro."), ui::vbExclamation);
+            // Deleted or changed on another station: the list shows what is stored now.
+            CargarListaVentajasRel();
+        }
     } catch (const vb::Error& e) {
         listingFailure(e, "seccion EliminarItemVentajasRel en Formulario FrmModCliente :: ");
     }
