@@ -120,6 +120,15 @@ int insert(Host& host, ui::DialogScript& script, const QStringList& a) {
     return 0;
 }
 
+int modifyClient(Host& host, ui::DialogScript& script, const QStringList& a) {
+    host.modify(a.value(2), [&](QWidget* w) {
+        type(w, qPrintable(a.value(3)), a.value(4));
+        actTogether(script, w, Qt::Key_F11);
+        closeIfOpen(w);
+    });
+    return 0;
+}
+
 int deleteClient(Host& host, ui::DialogScript& script, const QStringList& a) {
     int rc = 0;
     host.list([&](QWidget* list) {
@@ -195,6 +204,8 @@ int run(const QStringList& a) {
     const QString mode = a.value(0);
     if (mode == QLatin1String("client-insert"))
         return insert(host, script, a);
+    if (mode == QLatin1String("client-modify"))
+        return modifyClient(host, script, a);
     if (mode == QLatin1String("client-delete"))
         return deleteClient(host, script, a);
     if (mode == QLatin1String("client-dib"))

@@ -8,6 +8,7 @@
 // and writes each message the register answered (or "(no message)"), then closes every window
 // with Esc and ends as a program does, returning from main:
 //   forms_station client-insert <ini> <cuit> <name>          Insert in the list, F11
+//   forms_station client-modify <ini> <cuit> <box> <text>     the modify window, F11
 //   forms_station client-delete <ini> <cuit>                  Delete on the client's row, Yes
 //   forms_station client-dib <ini> <cuit> <code> <share>      a jurisdiction added, F11
 //   forms_station client-advantage <ini> <cuit> <advantage> <sub-regime> <ncm>   added, F11

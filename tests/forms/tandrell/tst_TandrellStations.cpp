@@ -110,6 +110,28 @@ private Q_SLOTS:
                 QCOMPARE(s.rows, QStringLiteral("rows %1").arg(before + 1));
     }
 
+    // A new client saved on one station while another changes a client's CUIT to the same one:
+    // one CUIT, one client; the later station gets the box of a taken CUIT and its client
+    // keeps the CUIT it had.
+    void newCuitAndChangedCuit() {
+        const QString cuit = QStringLiteral("30711111119");
+        const int before = count(QStringLiteral("SELECT COUNT(*) FROM Clientes"), {});
+        const QList<Said> said =
+            together({QStringLiteral("client-insert"), cuit, QStringLiteral("PRIMERA")},
+                     {QStringLiteral("client-modify"), kCuit, QStringLiteral("TxtCuit"), cuit});
+        QVERIFY2(said.size() == 2, qPrintable(said.value(0).message));
+        QCOMPARE(messages(said, QStringLiteral("(no message)")),
+                 (QStringList{
+                     QStringLiteral("(no message)"),
+                     QStringLiteral("El número de Cuit ") + cuit + QStringLiteral(" ya existe.")}));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Clientes WHERE cuit = ?"), {cuit}), 1);
+        const bool inserted = said.at(0).message == QStringLiteral("(no message)");
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Clientes WHERE cuit = ?"), {kCuit}),
+                 inserted ? 1 : 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Clientes"), {}),
+                 before + (inserted ? 1 : 0));
+    }
+
     // One jurisdiction added to one client on two stations together: one row, and the later
     // station is told the client has it.
     void sameJurisdiction() {
