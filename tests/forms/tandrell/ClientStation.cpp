@@ -162,6 +162,19 @@ int addJurisdiction(Host& host, ui::DialogScript& script, const QStringList& a) 
     return 0;
 }
 
+int grossIncome(Host& host, ui::DialogScript& script, const QStringList& a) {
+    host.modify(a.value(2), [&](QWidget* w) {
+        onShown("FrmIngresosBrutos", [&](QWidget* g) {
+            type(g, qPrintable(a.value(3)), a.value(4));
+            actTogether(script, g, Qt::Key_Escape);
+            closeIfOpen(g);
+        });
+        QTest::mouseClick(child<QWidget>(w, "cmdINGBRU"), Qt::LeftButton);
+        key(w, Qt::Key_Escape);
+    });
+    return 0;
+}
+
 int addAdvantage(Host& host, ui::DialogScript& script, const QStringList& a) {
     host.modify(a.value(2), [&](QWidget* w) {
         onShown("frmVentajas", [&](QWidget* d) {
@@ -210,6 +223,8 @@ int run(const QStringList& a) {
         return deleteClient(host, script, a);
     if (mode == QLatin1String("client-dib"))
         return addJurisdiction(host, script, a);
+    if (mode == QLatin1String("client-gross"))
+        return grossIncome(host, script, a);
     if (mode == QLatin1String("client-advantage"))
         return addAdvantage(host, script, a);
     if (mode == QLatin1String("client-advantage-delete"))

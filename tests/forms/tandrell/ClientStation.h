@@ -11,6 +11,7 @@
 //   forms_station client-modify <ini> <cuit> <box> <text>     the modify window, F11
 //   forms_station client-delete <ini> <cuit>                  Delete on the client's row, Yes
 //   forms_station client-dib <ini> <cuit> <code> <share>      a jurisdiction added, F11
+//   forms_station client-gross <ini> <cuit> <box> <text>      the gross-income window, Esc
 //   forms_station client-advantage <ini> <cuit> <advantage> <sub-regime> <ncm>   added, F11
 //   forms_station client-advantage-delete <ini> <cuit> <advantage>   Delete on its row, Yes
 // The list-based actions also write the rows the list holds afterwards ("rows <n>").

@@ -37,15 +37,17 @@ private:
         return db().value(sql, values).toInt();
     }
 
+    std::unique_ptr<OtherProgram> station(QStringList arguments) {
+        arguments.insert(1, ini());
+        return std::make_unique<OtherProgram>(kStation, arguments);
+    }
+
     // Two stations brought up to their last key, then let go together; both must end by
     // themselves (a program that stays after its work would hang the clerk's session).
     QList<Said> together(const QStringList& first, const QStringList& second) {
         std::vector<std::unique_ptr<OtherProgram>> stations;
-        for (const QStringList& arguments : {first, second}) {
-            QStringList all = arguments;
-            all.insert(1, ini());
-            stations.push_back(std::make_unique<OtherProgram>(kStation, all));
-        }
+        for (const QStringList& arguments : {first, second})
+            stations.push_back(station(arguments));
         QList<Said> said;
         for (auto& s : stations)
             if (!s->waitForLine(QStringLiteral("ready")))
@@ -142,6 +144,29 @@ private Q_SLOTS:
         QCOMPARE(messages(said, QStringLiteral("(no message)")),
                  (QStringList{QStringLiteral("(no message)"),
                               QStringLiteral("La jurisdicción 904 ya existe.")}));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM DIB WHERE CLICUI = ? AND JRDNRO = ?"),
+                       {kCuit, QStringLiteral("904")}),
+                 1);
+    }
+
+    // A station keeps the gross-income window open (adding a jurisdiction) while another saves
+    // the client's registration number there; leaving the first window saves what its clerk
+    // changed and leaves the number the other station saved.
+    void grossIncomeWindowLeftOpen() {
+        const QString number = QStringLiteral("902-111111-1");
+        auto open = station(
+            {QStringLiteral("client-dib"), kCuit, QStringLiteral("904"), QStringLiteral("0,5")});
+        QVERIFY2(open->waitForLine(QStringLiteral("ready")), qPrintable(open->errors()));
+        auto other =
+            station({QStringLiteral("client-gross"), kCuit, QStringLiteral("TxtNumIns"), number});
+        other->closeInput();
+        QCOMPARE(other->finish(), 0);
+        open->closeInput();
+        QCOMPARE(open->finish(), 0);
+        QCOMPARE(open->lines().value(1), QStringLiteral("(no message)"));
+        QCOMPARE(db().value(QStringLiteral("SELECT NIN FROM Clientes WHERE cuit = ?"), {kCuit})
+                     .toString(),
+                 number);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM DIB WHERE CLICUI = ? AND JRDNRO = ?"),
                        {kCuit, QStringLiteral("904")}),
                  1);
