@@ -345,6 +345,7 @@ void FrmABMClientes::deleteSelected() {
     try {
         fill(nullptr);
     } catch (const vb::Error& e) {
+        Lst->setUpdatesEnabled(true);
         ui::MsgBox(QStringLiteral("[Clientes.Eliminar] ") + e.description(), ui::vbCritical);
     }
     if (Lst->itemCount() > 0) {
