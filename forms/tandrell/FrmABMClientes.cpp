@@ -332,8 +332,27 @@ void FrmABMClientes::deleteSelected() {
     if (ui::MsgBox(QStringLiteral("Confirma eliminar el Cliente Seleccionado"),
                    ui::vbYesNo | ui::vbQuestion) == ui::vbNo)
         return;
-    if (Eliminar(row->text(ColCuit)) > 0)
+    const int at = Lst->indexOfTopLevelItem(row);
+    clientGone_ = false;
+    if (Eliminar(row->text(ColCuit)) > 0) {
         delete row;
+        return;
+    }
+    if (!clientGone_)
+        return;
+    // Another station deleted it: the list shows the clients stored now, the selection where
+    // the row was.
+    try {
+        fill(nullptr);
+    } catch (const vb::Error& e) {
+        Lst->setUpdatesEnabled(true);
+        ui::MsgBox(QStringLiteral("[Clientes.Eliminar] ") + e.description(), ui::vbCritical);
+    }
+    if (Lst->itemCount() > 0) {
+        QTreeWidgetItem* near = Lst->topLevelItem(qMin(at, Lst->itemCount() - 1));
+        Lst->setSelectedItem(near);
+        Lst->scrollToItem(near);
+    }
 }
 
 qint32 FrmABMClientes::Eliminar(const QString& cuit) {
@@ -353,9 +372,12 @@ qint32 FrmABMClientes::Eliminar(const QString& cuit) {
                         QStringLiteral("DELETE FROM DIB WHERE CLICUI = ?"), {cuit});
         });
         ui::setScreenMousePointer(ui::vbDefault);
-        if (deleted == 0)
-            ui::MsgBox(QStringLiteral("0 registros eliminados"),
+        // The CUIT came from a stored row: none deleted means another station deleted it.
+        if (deleted == 0) {
+            clientGone_ = true;
+            ui::MsgBox(QStringLiteral("El registro fue eliminado en otro puesto."),
                        ui::vbExclamation | ui::vbSystemModal);
+        }
     } catch (const vb::Error& e) {
         ui::setScreenMousePointer(ui::vbDefault);
         ui::MsgBox(QStringLiteral("[Clientes.Eliminar] ") + e.description(),

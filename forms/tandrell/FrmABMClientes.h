@@ -35,6 +35,7 @@ public:
     void fill(int* step);
 
     // Deletes the client and its gross-income rows in one transaction: the client rows deleted.
+    // None deleted means another station deleted the client: the clerk is told so.
     qint32 Eliminar(const QString& cuit);
 
     QLineEdit* searchBox() const { return txtBuscar; }
@@ -69,6 +70,7 @@ private:
     std::unique_ptr<clNuevo> nuevo_;
     std::unique_ptr<clModificar> modificar_;
     bool iconView_ = false;
+    bool clientGone_ = false;  // the last Eliminar found no client of its CUIT
 };
 
 }  // namespace tandrell

@@ -325,6 +325,12 @@ bool FrmCliente::cuitAccepted() {
     return true;
 }
 
+bool FrmCliente::cuitTaken() const {
+    return !query(kPersonal, QStringLiteral("SELECT cuit FROM clientes WHERE cuit = ?"),
+                  {TxtCuit->text()})
+                .isNothing();
+}
+
 void FrmCliente::warn(const QString& text) {
     ui::MsgBox(text, ui::vbExclamation);
 }

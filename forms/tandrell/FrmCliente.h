@@ -57,8 +57,10 @@ protected:
     // false (after the message, the focus back in the box when asked) when it fails.
     static bool positiveNumber(QLineEdit* box, const QString& notNumber, const QString& zero,
                                bool focusBack);
-    // The CUIT checks of the new window: not empty, 11 characters, not taken.
+    // The CUIT checks of the new window: not empty, 11 characters.
     bool cuitAccepted();
+    // Whether a stored client has the CUIT of the box.
+    bool cuitTaken() const;
     static void warn(const QString& text);
 
     const Design design_;

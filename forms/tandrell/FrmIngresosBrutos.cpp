@@ -139,9 +139,16 @@ void FrmIngresosBrutos::CargarDatos() {
         chkInsCon->setChecked(EsNumero(field(rs, QStringLiteral("CML"))) != 0);
         TxtNumIns->setText(EsNull(field(rs, QStringLiteral("NIN"))));
         lpBloquear(cboExento->currentIndex());
+        loaded_ = shownValues();
     } catch (const vb::Error& e) {
         grossIncomeError(e, QStringLiteral(" - seccion [tandrell.frmingresosbrutos.cargardatos]"));
     }
+}
+
+QStringList FrmIngresosBrutos::shownValues() const {
+    return {QString::number(cboExento->currentIndex()),
+            chkInsCon->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
+            QString(TxtNumIns->text()).replace(u'\'', u' ')};
 }
 
 void FrmIngresosBrutos::lpBloquear(int index) {
@@ -269,12 +276,27 @@ void FrmIngresosBrutos::SaliryGuardar() {
                                           "desea salir?"),
                        ui::vbYesNo | ui::vbQuestion) == ui::vbNo)
             return;
-        execute(kPersonal,
-                QStringLiteral("UPDATE clientes SET CIB = ?, INGBRU = ?, CML = ?, NIN = ? "
-                               "WHERE cuit = ?"),
-                {QString::number(condition), condition == 0 || condition == 1 ? 1.5 : 0.0,
-                 chkInsCon->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
-                 TxtNumIns->text(), state().cliente.cuit});
+        const QStringList now = shownValues();
+        QStringList set;
+        QVariantList values;
+        auto changed = [&](int at) { return loaded_.isEmpty() || loaded_.at(at) != now.at(at); };
+        if (changed(0)) {
+            set << QStringLiteral("CIB = ?") << QStringLiteral("INGBRU = ?");
+            values << now.at(0) << (condition == 0 || condition == 1 ? 1.5 : 0.0);
+        }
+        if (changed(1)) {
+            set << QStringLiteral("CML = ?");
+            values << now.at(1);
+        }
+        if (changed(2)) {
+            set << QStringLiteral("NIN = ?");
+            values << now.at(2);
+        }
+        if (!set.isEmpty())
+            execute(kPersonal,
+                    QStringLiteral("UPDATE clientes SET %1 WHERE cuit = ?")
+                        .arg(set.join(QStringLiteral(", "))),
+                    values << state().cliente.cuit);
         initialised_ = false;
         Unload();
     } catch (const vb::Error& e) {

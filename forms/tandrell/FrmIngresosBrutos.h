@@ -47,6 +47,8 @@ private:
     // The jurisdiction's name; "" when there is none.
     QString f_Provincia(const QString& code);
     void loadOnFirstActivation();
+    // The condition index, the agreement ("0", "1") and the number, as the save writes them.
+    QStringList shownValues() const;
 
     QComboBox* cboExento;
     QCheckBox* chkInsCon;
@@ -55,6 +57,10 @@ private:
     QLabel* lbTotal;
     QList<forms::ClCntrl*> helpers_;
     bool initialised_ = false;
+    // The condition, agreement and number as loaded: only what the clerk changed since is
+    // written, so a window left open does not put back what another station saved meanwhile.
+    // Empty when the client's row was not read.
+    QStringList loaded_;
 };
 
 // The error box of the gross-income windows: description, two line breaks, the number and

@@ -173,9 +173,7 @@ bool FrmModCliente::checksPass(bool& cuitChanged) {
     if (cuitChanged) {
         if (!cuitAccepted())
             return false;
-        if (!query(kPersonal, QStringLiteral("SELECT cuit FROM clientes WHERE cuit = ?"),
-                   {TxtCuit->text()})
-                 .isNothing()) {
+        if (cuitTaken()) {
             warn(QStringLiteral("El número de Cuit ") + TxtCuit->text() +
                  QStringLiteral(" ya existe."));
             return false;
@@ -226,7 +224,7 @@ void FrmModCliente::save() {
         c.email = TxtEmail->text();
         c.regalias = EsNumero(txtRegalias->text());
         c.ajusteVinculacion = EsNumero(txtAjxVinc_4102->text());
-        switch (update(cuitChanged)) {
+        switch (updateOrTaken(cuitChanged)) {
             case Outcome::Saved:
                 state().gv_ClienteModificado = true;
                 mVentajasCargadas = false;
@@ -237,6 +235,10 @@ void FrmModCliente::save() {
                 break;
             case Outcome::ChangedElsewhere:
                 forms::warnChangedElsewhere();
+                break;
+            case Outcome::CuitTaken:
+                warn(QStringLiteral("El número de Cuit ") + TxtCuit->text() +
+                     QStringLiteral(" ya existe."));
                 break;
             case Outcome::Gone:
                 ui::MsgBox(
@@ -249,6 +251,18 @@ void FrmModCliente::save() {
                        .arg(e.number())
                        .arg(e.description()),
                    ui::vbCritical);
+    }
+}
+
+FrmModCliente::Outcome FrmModCliente::updateOrTaken(bool cuitChanged) {
+    try {
+        return update(cuitChanged);
+    } catch (const vb::Error&) {
+        // A server does not make another station wait for the test of the new CUIT: a client
+        // of that CUIT may go in between, and the key refuses this change.
+        if (!cuitChanged || !cuitTaken())
+            throw;
+        return Outcome::CuitTaken;
     }
 }
 
@@ -313,6 +327,12 @@ FrmModCliente::Outcome FrmModCliente::update(bool cuitChanged) {
             query(kPersonal, QStringLiteral("SELECT * FROM clientes WHERE cuit = ?"), {key_});
         if (now.isNothing())
             return;
+        // Tested again where the change is written: a station saving that CUIT meanwhile
+        // waits for this transaction, or this one finds the CUIT taken.
+        if (cuitChanged && cuitTaken()) {
+            outcome = Outcome::CuitTaken;
+            return;
+        }
         for (const QString& column : written) {
             if (!sameStored(field(now, column), loaded_.value(column))) {
                 outcome = Outcome::ChangedElsewhere;
@@ -388,10 +408,13 @@ void FrmModCliente::EliminarItemVentajasRel() {
             kPersonal,
             QStringLiteral("DELETE FROM VentajasRel WHERE ") + where.join(QStringLiteral(" AND ")),
             values);
-        if (deleted > 0)
+        if (deleted > 0) {
             delete row;
-        else
+        } else {
             ui::MsgBox(QStringLiteral("No se elimino ningun registro."), ui::vbExclamation);
+            // Deleted or changed on another station: the list shows what is stored now.
+            CargarListaVentajasRel();
+        }
     } catch (const vb::Error& e) {
         listingFailure(e, "seccion EliminarItemVentajasRel en Formulario FrmModCliente :: ");
     }

@@ -37,10 +37,11 @@ protected:
     void leave() override;
 
 private:
-    enum class Outcome { Saved, NotUpdated, ChangedElsewhere, Gone };
+    enum class Outcome { Saved, NotUpdated, ChangedElsewhere, Gone, CuitTaken };
 
     bool checksPass(bool& cuitChanged);
     Outcome update(bool cuitChanged);
+    Outcome updateOrTaken(bool cuitChanged);
     void addAdvantage();
     void openGrossIncome();
     static void listingFailure(const vb::Error& e, const char* section);

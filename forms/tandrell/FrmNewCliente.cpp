@@ -83,14 +83,29 @@ void FrmNewCliente::save() {
         c.cuit = TxtCuit->text();
         c.domicilio = TxtDomicilio->text();
         c.email = TxtEmail->text();
-        if (!query(QStringLiteral("PERSONAL"),
-                   QStringLiteral("SELECT cuit FROM clientes WHERE cuit = ?"), {TxtCuit->text()})
-                 .isNothing()) {
+        bool taken = false;
+        qint32 inserted = 0;
+        try {
+            // Tested and inserted in one transaction: a station saving the same CUIT meanwhile
+            // waits for this one, then finds the CUIT taken.
+            inTransaction(kPersonal, [&] {
+                taken = cuitTaken();
+                if (!taken)
+                    inserted = insert();
+            });
+        } catch (const vb::Error&) {
+            // A server does not make the other station wait for the test: its client of the
+            // same CUIT may go in between, and the key refuses this one.
+            if (!cuitTaken())
+                throw;
+            taken = true;
+        }
+        if (taken) {
             warn(QStringLiteral("El número de Cuit ") + TxtCuit->text() +
                  QStringLiteral(" ya existe."));
             return;
         }
-        if (insert() > 0) {
+        if (inserted > 0) {
             c.cuit = TxtCuit->text();
             c.nombre = TxtNombre->text();
             c.domicilio = TxtDomicilio->text();

@@ -1,5 +1,7 @@
 #include "tandrell/basGlobalDeclaracion.h"
 
+#include <QCoreApplication>
+
 #include "automation/Value.h"
 #include "formkit/Consultas.h"
 #include "formkit/HostSettings.h"
@@ -14,6 +16,27 @@ using automation::Object;
 ModuleState& state() {
     static ModuleState s;
     return s;
+}
+
+namespace {
+
+bool g_releaseAtEndAdded = false;
+
+void releaseServices() {
+    g_releaseAtEndAdded = false;
+    ModuleState& s = state();
+    s.gv_GVM.reset();
+    s.gv_Orlwenn.reset();
+    s.gv_Jessamy.reset();
+}
+
+}  // namespace
+
+void releaseServicesAtEnd() {
+    if (g_releaseAtEndAdded || !QCoreApplication::instance())
+        return;
+    g_releaseAtEndAdded = true;
+    qAddPostRoutine(releaseServices);
 }
 
 QString baseDatosValue(const QString& value) {

@@ -48,6 +48,12 @@ struct ModuleState {
 };
 ModuleState& state();
 
+// The service objects are other components' code holding the host's database connections:
+// they go when the application object goes, while Qt's database layer is still there. Left to
+// the program's exit handlers, they were destroyed after it, and a process that had loaded the
+// register crashed or hung after its main returned.
+void releaseServicesAtEnd();
+
 // The value BaseDatos stores: the text given, or the host's personal database setting when it
 // is empty.
 QString baseDatosValue(const QString& value);

@@ -15,6 +15,7 @@ using automation::Arg;
 using automation::CreateObject;
 
 clListado::clListado() {
+    releaseServicesAtEnd();
     ModuleState& s = state();
     s.gv_GVM = CreateObject(QStringLiteral("Grendwall.GVMMain"));
     s.gv_Orlwenn = CreateObject(QStringLiteral("Orlwenn.cMain"));

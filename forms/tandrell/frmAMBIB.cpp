@@ -156,28 +156,44 @@ QString frmAMBIB::chosenCode(bool& ok) {
     return cboIdProvincia->itemText(cboProvincia->currentIndex());
 }
 
-bool frmAMBIB::alreadyThere(const QString& code) {
+bool frmAMBIB::alreadyThere(const QString& code, bool tell) {
     if (query(kPersonal, QStringLiteral("SELECT * FROM DIB WHERE CLICUI = ? AND JRDNRO = ?"),
               {state().cliente.cuit, code})
             .isNothing())
         return false;
+    if (tell)
+        sayThere(code);
+    return true;
+}
+
+void frmAMBIB::sayThere(const QString& code) {
     ui::MsgBox(QStringLiteral("La jurisdicción ") + code + QStringLiteral(" ya existe."),
                ui::vbCritical);
-    return true;
 }
 
 bool frmAMBIB::f_Agregar() {
     try {
         bool ok = false;
         const QString code = chosenCode(ok);
-        if (!ok || alreadyThere(code))
+        if (!ok)
             return false;
-        const qint32 added = execute(
-            kPersonal,
-            QStringLiteral(
-                "INSERT INTO DIB (CLICUI, DIBVALOR, JRDNRO, DIBEXENTO) VALUES (?, ?, ?, ?)"),
-            {state().cliente.cuit, numeroEntidadParam(txtValor->text(), QStringLiteral("INTERNOS")),
-             code, chkExento->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
+        qint32 added = 0;
+        bool there = false;
+        // Tested and inserted in one transaction: a station adding the same jurisdiction
+        // meanwhile waits for this one, then finds it there.
+        inTransaction(kPersonal, [&] {
+            there = alreadyThere(code, false);
+            if (there)
+                return;
+            added = execute(kPersonal,
+                            QStringLiteral("INSERT INTO DIB (CLICUI, DIBVALOR, JRDNRO, DIBEXENTO) "
+                                           "VALUES (?, ?, ?, ?)"),
+                            {state().cliente.cuit,
+                             numeroEntidadParam(txtValor->text(), QStringLiteral("INTERNOS")), code,
+                             chkExento->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
+        });
+        if (there)
+            sayThere(code);
         state().gv_DIBGuardado = added > 0;
         return added > 0;
     } catch (const vb::Error& e) {

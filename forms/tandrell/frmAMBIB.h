@@ -38,8 +38,10 @@ private:
     // Steps 1 and 2 of both saves: the code chosen, or "" (after its message) when the dialog
     // cannot save.
     QString chosenCode(bool& ok);
-    // Whether the current client already has a row of the code (after the message).
-    bool alreadyThere(const QString& code);
+    // Whether the current client already has a row of the code (after the message, when told
+    // to give it: within a transaction it waits until the transaction ends).
+    bool alreadyThere(const QString& code, bool tell = true);
+    static void sayThere(const QString& code);
 
     QComboBox* cboProvincia;
     QComboBox* cboIdProvincia;

@@ -101,11 +101,37 @@ bool frmVentajas::GrabarRelVentaja() {
             ui::MsgBox(QStringLiteral("Falta seleccionar una ventaja."), ui::vbExclamation);
             return false;
         }
-        return execute(QStringLiteral("PERSONAL"),
-                       QStringLiteral("INSERT INTO VentajasRel (IdVentaja, IdSubRegimen, NCM, "
-                                      "cuit) VALUES (?, ?, ?, ?)"),
-                       {txtIdVentaja->text(), txtIdSubRegimen->text(), txtNCM->text(),
-                        ui::tag(this)}) > 0;
+        const QVariantList relation = {ui::tag(this), txtIdVentaja->text(), txtIdSubRegimen->text(),
+                                       txtNCM->text()};
+        bool there = false;
+        qint32 added = 0;
+        // Tested and inserted in one transaction: a station adding the same relation meanwhile
+        // waits for this one, then finds it there. The list shows the NCM trimmed, so one that
+        // differs only in blanks round it is the same relation to the clerk.
+        inTransaction(kPersonal, [&] {
+            there = !query(kPersonal,
+                           QStringLiteral("SELECT cuit FROM VentajasRel WHERE cuit = ? AND "
+                                          "COALESCE(IdVentaja, '') = ? AND "
+                                          "COALESCE(IdSubRegimen, '') = ? AND "
+                                          "TRIM(COALESCE(NCM, '')) = TRIM(?)"),
+                           relation)
+                         .isNothing();
+            if (!there)
+                added = execute(
+                    kPersonal,
+                    QStringLiteral("INSERT INTO VentajasRel (IdVentaja, IdSubRegimen, "
+                                   "NCM, cuit) VALUES (?, ?, ?, ?)"),
+                    {txtIdVentaja->text(), txtIdSubRegimen->text(), txtNCM->text(), ui::tag(this)});
+        });
+        if (there) {
+            ui::MsgBox(QStringLiteral("La relación Ventaja ") + txtIdVentaja->text() +
+                           QStringLiteral(" - SubRegimen ") + txtIdSubRegimen->text() +
+                           QStringLiteral(" - NCM ") + txtNCM->text().trimmed() +
+                           QStringLiteral(" ya existe."),
+                       ui::vbCritical);
+            return false;
+        }
+        return added > 0;
     } catch (const vb::Error& e) {
         throw vb::Error(11111, e.description(),
                         QStringLiteral("TANDRELL.frmVentajas.GrabarRelVentaja::") + e.source());

@@ -13,6 +13,8 @@
 // Or it opens one client in the client register's modify window, as the host product does
 // (its manager loaded from the host's settings INI), types over one box and presses F11:
 //   forms_station client <ini> <cuit> <box> <text>
+// Or it takes one action on the client register at once with another station: the modes
+// "client-..." of ClientStation.h.
 // Or it opens a value declaration sheet as the host or the launcher does, types over one box and
 // closes it with Esc (answering every message, and Yes to leaving unsaved):
 //   forms_station <impo|expo|hval> <INIPath> <operation> <box> <text>
@@ -31,6 +33,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "ClientStation.h"
 #include "InsertStation.h"
 
 #include "automation/CreateObject.h"
@@ -262,6 +265,8 @@ int run(const QStringList& a) {
         return request(a);
     if (component == QLatin1String("client"))
         return client(a);
+    if (clientstation::handles(component))
+        return clientstation::run(a);
     QString key = a.value(2);
     if (component == QLatin1String("note")) {
         pirelda::ModuleState& m = pirelda::module();

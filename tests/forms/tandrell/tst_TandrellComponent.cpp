@@ -1104,7 +1104,7 @@ void TestTandrellComponent::advantages() {
                                           "IdVentaja = 'LAPI'"),
                            {kCuit})
                          .toInt();
-        // A relation another station deleted meanwhile: told, and its row stays.
+        // A relation another station deleted meanwhile: told, and the list read again.
         exec(QStringLiteral("DELETE FROM VentajasRel WHERE cuit = ?"), {kCuit});
         script.answer(ui::vbYes).answer(ui::vbOK);
         focusOn(list);
@@ -1117,7 +1117,7 @@ void TestTandrellComponent::advantages() {
              (QStringList{QStringLiteral("TF|S1|8471.30"), QStringLiteral("LAPI|X9|8703.23")}));
     QCOMPARE(script.shown().at(0).prompt, QStringLiteral("Falta seleccionar una ventaja."));
     QCOMPARE(script.last().prompt, QStringLiteral("No se elimino ningun registro."));
-    QCOMPARE(rowsLeft, 1);
+    QCOMPARE(rowsLeft, 0);
     QCOMPARE(
         script.shown().at(1).prompt,
         QStringLiteral("Confirma eliminar la relación Ventaja TF - SubRegimen S1 - NCM 8471.30"));
