@@ -169,10 +169,7 @@ int client(const QStringList& a) {
     modificar.reset();
     listado.reset();
     manager.reset();
-    // The component's windows and state outlive the application object and its end waits
-    // forever there; the station's answer is written, so it ends here.
-    std::fflush(stdout);
-    std::_Exit(0);
+    return 0;
 }
 
 int insert(const QStringList& a) {
