@@ -12,6 +12,7 @@
 #include "formkit/Design.h"
 #include "formkit/ErrorTrap.h"
 #include "formkit/cls_NumSpanishWord.h"
+#include "ostrabe/Frm_Config.h"
 #include "ostrabe/Frm_NotaCreditoListado.h"
 #include "ostrabe/Mod_Main.h"
 #include "ostrabe/Version.h"
@@ -252,6 +253,10 @@ void Frm_NotaCredito::Form_KeyDown(int& keyCode, int shift) {
                 keyCode = 0;
                 GuardarCambios();
                 return;
+            case ui::vbKeyF12:
+                keyCode = 0;
+                ImprimirBoleta();
+                return;
             case ui::vbKeyReturn:
                 if (focus == cbx_Aduanade || (box && box->parent() == cbx_Aduanade)) {
                     keyCode = 0;
@@ -364,6 +369,22 @@ void Frm_NotaCredito::GuardarCambios() {
                        ui::vbOKOnly | ui::vbExclamation,
                        QStringLiteral("Guardar Boleta de Deposito"));
         }
+    });
+}
+
+void Frm_NotaCredito::ImprimirBoleta() {
+    forms::trapErrors(QStringLiteral(" Frm_NotaCredito [ImprimirBoleta] "), [this] {
+        const int answer = ui::MsgBox(
+            QStringLiteral("Es necesario guardar los cambios que haya realizado antes de "
+                           "imprimir, ") +
+                vb::vbCrLf +
+                QStringLiteral("si ya lo ha hecho haga click en el boton NO, de lo contrario "
+                               "haga click ") +
+                vb::vbCrLf + QStringLiteral("en el boton SI"),
+            ui::vbYesNo | ui::vbInformation, QStringLiteral("Imprimir"));
+        if (answer == ui::vbYes)
+            GuardarCambios();
+        ui::defaultInstance<Frm_Config>().Show(ui::vbModal);
     });
 }
 

@@ -152,10 +152,19 @@ const QList<Entry>& entries() {
          QStringLiteral("FORMS/brovel.crn"),
          {QStringLiteral("brovel/brovel.crn")}},
         // The deposit slips: their own database, with the customs offices they name.
+        // Their layout file in the host's folder, their blank slip in the forms folder.
         {Kind::Database,
          Root::Launcher,
          QStringLiteral("db/boldep.mdb"),
          {QStringLiteral("ostrabe/schema.sql")}},
+        {Kind::File,
+         Root::Host,
+         QStringLiteral("CFG/BolDep.INI"),
+         {QStringLiteral("ostrabe/BolDep.INI")}},
+        {Kind::File,
+         Root::Launcher,
+         QStringLiteral("FORMS/Bdp.Crn"),
+         {QStringLiteral("ostrabe/Bdp.Crn")}},
         // The value declarations: the field positions and the blank faces of the import form,
         // in the host's folder and in the launcher's (each caller's INIPath).
         {Kind::File,
