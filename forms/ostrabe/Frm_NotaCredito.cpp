@@ -11,6 +11,7 @@
 #include "formkit/Controls.h"
 #include "formkit/Design.h"
 #include "formkit/ErrorTrap.h"
+#include "formkit/RecordFields.h"
 #include "formkit/cls_NumSpanishWord.h"
 #include "ostrabe/Frm_Config.h"
 #include "ostrabe/Frm_NotaCreditoListado.h"
@@ -357,7 +358,11 @@ void Frm_NotaCredito::codigoPorOficina() {
 
 void Frm_NotaCredito::GuardarCambios() {
     forms::trapErrors(QStringLiteral(" Frm_NotaCredito [GuardarCambios] "), [this] {
-        if (CargarDatosADb(caja("txt_IdOperacion")->text())) {
+        const Guardado outcome = CargarDatosADb(caja("txt_IdOperacion")->text());
+        if (outcome == Guardado::OtraEstacion) {
+            // What the clerk typed stays on screen, to be compared with the other save.
+            forms::warnChangedElsewhere();
+        } else if (outcome == Guardado::Hecho) {
             CargarListaRegistro();
             ui::MsgBox(QStringLiteral("La Información ha sido guardada con exito"),
                        ui::vbOKOnly | ui::vbInformation,
