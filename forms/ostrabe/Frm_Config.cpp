@@ -28,6 +28,11 @@ Frm_Config::Frm_Config() {
     setClientSizeTwips(3765, 3150);
     forms::bandaTitulo(this, 3765, QStringLiteral("Boleta de Deposito"),
                        QStringLiteral("Cantidad de Copias"));
+    // The band's captions are laid out for wider windows: here they end inside the band.
+    if (auto* title = findChild<QLabel*>(QStringLiteral("Lbl_Titulo")))
+        ui::setGeometryTwips(title, 150, 60, 3465, 300);
+    if (auto* section = findChild<QLabel*>(QStringLiteral("Lbl_Seccion")))
+        ui::setGeometryTwips(section, 150, 360, 3465, 240);
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     ui::setGeometryTwips(frame, 60, 780, 3645, 1815);

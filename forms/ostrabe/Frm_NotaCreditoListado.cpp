@@ -1,10 +1,14 @@
 #include "ostrabe/Frm_NotaCreditoListado.h"
 
+#include "formkit/Controls.h"
+#include "ostrabe/Frm_ConfPapel.h"
 #include "ostrabe/Frm_NotaCredito.h"
 #include "ostrabe/Frm_NotaCreditoBorra.h"
 #include "ostrabe/Frm_NotaCreditoGuardar.h"
 #include "ostrabe/Mod_Main.h"
 #include "ostrabe/Version.h"
+#include "ui/VbKeys.h"
+#include "vb/VbError.h"
 
 namespace ostrabe {
 
@@ -47,6 +51,20 @@ forms::RecordListDesign listDesign() {
 
 Frm_NotaCreditoListado::Frm_NotaCreditoListado() : forms::RecordList(listDesign()) {
     setCaption(QStringLiteral("Boleta de  deposito"));
+}
+
+void Frm_NotaCreditoListado::Form_KeyDown(int& keyCode, int shift) {
+    if (keyCode != ui::vbKeyF6) {
+        forms::RecordList::Form_KeyDown(keyCode, shift);
+        return;
+    }
+    keyCode = 0;
+    try {
+        ui::defaultInstance<Frm_ConfPapel>().Show(ui::vbModal);
+    } catch (const vb::Error& e) {
+        forms::mostrarError(e.description(),
+                            QStringLiteral(" Frm_NotaCreditoListado[Form_KeyDown] "));
+    }
 }
 
 bool Frm_NotaCreditoListado::refill() {

@@ -5,7 +5,8 @@
 namespace ostrabe {
 
 // The slip list, the component's first window: every slip, newest first; Enter opens the
-// selected slip, Insert creates one, Delete removes one, Esc ends the component's work.
+// selected slip, Insert creates one, Delete removes one, F6 opens the paper settings, Esc ends the
+// component's work.
 class Frm_NotaCreditoListado : public forms::RecordList {
     Q_OBJECT
 public:
@@ -14,6 +15,7 @@ public:
     bool refill() override;
 
 protected:
+    void Form_KeyDown(int& keyCode, int shift) override;
     void loaded() override;
     void openRecord(const QString& key) override;
     void createRecord() override;

@@ -70,6 +70,7 @@ void imprimir(QWidget* entry, ui::DialogScript& script, const QString& copias, i
         onShown("Frm_Preview", [](QWidget* preview) {
             auto* cerrar = child<QPushButton>(preview, "Cmd_Close");
             QVERIFY(!cerrar->isEnabled());
+            testing::saveScreenshot(preview, QStringLiteral("ostrabe-Frm_Preview"));
             QVERIFY(QTest::qWaitFor([cerrar] { return cerrar->isEnabled(); }, 60000));
             cerrar->setFocus();
             QTest::keyClick(cerrar, Qt::Key_Space);
@@ -301,6 +302,8 @@ private Q_SLOTS:
                 script.answer(ui::vbOK);
                 onShown("Frm_Config", [&](QWidget* config) {
                     auto* box = child<QLineEdit>(config, "Txt_Copias");
+                    QCOMPARE(LayoutCheck().problems(config), QStringList());
+                    testing::saveScreenshot(config, QStringLiteral("ostrabe-Frm_Config"));
                     QTest::keyClicks(box, copias);
                     key(config, Qt::Key_Return);
                     QVERIFY(config->isVisible());
