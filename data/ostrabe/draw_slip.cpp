@@ -1,4 +1,5 @@
-// Draws the blank deposit slip twice, one part under the other ("Bdp.Crn", 177 x 274 mm), and
+// Draws the blank deposit slip twice, one part under the other ("Bdp.Crn", 177 x 274 mm), the
+// list window's three corner pictures ("min.crn", "max.crn", "cls.crn"), and
 // writes the slip's layout file ("BolDep.INI": printable area, field count, the second part's
 // offset, every field's position, font, size and alignment) from one layout, so picture and
 // positions always agree. Not part of the build; after changing the layout:
@@ -141,6 +142,31 @@ void part(Sheet& s) {
     place(33, 5, 119);
 }
 
+// The list window's stand-ins for the title-bar buttons it lacks: minimise, restore, close.
+void corner(const QString& file, int kind) {
+    QImage image(21, 21, QImage::Format_ARGB32);
+    image.fill(QColor(212, 208, 200));
+    QPainter p(&image);
+    p.setPen(QPen(Qt::white, 1));
+    p.drawLine(0, 0, 20, 0);
+    p.drawLine(0, 0, 0, 20);
+    p.setPen(QPen(QColor(64, 64, 64), 1));
+    p.drawLine(20, 0, 20, 20);
+    p.drawLine(0, 20, 20, 20);
+    p.setPen(QPen(Qt::black, 2));
+    if (kind == 0)
+        p.drawLine(6, 15, 14, 15);
+    else if (kind == 1)
+        p.drawRect(5, 5, 10, 10);
+    else {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.drawLine(6, 6, 15, 15);
+        p.drawLine(15, 6, 6, 15);
+    }
+    p.end();
+    image.save(file, "PNG");
+}
+
 QString three(int field) {
     return QStringLiteral("%1").arg(field, 3, 10, QLatin1Char('0'));
 }
@@ -155,6 +181,9 @@ int main(int argc, char** argv) {
     s.top = kPart;
     part(s);
     s.save(folder + QStringLiteral("/Bdp.Crn"));
+    corner(folder + QStringLiteral("/min.crn"), 0);
+    corner(folder + QStringLiteral("/max.crn"), 1);
+    corner(folder + QStringLiteral("/cls.crn"), 2);
 
     QStringList ini;
     ini << QStringLiteral(

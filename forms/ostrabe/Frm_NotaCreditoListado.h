@@ -2,6 +2,9 @@
 
 #include "formkit/RecordList.h"
 
+class QFrame;
+class QLabel;
+
 namespace ostrabe {
 
 // The slip list, the component's first window: every slip, newest first; Enter opens the
@@ -13,6 +16,11 @@ public:
     Frm_NotaCreditoListado();
 
     bool refill() override;
+
+    QFrame* Fram_WinSizes;
+    QLabel* Img_Min;
+    QLabel* Img_Rest;
+    QLabel* Img_Close;
 
 protected:
     void Form_KeyDown(int& keyCode, int shift) override;

@@ -152,7 +152,8 @@ const QList<Entry>& entries() {
          QStringLiteral("FORMS/brovel.crn"),
          {QStringLiteral("brovel/brovel.crn")}},
         // The deposit slips: their own database, with the customs offices they name.
-        // Their layout file in the host's folder, their blank slip in the forms folder.
+        // Their layout file in the host's folder, their blank slip and the list's corner
+        // pictures in the forms folder.
         {Kind::Database,
          Root::Launcher,
          QStringLiteral("db/boldep.mdb"),
@@ -165,6 +166,18 @@ const QList<Entry>& entries() {
          Root::Launcher,
          QStringLiteral("FORMS/Bdp.Crn"),
          {QStringLiteral("ostrabe/Bdp.Crn")}},
+        {Kind::File,
+         Root::Launcher,
+         QStringLiteral("FORMS/min.crn"),
+         {QStringLiteral("ostrabe/min.crn")}},
+        {Kind::File,
+         Root::Launcher,
+         QStringLiteral("FORMS/max.crn"),
+         {QStringLiteral("ostrabe/max.crn")}},
+        {Kind::File,
+         Root::Launcher,
+         QStringLiteral("FORMS/cls.crn"),
+         {QStringLiteral("ostrabe/cls.crn")}},
         // The value declarations: the field positions and the blank faces of the import form,
         // in the host's folder and in the launcher's (each caller's INIPath).
         {Kind::File,

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSqlError>
@@ -12,6 +14,7 @@
 #include <QtTest/QTest>
 
 #include "ComponentFixture.h"
+#include "LayoutCheck.h"
 #include "PireldaDriver.h"
 #include "TestHelpers.h"
 #include "paths/Paths.h"
@@ -92,6 +95,37 @@ private Q_SLOTS:
     void cleanup() {
         manager_.reset();
         fixture_.reset();
+    }
+
+    // The list's corner pictures from the forms folder: a missing one leaves its corner empty
+    // and the list opens all the same; a click on the close picture closes the list.
+    void cornerPictures_data() {
+        QTest::addColumn<bool>("closeMissing");
+        QTest::newRow("all three") << false;
+        QTest::newRow("cls.crn missing") << true;
+    }
+    void cornerPictures() {
+        QFETCH(bool, closeMissing);
+        if (closeMissing)
+            QVERIFY(QFile::remove(
+                paths::resolve(fixture_->env().path(QStringLiteral("Formularios/FORMS/cls.crn")))));
+        ui::DialogScript script;  // no box may show
+        bool closed = false;
+        run([&](QWidget* list) {
+            QCOMPARE(child<QLabel>(list, "Img_Min")->pixmap().isNull(), false);
+            QCOMPARE(child<QLabel>(list, "Img_Rest")->pixmap().isNull(), false);
+            QCOMPARE(child<QLabel>(list, "Img_Close")->pixmap().isNull(), closeMissing);
+            QVERIFY(!child<QLabel>(list, "Lbl_DisplayFecha")->text().isEmpty());
+            QCOMPARE(grid(list)->rowCount(), 1);
+            QCOMPARE(LayoutCheck().problems(list), QStringList());
+            testing::saveScreenshot(list, QStringLiteral("ostrabe-Frm_NotaCreditoListado"));
+            QTest::mouseClick(child<QLabel>(list, "Img_Close"), Qt::LeftButton);
+            closed = !list->isVisible();
+            if (!closed)
+                key(list, Qt::Key_Escape);
+        });
+        QVERIFY(closed);
+        QCOMPARE(script.shown().size(), 0);
     }
 
     // Insert, a name, Enter; amounts typed and formatted by Enter, the total and its words
