@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "formkit/Controls.h"
+#include "formkit/ErrorTrap.h"
+#include "ostrabe/DataReport2.h"
 #include "ostrabe/Frm_ConfPapel.h"
 #include "ostrabe/Frm_NotaCredito.h"
 #include "ostrabe/Frm_NotaCreditoBorra.h"
@@ -99,6 +101,12 @@ Frm_NotaCreditoListado::Frm_NotaCreditoListado() : forms::RecordList(listDesign(
 }
 
 void Frm_NotaCreditoListado::Form_KeyDown(int& keyCode, int shift) {
+    if (keyCode == ui::vbKeyF12) {
+        keyCode = 0;
+        if (hasChosen())
+            ArmarReporte();
+        return;
+    }
     if (keyCode != ui::vbKeyF6) {
         forms::RecordList::Form_KeyDown(keyCode, shift);
         return;
@@ -110,6 +118,18 @@ void Frm_NotaCreditoListado::Form_KeyDown(int& keyCode, int shift) {
         forms::mostrarError(e.description(),
                             QStringLiteral(" Frm_NotaCreditoListado[Form_KeyDown] "));
     }
+}
+
+void Frm_NotaCreditoListado::ArmarReporte() {
+    forms::trapErrors(QStringLiteral(" Frm_NotaCreditoListado[ArmarReporte] "), [] {
+        // Every slip, oldest key first, whichever row is chosen.
+        const automation::Object rs = consulta(
+            QStringLiteral("SELECT IdOperacion, NombreDescr, Estado, Fecha, NroDestinacion "
+                           "FROM NotaCredito ORDER BY IdOperacion"));
+        if (rs.isNothing())
+            return;
+        DataReport2(rs);
+    });
 }
 
 bool Frm_NotaCreditoListado::refill() {

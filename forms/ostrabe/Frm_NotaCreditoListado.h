@@ -8,7 +8,8 @@ class QLabel;
 namespace ostrabe {
 
 // The slip list, the component's first window: every slip, newest first; Enter opens the
-// selected slip, Insert creates one, Delete removes one, F6 opens the paper settings, Esc ends the
+// selected slip, Insert creates one, Delete removes one, F6 opens the paper settings, F12
+// prints the list of slips, Esc ends the
 // component's work.
 class Frm_NotaCreditoListado : public forms::RecordList {
     Q_OBJECT
@@ -16,6 +17,8 @@ public:
     Frm_NotaCreditoListado();
 
     bool refill() override;
+    // F12: every slip printed as the list report.
+    void ArmarReporte();
 
     QFrame* Fram_WinSizes;
     QLabel* Img_Min;
