@@ -7,8 +7,10 @@ namespace ostrabe {
 
 void Frm_Preview::alVencerTimer() {
     const qint16 copias = module().gCopias;
+    // A layout the slip cannot print is told once, not once per copy.
     for (int copia = 1; copia <= copias; ++copia)
-        ImprimirNew();
+        if (!ImprimirNew())
+            return;
 }
 
 }  // namespace ostrabe

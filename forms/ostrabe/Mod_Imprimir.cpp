@@ -160,8 +160,9 @@ QVector<QString>& camposImpresion() {
     return campos;
 }
 
-void ImprimirNew() {
+bool ImprimirNew() {
     int linea = 0;
+    bool formatoValido = true;
     try {
         linea = 10;
         Copia copia;
@@ -184,7 +185,8 @@ void ImprimirNew() {
             int(vb::Round(numeroIni(QStringLiteral("GENERAL"), QStringLiteral("COUNT"), false)));
         // The slip has 37 fields: a larger count would print part of the copy and stop at the
         // first field past them, so the copy is refused before anything is added.
-        if (count > kCampos)
+        formatoValido = count <= kCampos;
+        if (!formatoValido)
             throw vb::Error(9, QStringLiteral("El archivo BolDep.INI indica COUNT=%1; la boleta "
                                               "tiene %2 campos, no se imprime")
                                    .arg(count)
@@ -219,6 +221,7 @@ void ImprimirNew() {
         forms::mostrarError(e.description(), QStringLiteral(" Frm_NotaCredito [ImprimirNew] ") +
                                                  QString::number(linea));
     }
+    return formatoValido;
 }
 
 void PartirTexto(QString& texto, int anchoMm) {

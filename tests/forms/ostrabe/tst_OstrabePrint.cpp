@@ -175,7 +175,7 @@ private Q_SLOTS:
         printing::Recorder recorder;
         // A refused copy never reaches the printer dialog.
         boleta(
-            script, QStringLiteral("1"), refused ? 0 : 1,
+            script, refused ? QStringLiteral("3") : QStringLiteral("1"), refused ? 0 : 1,
             [&](QWidget* entry) {
                 if (caso == QLatin1String("cero")) {
                     child<QCheckBox>(entry, "Chk_NoPrintCero")->click();
@@ -194,7 +194,7 @@ private Q_SLOTS:
             refused ? 1 : 0);
         QCOMPARE(script.pending(), 0);
         if (caso == QLatin1String("count38")) {
-            // One message, and nothing of the copy printed.
+            // One message for the three copies, and nothing printed.
             QCOMPARE(recorder.documents().size(), 0);
             QCOMPARE(script.shown().size(), 2);
             QVERIFY2(script.last().prompt.contains(QStringLiteral("COUNT=38")),
