@@ -12,8 +12,8 @@ namespace ostrabe {
 
 namespace {
 
-constexpr double kAncho = 11055;  // a row, in twips
-constexpr double kMargen = 567;   // left and top, in twips
+constexpr double kAnchoFila = 11055;  // a row, in twips
+constexpr double kMargen = 567;       // left and top, in twips
 
 struct Columna {
     const char* caption;
@@ -67,9 +67,9 @@ public:
     }
 
     void imprimir(const QList<QStringList>& filas) {
-        banda(0, kMargen, kAncho, 453, qRgb(0xC0, 0xC0, 0xC0));
+        banda(0, kMargen, kAnchoFila, 453, qRgb(0xC0, 0xC0, 0xC0));
         fuente(14.25, true);
-        texto(QStringLiteral("BOLETAS EMITIDAS / EN PROCESO"), 0, kMargen + 60, kAncho, true);
+        texto(QStringLiteral("BOLETAS EMITIDAS / EN PROCESO"), 0, kMargen + 60, kAnchoFila, true);
         encabezado(kMargen + 453);
         const double fin = printer_.scaleHeight() - 111;
         for (const QStringList& fila : filas) {
@@ -82,7 +82,7 @@ public:
                 const Columna& c = kColumnas[i];
                 texto(fila.value(i), c.fieldLeft, y_ + 45, c.fieldWidth, c.centred);
             }
-            banda(0, y_ + 283, kAncho, 15, qRgb(0, 0, 0));
+            banda(0, y_ + 283, kAnchoFila, 15, qRgb(0, 0, 0));
             y_ += 342;
         }
         printer_.endDoc();
