@@ -21,6 +21,8 @@
 //   forms_station hvalexp <INIPath> <operation> <box> <text> <code-table db>)
 // or opens the import front's calibration of INIPath, types over one box and presses F11:
 //   forms_station calibration <INIPath> - <box> <text>
+// Or it creates deposit slips through the slip's own new-slip procedure, at the moment it runs:
+//   forms_station new-slip <db> <count> <name>
 // It writes "ready", waits for its standard input to close (so that two stations start
 // together), then writes the key of each record it created.
 #include <QApplication>
@@ -287,6 +289,24 @@ int run(const QStringList& a) {
         save(ui::defaultInstance<caldoria::Frm_CargaDatos>(), a.value(3), a.value(4));
         m.gDbPlanillas.reset();
         m.gFormato.reset();
+        return 0;
+    }
+    if (component == QLatin1String("new-slip")) {
+        ostrabe::ModuleState& m = ostrabe::module();
+        m.db = connected(a.value(1));
+        m.fmt = automation::CreateObject(QStringLiteral("Jessamy.MAIN"));
+        say(QStringLiteral("ready"));
+        std::string ignored;
+        while (std::getline(std::cin, ignored)) {
+        }
+        for (int i = a.value(2).toInt(); i > 0; --i) {
+            const std::optional<QString> created = ostrabe::NuevoRegistro(a.value(3));
+            if (!created)
+                return 3;
+            say(*created);
+        }
+        m.db.reset();
+        m.fmt.reset();
         return 0;
     }
     if (component == QLatin1String("slip")) {

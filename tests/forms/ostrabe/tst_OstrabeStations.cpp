@@ -1,6 +1,7 @@
 // Two clerks on one slip: the test's entry window and another station's, a process of its own
 // on the same database, each saving with F11.
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QtTest/QTest>
 
@@ -107,6 +108,29 @@ private Q_SLOTS:
         QCOMPARE(stored(QStringLiteral("CuentaNro")), storedCuenta);
         QCOMPARE(stored(QStringLiteral("ImporteEfectivo")), storedEfectivo);
         QCOMPARE(stored(QStringLiteral("NombreDescr")), QStringLiteral("compartida"));
+    }
+
+    // Two stations creating slips at the same moment: every slip gets a key of its own.
+    void twoStationsCreateSlips() {
+        slip_->run([](QWidget* list) { key(list, Qt::Key_Escape); });
+        const QStringList args = {QStringLiteral("new-slip"), database(), QStringLiteral("5"),
+                                  QStringLiteral("a la vez")};
+        OtherProgram one(kStation, args);
+        OtherProgram two(kStation, args);
+        QVERIFY(one.waitForLine(QStringLiteral("ready")));
+        QVERIFY(two.waitForLine(QStringLiteral("ready")));
+        one.closeInput();
+        two.closeInput();
+        QVERIFY2(one.finish(60000) == 0, qPrintable(one.errors() + one.lines().join(u'|')));
+        QVERIFY2(two.finish(60000) == 0, qPrintable(two.errors() + two.lines().join(u'|')));
+        QStringList keys = one.lines().mid(1) + two.lines().mid(1);
+        QCOMPARE(keys.size(), 10);
+        keys.removeDuplicates();
+        QCOMPARE(keys.size(), 10);
+        for (const QString& k : std::as_const(keys))
+            QVERIFY2(QRegularExpression(QStringLiteral("^\\d{6}-\\d{6}$")).match(k).hasMatch(),
+                     qPrintable(k));
+        QCOMPARE(fixture_->database(database()).count(QStringLiteral("NotaCredito")), 10);
     }
 };
 
