@@ -11,7 +11,9 @@
 #include "formkit/Controls.h"
 #include "formkit/Design.h"
 #include "formkit/ErrorTrap.h"
+#include "formkit/RecordFields.h"
 #include "formkit/cls_NumSpanishWord.h"
+#include "ostrabe/Frm_Config.h"
 #include "ostrabe/Frm_NotaCreditoListado.h"
 #include "ostrabe/Mod_Main.h"
 #include "ostrabe/Version.h"
@@ -252,6 +254,10 @@ void Frm_NotaCredito::Form_KeyDown(int& keyCode, int shift) {
                 keyCode = 0;
                 GuardarCambios();
                 return;
+            case ui::vbKeyF12:
+                keyCode = 0;
+                ImprimirBoleta();
+                return;
             case ui::vbKeyReturn:
                 if (focus == cbx_Aduanade || (box && box->parent() == cbx_Aduanade)) {
                     keyCode = 0;
@@ -352,7 +358,11 @@ void Frm_NotaCredito::codigoPorOficina() {
 
 void Frm_NotaCredito::GuardarCambios() {
     forms::trapErrors(QStringLiteral(" Frm_NotaCredito [GuardarCambios] "), [this] {
-        if (CargarDatosADb(caja("txt_IdOperacion")->text())) {
+        const Guardado outcome = CargarDatosADb(caja("txt_IdOperacion")->text());
+        if (outcome == Guardado::OtraEstacion) {
+            // What the clerk typed stays on screen, to be compared with the other save.
+            forms::warnChangedElsewhere();
+        } else if (outcome == Guardado::Hecho) {
             CargarListaRegistro();
             ui::MsgBox(QStringLiteral("La Información ha sido guardada con exito"),
                        ui::vbOKOnly | ui::vbInformation,
@@ -364,6 +374,22 @@ void Frm_NotaCredito::GuardarCambios() {
                        ui::vbOKOnly | ui::vbExclamation,
                        QStringLiteral("Guardar Boleta de Deposito"));
         }
+    });
+}
+
+void Frm_NotaCredito::ImprimirBoleta() {
+    forms::trapErrors(QStringLiteral(" Frm_NotaCredito [ImprimirBoleta] "), [this] {
+        const int answer = ui::MsgBox(
+            QStringLiteral("Es necesario guardar los cambios que haya realizado antes de "
+                           "imprimir, ") +
+                vb::vbCrLf +
+                QStringLiteral("si ya lo ha hecho haga click en el boton NO, de lo contrario "
+                               "haga click ") +
+                vb::vbCrLf + QStringLiteral("en el boton SI"),
+            ui::vbYesNo | ui::vbInformation, QStringLiteral("Imprimir"));
+        if (answer == ui::vbYes)
+            GuardarCambios();
+        ui::defaultInstance<Frm_Config>().Show(ui::vbModal);
     });
 }
 

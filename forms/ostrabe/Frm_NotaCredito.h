@@ -20,7 +20,8 @@ class TabStrip;
 namespace ostrabe {
 
 // The entry window of one deposit slip: the account and customs data on "Parte I", the
-// deposit's detail, total and words on "Parte II". F11 saves, Esc leaves without saving.
+// deposit's detail, total and words on "Parte II". F11 saves, F12 prints what
+// the boxes show, Esc leaves without saving.
 class Frm_NotaCredito : public ui::Form {
     Q_OBJECT
 public:
@@ -36,6 +37,8 @@ public:
     void setTexto(const char* control, const QString& value);
 
     void GuardarCambios();
+    // F12: the question about saving first, then the copies dialog, which prints.
+    void ImprimirBoleta();
     // The total as the sum of the seven amounts.
     void CalculaImporte();
 

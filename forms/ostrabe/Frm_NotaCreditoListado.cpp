@@ -1,10 +1,24 @@
 #include "ostrabe/Frm_NotaCreditoListado.h"
 
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <functional>
+
+#include "formkit/Controls.h"
+#include "formkit/ErrorTrap.h"
+#include "ostrabe/DataReport2.h"
+#include "ostrabe/Frm_ConfPapel.h"
 #include "ostrabe/Frm_NotaCredito.h"
 #include "ostrabe/Frm_NotaCreditoBorra.h"
 #include "ostrabe/Frm_NotaCreditoGuardar.h"
 #include "ostrabe/Mod_Main.h"
 #include "ostrabe/Version.h"
+#include "paths/Paths.h"
+#include "ui/Twips.h"
+#include "ui/VbKeys.h"
+#include "vb/VbError.h"
 
 namespace ostrabe {
 
@@ -21,9 +35,9 @@ forms::RecordListDesign listDesign() {
                        .arg(kVersionMajor)
                        .arg(kVersionMinor)
                        .arg(kVersionRevision),
-        .versionComments = QStringLiteral("Listado"),
-        .versionLeft = 6000,
-        .versionWidth = 3300,
+        .versionComments = QString::fromUtf8(kVersionComments),
+        .versionLeft = 4800,
+        .versionWidth = 3600,
         // The key column holds a whole key ("yymmdd-hhmmss") in the grid's font.
         .columns = {{"Id-Operacion", 1365, "IdOperacion"},
                     {"Nombre Descriptivo", 4035, "NombreDescr"},
@@ -43,10 +57,79 @@ forms::RecordListDesign listDesign() {
     };
 }
 
+// Runs `action` when the picture is clicked: the list has no title bar of its own.
+class Clic : public QObject {
+public:
+    Clic(QLabel* picture, std::function<void()> action)
+        : QObject(picture), action_(std::move(action)) {
+        picture->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            action_();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+QLabel* esquina(QWidget* frame, const char* name, int left) {
+    auto* picture = new QLabel(frame);
+    picture->setObjectName(QString::fromLatin1(name));
+    picture->setScaledContents(true);
+    ui::setGeometryTwips(picture, left, 15, 315, 315);
+    return picture;
+}
+
 }  // namespace
 
 Frm_NotaCreditoListado::Frm_NotaCreditoListado() : forms::RecordList(listDesign()) {
     setCaption(QStringLiteral("Boleta de  deposito"));
+    Fram_WinSizes = new QFrame(this);
+    Fram_WinSizes->setObjectName(QStringLiteral("Fram_WinSizes"));
+    ui::setGeometryTwips(Fram_WinSizes, 8490, 30, 1050, 345);
+    Img_Min = esquina(Fram_WinSizes, "Img_Min", 30);
+    Img_Rest = esquina(Fram_WinSizes, "Img_Rest", 360);
+    Img_Close = esquina(Fram_WinSizes, "Img_Close", 690);
+    new Clic(Img_Min, [this] { showMinimized(); });
+    new Clic(Img_Close, [this] { Unload(); });
+}
+
+void Frm_NotaCreditoListado::Form_KeyDown(int& keyCode, int shift) {
+    if (keyCode == ui::vbKeyF12) {
+        keyCode = 0;
+        if (hasChosen())
+            ArmarReporte();
+        return;
+    }
+    if (keyCode != ui::vbKeyF6) {
+        forms::RecordList::Form_KeyDown(keyCode, shift);
+        return;
+    }
+    keyCode = 0;
+    try {
+        ui::defaultInstance<Frm_ConfPapel>().Show(ui::vbModal);
+    } catch (const vb::Error& e) {
+        forms::mostrarError(e.description(),
+                            QStringLiteral(" Frm_NotaCreditoListado[Form_KeyDown] "));
+    }
+}
+
+void Frm_NotaCreditoListado::ArmarReporte() {
+    forms::trapErrors(QStringLiteral(" Frm_NotaCreditoListado[ArmarReporte] "), [] {
+        // Every slip, oldest key first, whichever row is chosen.
+        const automation::Object rs = consulta(
+            QStringLiteral("SELECT IdOperacion, NombreDescr, Estado, Fecha, NroDestinacion "
+                           "FROM NotaCredito ORDER BY IdOperacion"));
+        if (rs.isNothing())
+            return;
+        DataReport2(rs);
+    });
 }
 
 bool Frm_NotaCreditoListado::refill() {
@@ -54,6 +137,12 @@ bool Frm_NotaCreditoListado::refill() {
 }
 
 void Frm_NotaCreditoListado::loaded() {
+    // A picture missing from the forms folder leaves its corner empty: the list still opens.
+    const std::pair<QLabel*, const char*> pictures[] = {
+        {Img_Min, "min.crn"}, {Img_Rest, "max.crn"}, {Img_Close, "cls.crn"}};
+    for (const auto& [picture, file] : pictures)
+        picture->setPixmap(
+            QPixmap(paths::resolve(module().formsFolder + QString::fromLatin1(file))));
     CargarListaRegistro();
 }
 

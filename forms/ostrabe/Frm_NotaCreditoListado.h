@@ -2,18 +2,31 @@
 
 #include "formkit/RecordList.h"
 
+class QFrame;
+class QLabel;
+
 namespace ostrabe {
 
 // The slip list, the component's first window: every slip, newest first; Enter opens the
-// selected slip, Insert creates one, Delete removes one, Esc ends the component's work.
+// selected slip, Insert creates one, Delete removes one, F6 opens the paper settings, F12
+// prints the list of slips, Esc ends the
+// component's work.
 class Frm_NotaCreditoListado : public forms::RecordList {
     Q_OBJECT
 public:
     Frm_NotaCreditoListado();
 
     bool refill() override;
+    // F12: every slip printed as the list report.
+    void ArmarReporte();
+
+    QFrame* Fram_WinSizes;
+    QLabel* Img_Min;
+    QLabel* Img_Rest;
+    QLabel* Img_Close;
 
 protected:
+    void Form_KeyDown(int& keyCode, int shift) override;
     void loaded() override;
     void openRecord(const QString& key) override;
     void createRecord() override;

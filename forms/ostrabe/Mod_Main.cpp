@@ -154,6 +154,16 @@ std::optional<QString> NuevoRegistro(const QString& NombreDescr) {
             module().db, kTabla, QStringLiteral("IdOperacion"),
             {QStringLiteral("NombreDescr"), QStringLiteral("Estado"), QStringLiteral("Fecha")});
         key = insert.insertFrom(now, {NombreDescr, QStringLiteral("Creando"), fecha});
+        if (!key)
+            return;
+        // The new row as stored: its three columns, every other one empty.
+        ModuleState& m = module();
+        m.cargado.clear();
+        m.cargado.insert(QStringLiteral("IdOperacion"), *key);
+        m.cargado.insert(QStringLiteral("NombreDescr"), NombreDescr);
+        m.cargado.insert(QStringLiteral("Estado"), QStringLiteral("Creando"));
+        m.cargado.insert(QStringLiteral("Fecha"), fecha);
+        m.cargadoDe = *key;
     });
     return key;
 }
@@ -277,29 +287,75 @@ const QVector<ColumnaBoleta>& columnasBoleta() {
     return list;
 }
 
-bool CargarDatosADb(const QString& IdOperacion) {
-    bool saved = false;
+namespace {
+
+// Every column of the slip's row as the entry window's boxes would store it; nothing when the
+// words cannot be cut.
+std::optional<QList<std::pair<QString, QString>>> filaMostrada() {
+    Frm_NotaCredito& entry = ui::defaultInstance<Frm_NotaCredito>();
+    const std::optional<std::pair<QString, QString>> letras =
+        PartirLetras(entry.texto("txt_ImporteLetras"));
+    if (!letras)
+        return std::nullopt;
+    QList<std::pair<QString, QString>> row;
+    for (const ColumnaBoleta& c : columnasBoleta()) {
+        const QString shown = entry.texto(c.control);
+        row.append({QString::fromLatin1(c.column), c.amount ? MontoEscrito(shown) : shown});
+    }
+    row.append({QStringLiteral("ImporteLetras"), letras->first});
+    row.append({QStringLiteral("ImporteLetras2"), letras->second});
+    return row;
+}
+
+bool existe(const QString& IdOperacion) {
+    return !consulta(QStringLiteral("SELECT IdOperacion FROM NotaCredito WHERE IdOperacion = ?"),
+                     {IdOperacion})
+                .isNothing();
+}
+
+}  // namespace
+
+Guardado CargarDatosADb(const QString& IdOperacion) {
+    Guardado outcome = Guardado::NoGuardado;
     forms::trapErrors(QStringLiteral(" Mod_Main [CargarDatosADb] "), [&] {
-        Frm_NotaCredito& entry = ui::defaultInstance<Frm_NotaCredito>();
-        const std::optional<std::pair<QString, QString>> letras =
-            PartirLetras(entry.texto("txt_ImporteLetras"));
-        if (!letras)
+        const std::optional<QList<std::pair<QString, QString>>> row = filaMostrada();
+        if (!row)
             return;
-        QStringList sets;
-        QVariantList values;
-        for (const ColumnaBoleta& c : columnasBoleta()) {
-            sets << QString::fromLatin1(c.column) + QStringLiteral(" = ?");
-            const QString shown = entry.texto(c.control);
-            values << (c.amount ? MontoEscrito(shown) : shown);
+        ModuleState& m = module();
+        // A slip not loaded here has no known stored values: every column is written.
+        const bool known = m.cargadoDe == IdOperacion;
+        QStringList sets, checks;
+        QVariantList values, loaded;
+        for (const auto& [column, value] : *row) {
+            if (known && m.cargado.value(column) == value)
+                continue;
+            sets << column + QStringLiteral(" = ?");
+            values << value;
+            // Another station that stored the same value (the words or a zero amount both
+            // windows worked out) changed nothing this save would lose.
+            if (known) {
+                checks << QStringLiteral(" AND COALESCE(%1, '') IN (?, ?)").arg(column);
+                loaded << m.cargado.value(column) << value;
+            }
         }
-        sets << QStringLiteral("ImporteLetras = ?") << QStringLiteral("ImporteLetras2 = ?");
-        values << letras->first << letras->second << IdOperacion;
-        saved =
+        if (sets.isEmpty()) {
+            outcome = existe(IdOperacion) ? Guardado::Hecho : Guardado::NoGuardado;
+            return;
+        }
+        const qint32 rows =
             ejecutar(QStringLiteral("UPDATE NotaCredito SET ") + sets.join(QStringLiteral(", ")) +
-                         QStringLiteral(" WHERE IdOperacion = ?"),
-                     values) > 0;
+                         QStringLiteral(" WHERE IdOperacion = ?") + checks.join(QString()),
+                     values + QVariantList{IdOperacion} + loaded);
+        if (rows > 0) {
+            m.cargadoDe = IdOperacion;
+            for (const auto& [column, value] : *row)
+                m.cargado.insert(column, value);
+            outcome = Guardado::Hecho;
+        } else if (known && existe(IdOperacion)) {
+            outcome = Guardado::OtraEstacion;
+        }
     });
-    return saved;
+    return outcome;
 }
 
 void CargarDatosAPlanilla(const QString& IdOperacion) {
@@ -313,13 +369,20 @@ void CargarDatosAPlanilla(const QString& IdOperacion) {
             return;
         }
         Frm_NotaCredito& entry = ui::defaultInstance<Frm_NotaCredito>();
+        ModuleState& m = module();
+        m.cargadoDe.clear();
+        m.cargado.clear();
         for (const ColumnaBoleta& c : columnasBoleta()) {
-            const QString stored = forms::columna(module().fmt, rs, QString::fromLatin1(c.column));
+            const QString stored = forms::columna(m.fmt, rs, QString::fromLatin1(c.column));
+            m.cargado.insert(QString::fromLatin1(c.column), stored);
             entry.setTexto(c.control, c.amount ? MontoMostrado(stored) : stored);
         }
-        entry.setTexto("txt_ImporteLetras",
-                       forms::columna(module().fmt, rs, QStringLiteral("ImporteLetras")) +
-                           forms::columna(module().fmt, rs, QStringLiteral("ImporteLetras2")));
+        for (const char* column : {"ImporteLetras", "ImporteLetras2"})
+            m.cargado.insert(QString::fromLatin1(column),
+                             forms::columna(m.fmt, rs, QString::fromLatin1(column)));
+        entry.setTexto("txt_ImporteLetras", m.cargado.value(QStringLiteral("ImporteLetras")) +
+                                                m.cargado.value(QStringLiteral("ImporteLetras2")));
+        m.cargadoDe = IdOperacion;
     });
 }
 

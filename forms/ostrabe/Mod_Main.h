@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVariantList>
 #include <QVector>
@@ -27,6 +28,10 @@ struct ModuleState : forms::ComponentContext {
     qint16 gCopias = 0;           // copies of the next print
     QVector<udtAduana> gAduanas;  // entries 1 to n (index 0 unused once filled)
     bool gNoImprimirCero = false;
+    // The slip the entry window shows and its columns as stored when it was loaded (or last
+    // saved): a save writes only what the clerk changed since, and only over those values.
+    QString cargadoDe;
+    QHash<QString, QString> cargado;
 };
 ModuleState& module();
 
@@ -72,9 +77,16 @@ struct ColumnaBoleta {
 // The 35 columns in table order; the words take the last two.
 const QVector<ColumnaBoleta>& columnasBoleta();
 
-// Writes the entry window's boxes into the slip's row; true when a row took them. A words
-// text that cannot be cut is refused whole.
-bool CargarDatosADb(const QString& IdOperacion);
+// What a save of the entry window came to.
+enum class Guardado {
+    Hecho,         // the changes are stored (or there were none and the slip is there)
+    OtraEstacion,  // another station changed one of the same columns since the load: nothing
+    NoGuardado,    // no row took them (the slip is gone, no database, an error already shown)
+};
+// Writes the columns of the slip's row whose boxes the clerk changed since the load, and only
+// while no other station has changed those columns meanwhile. A words text that cannot be cut
+// is refused whole.
+Guardado CargarDatosADb(const QString& IdOperacion);
 // Shows the slip's row in the entry window; a key of two rows says "Registro Duplicado".
 void CargarDatosAPlanilla(const QString& IdOperacion);
 // Refills the list window; true when there are slips.

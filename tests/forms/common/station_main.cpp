@@ -2,6 +2,7 @@
 // component's own entry window, types a text over one box, presses F11 and writes the message
 // the window answered on its standard output. Usage:
 //   forms_station <note|origin> <db> <key> <box> <text>
+// (or "slip" for a deposit slip, its database file given)
 // <db> is the database file, "-" for the connection string in COMEX_STATION_CONNECTION, or
 // "@" followed by a connection INI for the connection of entity PLANILLAS that the data-access
 // manager lends from that file, as the launcher hands it to the note form.
@@ -22,6 +23,8 @@
 //   forms_station hvalexp <INIPath> <operation> <box> <text> <code-table db>)
 // or opens the import front's calibration of INIPath, types over one box and presses F11:
 //   forms_station calibration <INIPath> - <box> <text>
+// Or it creates deposit slips through the slip's own new-slip procedure, at the moment it runs:
+//   forms_station new-slip <db> <count> <name>
 // It writes "ready", waits for its standard input to close (so that two stations start
 // together), then writes the key of each record it created.
 #include <QApplication>
@@ -45,6 +48,8 @@
 #include "formkit/TimeKeyedInsert.h"
 #include "mendrix/Frm_CalibraMendrix.h"
 #include "mendrix/Mod_Main.h"
+#include "ostrabe/Frm_NotaCredito.h"
+#include "ostrabe/Mod_Main.h"
 #include "pirelda/Frm_CargaDatos.h"
 #include "pirelda/Mod_Main.h"
 #include "ui/DialogScript.h"
@@ -286,6 +291,34 @@ int run(const QStringList& a) {
         save(ui::defaultInstance<caldoria::Frm_CargaDatos>(), a.value(3), a.value(4));
         m.gDbPlanillas.reset();
         m.gFormato.reset();
+        return 0;
+    }
+    if (component == QLatin1String("new-slip")) {
+        ostrabe::ModuleState& m = ostrabe::module();
+        m.db = connected(a.value(1));
+        m.fmt = automation::CreateObject(QStringLiteral("Jessamy.MAIN"));
+        say(QStringLiteral("ready"));
+        std::string ignored;
+        while (std::getline(std::cin, ignored)) {
+        }
+        for (int i = a.value(2).toInt(); i > 0; --i) {
+            const std::optional<QString> created = ostrabe::NuevoRegistro(a.value(3));
+            if (!created)
+                return 3;
+            say(*created);
+        }
+        m.db.reset();
+        m.fmt.reset();
+        return 0;
+    }
+    if (component == QLatin1String("slip")) {
+        ostrabe::ModuleState& m = ostrabe::module();
+        m.db = connected(a.value(1));
+        m.fmt = automation::CreateObject(QStringLiteral("Jessamy.MAIN"));
+        ostrabe::CargarDatosAPlanilla(key);
+        save(ui::defaultInstance<ostrabe::Frm_NotaCredito>(), a.value(3), a.value(4));
+        m.db.reset();
+        m.fmt.reset();
         return 0;
     }
     return 2;

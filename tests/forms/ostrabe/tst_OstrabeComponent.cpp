@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSqlError>
@@ -12,6 +14,8 @@
 #include <QtTest/QTest>
 
 #include "ComponentFixture.h"
+#include "LayoutCheck.h"
+#include "PdfProbe.h"
 #include "PireldaDriver.h"
 #include "TestHelpers.h"
 #include "paths/Paths.h"
@@ -92,6 +96,86 @@ private Q_SLOTS:
     void cleanup() {
         manager_.reset();
         fixture_.reset();
+    }
+
+    // F12 prints every slip, oldest key first, whichever is chosen, on the default printer
+    // without a dialog; with no slips it prints nothing.
+    void listReport() {
+        ui::DialogScript script;  // no box may show
+        run([](QWidget* list) {
+            key(list, Qt::Key_F12);
+            key(list, Qt::Key_Escape);
+        });
+        QCOMPARE(pdfprobe::files(fixture_->env().pdfDir()).size(), 0);
+        const QStringList keys = {QStringLiteral("260102-090000"), QStringLiteral("260101-100000"),
+                                  QStringLiteral("260103-080000")};
+        for (const QString& k : keys)
+            db().exec(QStringLiteral("INSERT INTO NotaCredito (IdOperacion, NombreDescr, Estado, "
+                                     "Fecha, NroDestinacion) VALUES (?, ?, 'Creando', '01/01/26', "
+                                     "'26001IC04000123A')"),
+                      {k, QStringLiteral("Boleta ") + k.left(6)});
+        db().close();
+        run([](QWidget* list) {
+            QCOMPARE(grid(list)->rowCount(), 4);
+            key(list, Qt::Key_F12);
+            key(list, Qt::Key_Escape);
+        });
+        QCOMPARE(script.shown().size(), 0);
+        const QStringList pdfs = pdfprobe::files(fixture_->env().pdfDir());
+        QCOMPARE(pdfs.size(), 1);
+        QList<double> tops;
+        QStringList words;
+        for (const pdfprobe::Word& w : pdfprobe::words(pdfs.first())) {
+            words << w.text;
+            if (keys.contains(w.text))
+                tops << w.yMin;
+        }
+        QVERIFY2(words.join(u' ').contains(QStringLiteral("BOLETAS EMITIDAS / EN PROCESO")),
+                 qPrintable(words.join(u' ')));
+        QCOMPARE(tops.size(), 3);
+        // In the page's order: 260101, then 260102, then 260103.
+        QList<QString> order;
+        for (const pdfprobe::Word& w : pdfprobe::words(pdfs.first()))
+            if (keys.contains(w.text))
+                order << w.text;
+        QCOMPARE(order, (QList<QString>{keys.at(1), keys.at(0), keys.at(2)}));
+        QVERIFY(tops.at(0) < tops.at(1) && tops.at(1) < tops.at(2));
+        if (!qEnvironmentVariableIsEmpty("COMEX_SCREENSHOTS"))
+            pdfprobe::run(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                           QStringLiteral("-singlefile"), pdfs.first(),
+                           QStringLiteral(COMEX_TEST_SCREENSHOT_DIR "/ostrabe-DataReport2")});
+    }
+
+    // The list's corner pictures from the forms folder: a missing one leaves its corner empty
+    // and the list opens all the same; a click on the close picture closes the list.
+    void cornerPictures_data() {
+        QTest::addColumn<bool>("closeMissing");
+        QTest::newRow("all three") << false;
+        QTest::newRow("cls.crn missing") << true;
+    }
+    void cornerPictures() {
+        QFETCH(bool, closeMissing);
+        if (closeMissing)
+            QVERIFY(QFile::remove(
+                paths::resolve(fixture_->env().path(QStringLiteral("Formularios/FORMS/cls.crn")))));
+        ui::DialogScript script;  // no box may show
+        bool closed = false;
+        run([&](QWidget* list) {
+            QCOMPARE(child<QLabel>(list, "Img_Min")->pixmap().isNull(), false);
+            QCOMPARE(child<QLabel>(list, "Img_Rest")->pixmap().isNull(), false);
+            QCOMPARE(child<QLabel>(list, "Img_Close")->pixmap().isNull(), closeMissing);
+            QVERIFY(!child<QLabel>(list, "Lbl_DisplayFecha")->text().isEmpty());
+            QCOMPARE(grid(list)->rowCount(), 1);
+            QCOMPARE(LayoutCheck().problems(list), QStringList());
+            testing::saveScreenshot(list, QStringLiteral("ostrabe-Frm_NotaCreditoListado"));
+            QTest::mouseClick(child<QLabel>(list, "Img_Close"), Qt::LeftButton);
+            closed = !list->isVisible();
+            if (!closed)
+                key(list, Qt::Key_Escape);
+        });
+        QVERIFY(closed);
+        QCOMPARE(script.shown().size(), 0);
     }
 
     // Insert, a name, Enter; amounts typed and formatted by Enter, the total and its words
