@@ -43,6 +43,7 @@ Frm_Preview::Frm_Preview(const QString& title) {
     txt_Status->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Nobody edits the log; an undo history would only keep a second copy of every line.
     txt_Status->setUndoRedoEnabled(false);
+    txt_Status->setTabChangesFocus(true);
     ui::setGeometryTwips(txt_Status, 90, 195, 4320, 1485);
     Cmd_Close = new QPushButton(QStringLiteral("Cerrar"), this);
     Cmd_Close->setObjectName(QStringLiteral("Cmd_Close"));
@@ -84,6 +85,9 @@ void Frm_Preview::Timer1_Timer() {
         mostrarError(e.description(), QStringLiteral(" Frm_Preview[Timer1] "));
     }
     Cmd_Close->setEnabled(true);
+    // The clerk closes it from the keyboard: Enter, where the focus would otherwise stay in the
+    // log that nobody types into.
+    Cmd_Close->setFocus();
 }
 
 void Frm_Preview::Cmd_Close_Click() {

@@ -1,7 +1,10 @@
 // The print status window's log, as the note form shows it and the certificate of origin keeps
 // it hidden for as long as its host runs: lines in order, no break before the first, the newest
 // in view, and each line costing the same however long the log already is.
+#include <QApplication>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QtTest/QTest>
@@ -51,6 +54,16 @@ private Q_SLOTS:
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), bar->maximum());
         window.Unload();
+    }
+
+    // When the print is done the clerk's Enter closes the window: the focus is on "Cerrar".
+    void enterClosesOnceThePrintIsDone() {
+        QPointer<forms::Frm_Preview> window = new forms::Frm_Preview(QStringLiteral("Pirelda"));
+        window->Show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTRY_VERIFY_WITH_TIMEOUT(window->Cmd_Close->isEnabled(), 10000);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!window || !window->isVisible());
     }
 
     // Ten prints of 300 position rows into the hidden log: the tenth print rewrites no more of
