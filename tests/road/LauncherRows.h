@@ -6,10 +6,25 @@
 #include <QString>
 #include <QtTest/QTest>
 
+#include "automation/Registry.h"
 #include "formularios/Form1.h"
+#include "formularios/Instalacion.h"
 #include "ui/FlexGrid.h"
 
 namespace road {
+
+// The launcher's first start on the installed suite, as a new user's: the components it
+// finds registered, the data tree prepared, its window shown and active.
+inline void startLauncher() {
+    QCOMPARE(automation::registerInstalledComponents(), QStringList());
+    QString problem;
+    QVERIFY2(launcher::PrepararInstalacion(&problem), qPrintable(problem));
+    Form1& w = ui::defaultInstance<Form1>();
+    w.Show(ui::vbModeless);
+    QTRY_VERIFY_WITH_TIMEOUT(w.isVisible(), 10000);
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+}
 
 // The line of the launcher's list showing `text`, or -1.
 inline int launcherLine(ui::FlexGrid* grid, const QString& text) {

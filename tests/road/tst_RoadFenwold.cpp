@@ -50,13 +50,7 @@ class TestRoadFenwold : public QObject {
     Form1& window() { return ui::defaultInstance<Form1>(); }
 
     void firstStart() {
-        QCOMPARE(automation::registerInstalledComponents(), QStringList());
-        QString problem;
-        QVERIFY2(launcher::PrepararInstalacion(&problem), qPrintable(problem));
-        window().Show(ui::vbModeless);
-        QTRY_VERIFY_WITH_TIMEOUT(window().isVisible(), 10000);
-        window().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        road::startLauncher();
     }
 
     void launch(const QString& row) {

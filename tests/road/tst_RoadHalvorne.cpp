@@ -36,14 +36,7 @@ class TestRoadHalvorne : public QObject {
     std::unique_ptr<InstalledSuite> suite_;
 
     void launcherStart() {
-        QCOMPARE(automation::registerInstalledComponents(), QStringList());
-        QString problem;
-        QVERIFY2(launcher::PrepararInstalacion(&problem), qPrintable(problem));
-        Form1& w = ui::defaultInstance<Form1>();
-        w.Show(ui::vbModeless);
-        QTRY_VERIFY_WITH_TIMEOUT(w.isVisible(), 10000);
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        road::startLauncher();
     }
     // "Aduana", Enter, "OM1993", Enter: returns when the component is closed.
     void launch() {

@@ -198,14 +198,7 @@ private Q_SLOTS:
 private:
     // The launcher's own start on the installation, its window on screen.
     void launcherStart() {
-        QCOMPARE(automation::registerInstalledComponents(), QStringList());
-        QString problem;
-        QVERIFY2(launcher::PrepararInstalacion(&problem), qPrintable(problem));
-        Form1& w = ui::defaultInstance<Form1>();
-        w.Show(ui::vbModeless);
-        QTRY_VERIFY_WITH_TIMEOUT(w.isVisible(), 10000);
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        road::startLauncher();
     }
     // "Aduana", Enter, "Exportacion", Enter: returns when the sheet is closed.
     void launchExport() {
