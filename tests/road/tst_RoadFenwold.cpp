@@ -49,9 +49,7 @@ class TestRoadFenwold : public QObject {
 
     Form1& window() { return ui::defaultInstance<Form1>(); }
 
-    void firstStart() {
-        road::startLauncher();
-    }
+    void firstStart() { road::startLauncher(); }
 
     void launch(const QString& row) {
         Form1& w = window();

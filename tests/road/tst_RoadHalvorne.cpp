@@ -35,9 +35,7 @@ class TestRoadHalvorne : public QObject {
     std::unique_ptr<TestEnv> env_;
     std::unique_ptr<InstalledSuite> suite_;
 
-    void launcherStart() {
-        road::startLauncher();
-    }
+    void launcherStart() { road::startLauncher(); }
     // "Aduana", Enter, "OM1993", Enter: returns when the component is closed.
     void launch() {
         Form1& w = ui::defaultInstance<Form1>();

@@ -197,9 +197,7 @@ private Q_SLOTS:
 
 private:
     // The launcher's own start on the installation, its window on screen.
-    void launcherStart() {
-        road::startLauncher();
-    }
+    void launcherStart() { road::startLauncher(); }
     // "Aduana", Enter, "Exportacion", Enter: returns when the sheet is closed.
     void launchExport() {
         Form1& w = ui::defaultInstance<Form1>();

@@ -46,9 +46,7 @@ class TestRoadOstrabe : public QObject {
     std::unique_ptr<TestEnv> env_;
     std::unique_ptr<InstalledSuite> suite_;
 
-    void launcherStart() {
-        road::startLauncher();
-    }
+    void launcherStart() { road::startLauncher(); }
     // "Aduana", Enter, "Boleta de Deposito", Enter: returns when the component is closed.
     void launch() {
         Form1& w = ui::defaultInstance<Form1>();

@@ -35,9 +35,7 @@ class TestRoadWendrick : public QObject {
     std::unique_ptr<TestEnv> env_;
     std::unique_ptr<InstalledSuite> suite_;
 
-    void launcherStart() {
-        road::startLauncher();
-    }
+    void launcherStart() { road::startLauncher(); }
     // "Senasa", Enter, "SENASA 19/02", Enter: returns when the component is closed.
     void launch() {
         Form1& w = ui::defaultInstance<Form1>();
