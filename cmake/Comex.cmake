@@ -78,8 +78,20 @@ function(comex_add_units)
                 endif()
             endif()
             add_subdirectory("${dir}")
+            if(NOT rel MATCHES "^(tests|bench)/")
+                get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+                set_property(GLOBAL APPEND PROPERTY COMEX_SUITE_TARGETS ${targets})
+            endif()
         endforeach()
     endforeach()
+endfunction()
+
+# `comex_suite`: the programs, the components and what they load, without the tests and
+# benchmarks, so that the start command builds only those in the tree the tests also use.
+function(comex_suite_target)
+    get_property(targets GLOBAL PROPERTY COMEX_SUITE_TARGETS)
+    add_custom_target(comex_suite)
+    add_dependencies(comex_suite ${targets})
 endfunction()
 
 # One precompiled header serves the whole tree: building one per target cost more than it
@@ -95,8 +107,9 @@ function(comex_pch_holders)
     if(NOT COMEX_PCH)
         return()
     endif()
-    file(WRITE "${CMAKE_BINARY_DIR}/comex_pch_lib.cpp" "int comex_pch_anchor = 0;\n")
-    file(WRITE "${CMAKE_BINARY_DIR}/comex_pch_exe.cpp" "int main() { return 0; }\n")
+    # Written only when changed, so that configuring again rebuilds nothing.
+    file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/comex_pch_lib.cpp" CONTENT "int comex_pch_anchor = 0;\n")
+    file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/comex_pch_exe.cpp" CONTENT "int main() { return 0; }\n")
     add_library(comex_pch_lib STATIC "${CMAKE_BINARY_DIR}/comex_pch_lib.cpp")
     add_executable(comex_pch_exe "${CMAKE_BINARY_DIR}/comex_pch_exe.cpp")
     foreach(holder comex_pch_lib comex_pch_exe)
@@ -107,6 +120,7 @@ function(comex_pch_holders)
 endfunction()
 
 function(comex_pch target)
+    comex_unity_mocs(${target})
     if(NOT COMEX_PCH)
         return()
     endif()
@@ -117,6 +131,24 @@ function(comex_pch target)
         target_precompile_headers(${target} REUSE_FROM comex_pch_lib)
     endif()
     comex_pch_skip_empty_mocs(${target})
+endfunction()
+
+# In a unity build a target's moc output is compiled inside its one unit, where the headers it
+# needs are already parsed, instead of as a second unit that parses them all again (about a
+# tenth of a cold build's compiler time went to those second units).
+function(comex_unity_mocs target)
+    if(NOT CMAKE_UNITY_BUILD)
+        return()
+    endif()
+    comex_has_moc_headers(${target} headers)
+    if(NOT headers)
+        return()
+    endif()
+    set(mocs "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp")
+    set(holder "${CMAKE_CURRENT_BINARY_DIR}/${target}_unity_mocs.cpp")
+    file(CONFIGURE OUTPUT "${holder}" CONTENT "#include \"${mocs}\"\n")
+    target_sources(${target} PRIVATE "${holder}")
+    set_source_files_properties("${mocs}" PROPERTIES HEADER_FILE_ONLY ON)
 endfunction()
 
 # AUTOMOC's compilation file holds the moc output of a target's headers only; a target without

@@ -68,14 +68,14 @@ timing_summary() {
     printf '    %s\n' "${TIMINGS[@]}"
 }
 
-# build_preset <preset> [cmake configure arguments...]
+# build_preset <configure preset> [build preset]: the build preset names what is built in the
+# configured tree (by default the one named like the configure preset).
 build_preset() {
-    local preset="$1"
-    shift
+    local preset="$1" build="${2:-$1}"
     cd "$ROOT"
     # Explicit returns: called as a condition, a function runs without set -e.
-    cmake --preset "$preset" "$@" >/dev/null || return 1
-    cmake --build --preset "$preset" -j "$(nproc)" || return 1
+    cmake --preset "$preset" >/dev/null || return 1
+    cmake --build --preset "$build" -j "$(nproc)" || return 1
 }
 
 # A local print server with a PDF queue, for the printing tests. Leaves it alone when one runs.

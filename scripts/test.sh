@@ -17,12 +17,17 @@ set_up() {
 # libraries and none carries its own copy of the window layer. Then the suite is installed into
 # a temporary prefix and the installed certificates program started on a fresh data tree, with
 # nothing pointing it at the build or source tree.
-# The start command's build (each library's files compiled together) is the one checked, so the
-# README's first command is proven here too.
+# The normal tests ran in the start command's tree, so the README's first command is proven
+# here too: what it builds (the suite's programs and components) must already be up to date.
 check_installed_suite() {
     local build="$ROOT/build/start" plugin failed=0
-    stage "Checks: the start command's build"
-    build_preset start || return 1
+    stage "Checks: the start command's build is the tested one"
+    local out
+    out="$(build_preset start)" || { echo "$out"; return 1; }
+    if grep -Eq '^\[[0-9]+/[0-9]+\] (Building|Linking|Automatic)' <<<"$out"; then
+        echo "The start command built what the tests had not used:"; echo "$out"
+        return 1
+    fi
     stage "Checks: shared platform libraries in every component"
     for plugin in "$build"/lib/comex/plugins/*.so; do
         # Whole outputs are searched: under pipefail an early grep -q would fail its pipe.
@@ -80,8 +85,9 @@ if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
     trap 'rm -rf "$TMPDIR"' EXIT
 fi
 
-# Both test trees compile each library's files as one unit (their presets): the build is most
-# of the run's time on a small machine. Tests sharing a resource carry a RESOURCE_LOCK, so the
+# Two trees: the start command's (optimised; its tests run here) and the sanitizers'. Both
+# compile each library's files as one unit (their presets): the build is most of the run's time
+# on a small machine. Tests sharing a resource carry a RESOURCE_LOCK, so the
 # whole suite runs in parallel.
 jobs="$(nproc)"
 # The names of the tests that failed, kept for the summary at the end: a long run's log is often
@@ -97,14 +103,14 @@ run_ctest() {
 }
 normal_tests() {
     local rc=0
-    run_ctest check -LE flaky-prone || rc=1
-    run_ctest check -L flaky-prone --repeat until-fail:3 || rc=1
+    run_ctest start -LE flaky-prone || rc=1
+    run_ctest start -L flaky-prone --repeat until-fail:3 || rc=1
     return $rc
 }
 
 status=0
 timed "Set-up: packages, print server" set_up || exit 1
-if timed "Build: normal (build/check)" build_preset check; then
+if timed "Build: start command's tree, tests (build/start)" build_preset start start-tests; then
     timed "Tests: normal" normal_tests || status=1
 else
     status=1
@@ -114,7 +120,7 @@ if timed "Build: sanitizers (build/asan)" build_preset asan; then
 else
     status=1
 fi
-timed "Build: start command, install check" check_installed_suite || status=1
+timed "Checks: start command, install" check_installed_suite || status=1
 timing_summary
 if [ ${#FAILED_TESTS[@]} -gt 0 ]; then
     printf '\n==> Failed tests (build tree:test)\n'
