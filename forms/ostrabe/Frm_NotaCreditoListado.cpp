@@ -16,6 +16,7 @@
 #include "ostrabe/Mod_Main.h"
 #include "ostrabe/Version.h"
 #include "paths/Paths.h"
+#include "ui/FlexGrid.h"
 #include "ui/Twips.h"
 #include "ui/VbKeys.h"
 #include "vb/VbError.h"
@@ -23,6 +24,10 @@
 namespace ostrabe {
 
 namespace {
+
+// Where the design below puts the key and the state.
+constexpr int kColumnaClave = 0;
+constexpr int kColumnaEstado = 3;
 
 forms::RecordListDesign listDesign() {
     return {
@@ -130,6 +135,21 @@ void Frm_NotaCreditoListado::ArmarReporte() {
             return;
         DataReport2(rs);
     });
+}
+
+bool Frm_NotaCreditoListado::chooseSlip(const QString& key) {
+    ui::FlexGrid* grid = Msfg_ListadoPrl;
+    for (int row = 1; row < grid->Rows(); ++row) {
+        if (grid->TextMatrix(row, kColumnaClave) != key)
+            continue;
+        grid->setRow(row);
+        grid->setCol(0);
+        grid->setRowSel(row);
+        grid->setColSel(0);
+        grid->setColSel(kColumnaEstado);
+        return true;
+    }
+    return false;
 }
 
 bool Frm_NotaCreditoListado::refill() {

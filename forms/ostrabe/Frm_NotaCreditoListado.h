@@ -19,6 +19,9 @@ public:
     bool refill() override;
     // F12: every slip printed as the list report.
     void ArmarReporte();
+    // Makes the slip with `key` the chosen one, its cells up to the state selected; false
+    // when the list does not show it.
+    bool chooseSlip(const QString& key);
 
     QFrame* Fram_WinSizes;
     QLabel* Img_Min;

@@ -307,13 +307,13 @@ std::optional<QList<std::pair<QString, QString>>> filaMostrada() {
     return row;
 }
 
-bool existe(const QString& IdOperacion) {
+}  // namespace
+
+bool slipExists(const QString& IdOperacion) {
     return !consulta(QStringLiteral("SELECT IdOperacion FROM NotaCredito WHERE IdOperacion = ?"),
                      {IdOperacion})
                 .isNothing();
 }
-
-}  // namespace
 
 Guardado CargarDatosADb(const QString& IdOperacion) {
     Guardado outcome = Guardado::NoGuardado;
@@ -339,7 +339,7 @@ Guardado CargarDatosADb(const QString& IdOperacion) {
             }
         }
         if (sets.isEmpty()) {
-            outcome = existe(IdOperacion) ? Guardado::Hecho : Guardado::NoGuardado;
+            outcome = slipExists(IdOperacion) ? Guardado::Hecho : Guardado::NoGuardado;
             return;
         }
         const qint32 rows =
@@ -351,7 +351,7 @@ Guardado CargarDatosADb(const QString& IdOperacion) {
             for (const auto& [column, value] : *row)
                 m.cargado.insert(column, value);
             outcome = Guardado::Hecho;
-        } else if (known && existe(IdOperacion)) {
+        } else if (known && slipExists(IdOperacion)) {
             outcome = Guardado::OtraEstacion;
         }
     });
