@@ -99,7 +99,8 @@ private Q_SLOTS:
         QCOMPARE(db().value<QString>(QStringLiteral("SELECT Aduana FROM Aduanas")),
                  QStringLiteral("EZEIZA (MIA)"));
         QCOMPARE(db().count(QStringLiteral("NotaCredito")), 0);
-        QCOMPARE(db().count(QStringLiteral("FormConfig")), 0);
+        // The on-screen layout starts with every field at its place on the blank slip.
+        QCOMPARE(db().count(QStringLiteral("FormConfig")), 33);
         QVERIFY(ostrabe::NuevoRegistro(QStringLiteral("Boleta")).has_value());
     }
 
