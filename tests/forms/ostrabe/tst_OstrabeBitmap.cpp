@@ -3,14 +3,25 @@
 #include <sys/resource.h>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest/QTest>
 #include <csignal>
 
+#include "LayoutCheck.h"
+#include "TestEnv.h"
+#include "TestHelpers.h"
+#include "ostrabe/BmpMain.h"
 #include "ostrabe/Mod_BmpOneBit.h"
+#include "ostrabe/PictureBox.h"
+#include "paths/Paths.h"
+#include "ui/DialogScript.h"
+#include "ui/MsgBox.h"
 #include "vb/VbError.h"
 
 namespace {
@@ -167,6 +178,64 @@ private Q_SLOTS:
         QCOMPARE(kept.readAll(), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
                  QStringList{QStringLiteral("preprint.crn")});
+    }
+
+    // The depth converter: LOAD shows the last one-bit print picture of the component's folder,
+    // SAVE writes what it shows as a one-bit bitmap under the name typed in the file dialog;
+    // a cancelled dialog writes nothing, a save that fails says so.
+    void depthConverter_data() {
+        QTest::addColumn<QString>("typed");  // empty: the dialog is cancelled
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("saved") << "copia.bmp" << true << "";
+        QTest::newRow("cancelled") << "" << false << "";
+        QTest::newRow("no such folder")
+            << "falta/copia.bmp" << false
+            << "Error Path/File access error\n BmpMain[Command1_Click] ";
+    }
+    void depthConverter() {
+        QFETCH(QString, typed);
+        QFETCH(bool, written);
+        QFETCH(QString, said);
+        TestEnv env;
+        const QImage source = picture(33, 5, 1);
+        const QString folder = paths::ownFolder(QStringLiteral("Ostrabe"));
+        ostrabe::SaveNewBMP(source, folder + QStringLiteral("/preprint.crn"), 1);
+        ui::DialogScript script;
+        if (!said.isEmpty())
+            script.answer(ui::vbOK);
+        ostrabe::BmpMain& window = ui::defaultInstance<ostrabe::BmpMain>();
+        window.Show();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Picture Depth Converter"));
+        QCOMPARE(LayoutCheck().problems(&window).join(u'\n'), QString());
+        QTest::mouseClick(window.Command2, Qt::LeftButton);
+        QCOMPARE(window.Picture1->image().size(), source.size());
+        QCOMPARE(window.Picture1->image(), source);
+        testing::saveScreenshot(&window, QStringLiteral("ostrabe-BmpMain"));
+        testing::onNextModal<QFileDialog>([&](QFileDialog* dialog) {
+            if (typed.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->setDirectory(folder);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            QTest::keyClicks(name, typed);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        window.Unload();
+        QStringList prompts;
+        for (const ui::ShownDialog& shown : script.shown())
+            prompts << shown.prompt;
+        QCOMPARE(prompts.join(u'|').replace(QStringLiteral("\r\n"), QStringLiteral("\n")), said);
+        const QString saved = folder + QStringLiteral("/copia.bmp");
+        QCOMPARE(QFile::exists(saved), written);
+        if (written) {
+            const QImage back(saved);
+            QCOMPARE(back.depth(), 1);
+            QCOMPARE(back.convertToFormat(QImage::Format_RGB32), source);
+        }
     }
 };
 
