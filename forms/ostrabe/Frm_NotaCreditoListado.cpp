@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <functional>
 
 #include "formkit/Controls.h"
@@ -14,6 +15,7 @@
 #include "ostrabe/Frm_NotaCreditoBorra.h"
 #include "ostrabe/Frm_NotaCreditoGuardar.h"
 #include "ostrabe/Mod_Main.h"
+#include "ostrabe/PrinterDetails.h"
 #include "ostrabe/Version.h"
 #include "paths/Paths.h"
 #include "ui/FlexGrid.h"
@@ -103,6 +105,11 @@ Frm_NotaCreditoListado::Frm_NotaCreditoListado() : forms::RecordList(listDesign(
     Img_Close = esquina(Fram_WinSizes, "Img_Close", 690);
     new Clic(Img_Min, [this] { showMinimized(); });
     new Clic(Img_Close, [this] { Unload(); });
+    Cmb_Test = new QPushButton(QStringLiteral("Test"), this);
+    Cmb_Test->setObjectName(QStringLiteral("Cmb_Test"));
+    Cmb_Test->setEnabled(false);
+    Cmb_Test->hide();
+    connect(Cmb_Test, &QPushButton::clicked, this, [] { GetPrinterDetails(); });
 }
 
 void Frm_NotaCreditoListado::Form_KeyDown(int& keyCode, int shift) {

@@ -4,6 +4,7 @@
 
 class QFrame;
 class QLabel;
+class QPushButton;
 
 namespace ostrabe {
 
@@ -27,6 +28,8 @@ public:
     QLabel* Img_Min;
     QLabel* Img_Rest;
     QLabel* Img_Close;
+    // Never shown nor enabled: its click asks the print system for the current printer.
+    QPushButton* Cmb_Test;
 
 protected:
     void Form_KeyDown(int& keyCode, int shift) override;
