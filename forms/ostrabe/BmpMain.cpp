@@ -14,7 +14,7 @@ namespace ostrabe {
 
 namespace {
 
-QPushButton* boton(QWidget* parent, const char* name, const QString& caption, int left) {
+QPushButton* botonConversor(QWidget* parent, const char* name, const QString& caption, int left) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     ui::setGeometryTwips(button, left, 9120, 1215, 375);
@@ -36,9 +36,9 @@ BmpMain::BmpMain() {
     Picture2 = new PictureBox(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->hide();
-    Command2 = boton(this, "Command2", QStringLiteral("LOAD"), 120);
-    Command1 = boton(this, "Command1", QStringLiteral("SAVE"), 1440);
-    Command3 = boton(this, "Command3", QStringLiteral("CLEAR"), 2760);
+    Command2 = botonConversor(this, "Command2", QStringLiteral("LOAD"), 120);
+    Command1 = botonConversor(this, "Command1", QStringLiteral("SAVE"), 1440);
+    Command3 = botonConversor(this, "Command3", QStringLiteral("CLEAR"), 2760);
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }

@@ -45,8 +45,8 @@ QString posicion(double mm) {
     return QString::number(qRound(mm * 100) / 100.0, 'f', 2).replace(u'.', vb::decimalSeparator());
 }
 
-QPushButton* boton(QWidget* parent, const char* name, const QString& caption, int top,
-                   int height = 375) {
+QPushButton* botonCalibracion(QWidget* parent, const char* name, const QString& caption, int top,
+                              int height = 375) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     ui::setGeometryTwips(button, 8880, top, 2910, height);
@@ -96,10 +96,10 @@ Form1::Form1() {
     lbl_Xpos = forms::etiqueta(this, QString(), 9960, 1260, 1830, 240, "lbl_Xpos");
     forms::etiqueta(this, QStringLiteral("YPos (mm)"), 8880, 1560, 1020, 240);
     lbl_Ypos = forms::etiqueta(this, QString(), 9960, 1560, 1830, 240, "lbl_Ypos");
-    Cmb_Calibrar = boton(this, "Cmb_Calibrar", QStringLiteral("Calibrar"), 2040, 495);
+    Cmb_Calibrar = botonCalibracion(this, "Cmb_Calibrar", QStringLiteral("Calibrar"), 2040, 495);
     Cmb_Calibrar->setFont(ui::vbFont(QStringLiteral("Tahoma"), 9.75, true));
-    Cmb_Print = boton(this, "Cmb_Print", QStringLiteral("Imprimir"), 2640);
-    Cmb_Cerrar = boton(this, "Cmb_Cerrar", QStringLiteral("Cerrar"), 3120);
+    Cmb_Print = botonCalibracion(this, "Cmb_Print", QStringLiteral("Imprimir"), 2640);
+    Cmb_Cerrar = botonCalibracion(this, "Cmb_Cerrar", QStringLiteral("Cerrar"), 3120);
 
     connect(Picture1, &PictureBox::mouseMoved, this, [this](QPoint at) { Picture1_MouseMove(at); });
     connect(Picture1, &PictureBox::clicked, this, [this] { Picture1_Click(); });

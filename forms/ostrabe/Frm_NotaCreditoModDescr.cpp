@@ -32,14 +32,15 @@ QGroupBox* marco(QWidget* parent, const char* name, const QString& caption) {
     return frame;
 }
 
-QPushButton* boton(QWidget* parent, const char* name, const QString& caption, int left, int top) {
+QPushButton* botonDialogo(QWidget* parent, const char* name, const QString& caption, int left,
+                          int top) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     ui::setGeometryTwips(button, left, top, 1335, 375);
     return button;
 }
 
-QRadioButton* opcion(QWidget* parent, const char* name, const QString& caption, int top) {
+QRadioButton* botonOpcion(QWidget* parent, const char* name, const QString& caption, int top) {
     auto* option = new QRadioButton(caption, parent);
     option->setObjectName(QString::fromLatin1(name));
     ui::setGeometryTwips(option, 240, top, 2400, 300);
@@ -69,12 +70,12 @@ Frm_NotaCreditoModDescr::Frm_NotaCreditoModDescr() {
     forms::fuenteVentana(this);
 
     Fram_SelectModif = marco(this, "Fram_SelectModif", QStringLiteral("Tipo de Modificacion"));
-    Ob_Descr = opcion(Fram_SelectModif, "Ob_Descr", QStringLiteral("Descripción"), 420);
-    Ob_Cont = opcion(Fram_SelectModif, "Ob_Cont", QStringLiteral("Contenido"), 900);
+    Ob_Descr = botonOpcion(Fram_SelectModif, "Ob_Descr", QStringLiteral("Descripción"), 420);
+    Ob_Cont = botonOpcion(Fram_SelectModif, "Ob_Cont", QStringLiteral("Contenido"), 900);
     Cmb_TipoModAplica =
-        boton(Fram_SelectModif, "Cmb_TipoModAplica", QStringLiteral("Aplicar"), 3120, 360);
+        botonDialogo(Fram_SelectModif, "Cmb_TipoModAplica", QStringLiteral("Aplicar"), 3120, 360);
     Cmb_TipoModCancel =
-        boton(Fram_SelectModif, "Cmb_TipoModCancel", QStringLiteral("Cancelar"), 3120, 900);
+        botonDialogo(Fram_SelectModif, "Cmb_TipoModCancel", QStringLiteral("Cancelar"), 3120, 900);
 
     Fram_ModDescr = marco(this, "Fram_ModDescr", QStringLiteral("Modificando Descripción ..."));
     txt_NombDescr = forms::caja(Fram_ModDescr, "txt_NombDescr", 120, 330, 4410, 315);
@@ -85,8 +86,8 @@ Frm_NotaCreditoModDescr::Frm_NotaCreditoModDescr() {
     txt_IdOper = fija(Fram_ModDescr, "txt_IdOper", 1230);
     forms::etiqueta(Fram_ModDescr, QStringLiteral("Estado:"), 2640, 825, 600, 240);
     txt_Estado = fija(Fram_ModDescr, "txt_Estado", 3255);
-    Cmb_Guardar = boton(Fram_ModDescr, "Cmb_Guardar", QStringLiteral("Guardar"), 1860, 1290);
-    Cmb_Cerrar = boton(Fram_ModDescr, "Cmb_Cerrar", QStringLiteral("Cancelar"), 3195, 1290);
+    Cmb_Guardar = botonDialogo(Fram_ModDescr, "Cmb_Guardar", QStringLiteral("Guardar"), 1860, 1290);
+    Cmb_Cerrar = botonDialogo(Fram_ModDescr, "Cmb_Cerrar", QStringLiteral("Cancelar"), 3195, 1290);
 
     connect(Cmb_TipoModAplica, &QPushButton::clicked, this, [this] { Cmb_TipoModAplica_Click(); });
     connect(Cmb_TipoModCancel, &QPushButton::clicked, this,

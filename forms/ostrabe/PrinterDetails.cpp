@@ -74,7 +74,7 @@ const QHash<QString, qint32>& bitsDeRazones() {
     return bits;
 }
 
-QString opcion(const cups_dest_t* dest, const char* name) {
+QString opcionDestino(const cups_dest_t* dest, const char* name) {
     return QString::fromUtf8(cupsGetOption(name, dest->num_options, dest->options));
 }
 
@@ -156,15 +156,15 @@ PrinterRecord GetPrinterDetails(const std::optional<QString>& printer) {
         if (!dest)
             return;  // no such printer, or no print system to ask
         PrinterRecord read;
-        if (opcion(dest, "printer-is-shared") == QLatin1String("true"))
+        if (opcionDestino(dest, "printer-is-shared") == QLatin1String("true"))
             read.share = QString::fromUtf8(name);
-        read.port = opcion(dest, "device-uri");
-        read.driver = opcion(dest, "printer-make-and-model");
-        read.comment = opcion(dest, "printer-info");
-        read.location = opcion(dest, "printer-location");
-        const QString state = opcion(dest, "printer-state");
+        read.port = opcionDestino(dest, "device-uri");
+        read.driver = opcionDestino(dest, "printer-make-and-model");
+        read.comment = opcionDestino(dest, "printer-info");
+        read.location = opcionDestino(dest, "printer-location");
+        const QString state = opcionDestino(dest, "printer-state");
         const QStringList reasons =
-            opcion(dest, "printer-state-reasons").split(u',', Qt::SkipEmptyParts);
+            opcionDestino(dest, "printer-state-reasons").split(u',', Qt::SkipEmptyParts);
         cupsFreeDests(1, dest);
         // A queue the print system could not describe: its error stands for the status.
         const qint32 errorCode = state.isEmpty() ? qint32(cupsLastError()) : 0;
