@@ -302,6 +302,8 @@ private Q_SLOTS:
                        QStringLiteral("-singlefile"), pdfs.first(), png});
         const QImage page(png + QStringLiteral(".png"));
         QVERIFY(!page.isNull());
+        if (!qEnvironmentVariableIsEmpty("COMEX_SCREENSHOTS"))
+            page.save(QStringLiteral(COMEX_TEST_SCREENSHOT_DIR "/ostrabe-Form1-printed.png"));
         // The slip's frame across 176 mm, centred on the sheet.
         const QRect drawn = ink(page, page.rect());
         const double pxPerMm = 50 / 25.4;
