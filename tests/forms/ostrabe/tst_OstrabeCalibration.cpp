@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest/QTest>
 
 #include "ComponentFixture.h"
@@ -192,6 +193,36 @@ private Q_SLOTS:
             QCOMPARE(after.copy(oldPlace), blankSlip().copy(oldPlace));
             QVERIFY(before.copy(oldPlace) != blankSlip().copy(oldPlace));
             QCOMPARE(child<QComboBox>(window, "Combo1")->count(), 33);
+            click(window, "Cmb_Cerrar");
+        });
+        QCOMPARE(script.shown().size(), 0);
+    }
+
+    // The scroll bars slide the drawing under its frame, the whole way at their ends; the
+    // pointer still reads the drawing's own millimetres where the drawing was slid to.
+    void scrollBarsSlideTheDrawing() {
+        ui::DialogScript script;  // no box may show
+        calibrate([&](QWidget* window) {
+            ostrabe::PictureBox* picture = drawing(window);
+            QWidget* frame = child<QWidget>(window, "Picture2");
+            const int hiddenX = picture->width() - frame->width();
+            QVERIFY(hiddenX > 0);
+            auto* across = child<QScrollBar>(window, "HScroll1");
+            across->setFocus();
+            QTest::keyClick(across, Qt::Key_End);
+            QCOMPARE(picture->x(), -hiddenX);
+            const QPoint right(picture->width() - 20, 100);
+            QVERIFY(frame->rect().contains(picture->mapTo(frame, right)));
+            QTest::mouseMove(picture, right);
+            QCOMPARE(child<QLabel>(window, "lbl_Xpos")->text(),
+                     QString::number(right.x() / (picture->width() / 177.0), 'f', 2)
+                         .replace(u'.', u','));
+            QTest::keyClick(across, Qt::Key_Home);
+            QCOMPARE(picture->x(), 0);
+            auto* down = child<QScrollBar>(window, "VScroll1");
+            down->setFocus();
+            QTest::keyClick(down, Qt::Key_End);
+            QCOMPARE(picture->y(), -qMax(0, picture->height() - frame->height()));
             click(window, "Cmb_Cerrar");
         });
         QCOMPARE(script.shown().size(), 0);
