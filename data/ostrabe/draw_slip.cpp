@@ -1,4 +1,6 @@
-// Draws the blank deposit slip twice, one part under the other ("Bdp.Crn", 177 x 274 mm), the
+// Draws the blank deposit slip twice, one part under the other ("Bdp.Crn", 177 x 274 mm), and
+// once on the screen's scale for the on-screen layout ("tp01.crn", 177 x 145 mm, its field
+// positions written as the default rows of FormConfig at the end of "schema.sql"), the
 // list window's three corner pictures ("min.crn", "max.crn", "cls.crn"), and
 // writes the slip's layout file ("BolDep.INI": printable area, field count, the second part's
 // offset, every field's position, font, size and alignment) from one layout, so picture and
@@ -21,7 +23,7 @@
 namespace {
 
 constexpr double kDpm = 150 / 25.4;
-constexpr double kWidth = 177, kPart = 137;
+constexpr double kWidth = 177, kPart = 137, kScreenHeight = 145;
 
 struct Place {
     int x, y;
@@ -31,24 +33,26 @@ struct Place {
 std::map<int, Place> places;
 
 struct Sheet {
-    QImage image{int(kWidth * kDpm), int(2 * kPart * kDpm), QImage::Format_Grayscale8};
+    double dpm;
+    QImage image;
     QPainter p;
     double top = 0;
-    Sheet() {
+    Sheet(double height, double dotsPerMm = kDpm)
+        : dpm(dotsPerMm), image(int(kWidth * dpm), int(height * dpm), QImage::Format_Grayscale8) {
         image.fill(Qt::white);
         p.begin(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        p.scale(kDpm, kDpm);
+        p.scale(dpm, dpm);
         p.setPen(QPen(Qt::black, 0.3));
     }
     void text(double x, double y, const QString& s, double size, bool bold = false) {
         QFont f(QStringLiteral("Liberation Sans"));
         f.setBold(bold);
-        f.setPixelSize(qMax(1, int(size * 25.4 / 72 * kDpm)));
+        f.setPixelSize(qMax(1, int(size * 25.4 / 72 * dpm)));
         p.save();
-        p.scale(1 / kDpm, 1 / kDpm);
+        p.scale(1 / dpm, 1 / dpm);
         p.setFont(f);
-        p.drawText(QPointF(x * kDpm, (top + y) * kDpm), s);
+        p.drawText(QPointF(x * dpm, (top + y) * dpm), s);
         p.restore();
     }
     void rect(double x, double y, double w, double h) { p.drawRect(QRectF(x, top + y, w, h)); }
@@ -171,16 +175,92 @@ QString three(int field) {
     return QStringLiteral("%1").arg(field, 3, 10, QLatin1Char('0'));
 }
 
+// The on-screen slip's field positions, the default rows of table FormConfig: each field at
+// the place of the printed field it stands for, the slip's number in the copy's box.
+bool writeFormConfig(const QString& schema) {
+    const std::pair<const char*, int> fields[] = {
+        {"Aduanade", 2},
+        {"ApellidoYNombre", 8},
+        {"Bco24hs", 22},
+        {"Bco48hs", 26},
+        {"Cheque24hs", 20},
+        {"Cheque48hs", 24},
+        {"ChequeCertNro", 14},
+        {"ChequeOGiroNro", 16},
+        {"Codigo", 3},
+        {"CuentaNro", 1},
+        {"CuitDespachante", 7},
+        {"CuitImpExp", 5},
+        {"DescLineaBlanca", 18},
+        {"Despachante", 6},
+        {"DocuNumero", 10},
+        {"DocuPaisEmisor", 11},
+        {"DocuTipo", 9},
+        {"Efectivo", 12},
+        {"ImporteBco24hs", 21},
+        {"ImporteBco48hs", 25},
+        {"ImporteCheque24hs", 21},
+        {"ImporteCheque48hs", 25},
+        {"ImporteChequeCert", 15},
+        {"ImporteChequeOGiro", 17},
+        {"ImporteEfectivo", 13},
+        {"ImporteLetras", 31},
+        {"ImporteLetras2", 32},
+        {"ImporteLineaBlanca", 19},
+        {"ImporteOtros", 29},
+        {"ImporteTotal", 30},
+        {"ImportExport", 4},
+        {"Otros", 28},
+    };
+    QFile file(schema);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    const QString marker = QStringLiteral("-- Field positions of the on-screen layout");
+    const int at = text.indexOf(marker);
+    if (at < 0)
+        return false;
+    text.truncate(at);
+    text += marker + QStringLiteral(
+                         " of the slip, in millimetres from the top-left\n-- corner of "
+                         "\"tp01.crn\" (177 x 145 mm), drawn by draw_slip.cpp from the printed "
+                         "slip's layout.\n"
+                         "CREATE TABLE FormConfig (\n    Campo VARCHAR(50) NOT NULL PRIMARY KEY,\n"
+                         "    ValorX REAL NOT NULL,\n    ValorY REAL NOT NULL\n);\n");
+    const auto row = [&](const QString& name, int x, int y) {
+        text += QStringLiteral(
+                    "INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('%1', %2, "
+                    "%3);\n")
+                    .arg(name)
+                    .arg(x)
+                    .arg(y);
+    };
+    for (const auto& [name, field] : fields)
+        row(QString::fromLatin1(name), places.at(field).x, places.at(field).y);
+    row(QStringLiteral("BoletaImpar"), 103, 3);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write(text.toUtf8());
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    Sheet s;
+    Sheet s(2 * kPart);
     part(s);
     s.top = kPart;
     part(s);
     s.save(folder + QStringLiteral("/Bdp.Crn"));
+    // The on-screen slip: one part on the screen's scale (15 twips a pixel), 177 x 145 mm.
+    Sheet screen(kScreenHeight, 1440 / 25.4 / 15);
+    part(screen);
+    screen.save(folder + QStringLiteral("/tp01.crn"));
+    if (!writeFormConfig(folder + QStringLiteral("/schema.sql")))
+        return 3;
     corner(folder + QStringLiteral("/min.crn"), 0);
     corner(folder + QStringLiteral("/max.crn"), 1);
     corner(folder + QStringLiteral("/cls.crn"), 2);

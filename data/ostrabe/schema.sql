@@ -97,9 +97,43 @@ INSERT INTO Aduanas (numero, Aduana) VALUES ('080', 'CATAMARCA');
 INSERT INTO Aduanas (numero, Aduana) VALUES ('082', 'POCITOS');
 INSERT INTO Aduanas (numero, Aduana) VALUES ('083', 'FORMOSA');
 INSERT INTO Aduanas (numero, Aduana) VALUES ('084', 'ORAN');
--- Field positions of the on-screen layout of the slip, in millimetres; empty until calibrated.
+-- Field positions of the on-screen layout of the slip, in millimetres from the top-left
+-- corner of "tp01.crn" (177 x 145 mm), drawn by draw_slip.cpp from the printed slip's layout.
 CREATE TABLE FormConfig (
     Campo VARCHAR(50) NOT NULL PRIMARY KEY,
     ValorX REAL NOT NULL,
     ValorY REAL NOT NULL
 );
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('Aduanade', 5, 26);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ApellidoYNombre', 5, 48);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('Bco24hs', 97, 92);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('Bco48hs', 97, 99);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('Cheque24hs', 34, 92);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('Cheque48hs', 34, 99);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ChequeCertNro', 34, 71);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ChequeOGiroNro', 34, 78);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('Codigo', 94, 26);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('CuentaNro', 5, 17);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('CuitDespachante', 150, 35);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('CuitImpExp', 64, 35);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('DescLineaBlanca', 5, 85);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('Despachante', 92, 35);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('DocuNumero', 106, 48);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('DocuPaisEmisor', 128, 48);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('DocuTipo', 93, 48);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('Efectivo', 22, 64);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ImporteBco24hs', 171, 92);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ImporteBco48hs', 171, 99);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ImporteCheque24hs', 171, 92);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ImporteCheque48hs', 171, 99);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ImporteChequeCert', 171, 71);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ImporteChequeOGiro', 171, 78);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ImporteEfectivo', 171, 64);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ImporteLetras', 5, 123);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ImporteLetras2', 5, 128);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ImporteLineaBlanca', 171, 85);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ImporteOtros', 171, 106);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ImporteTotal', 171, 113);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('ImportExport', 5, 35);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('Otros', 22, 106);
+INSERT INTO FormConfig (Campo, ValorX, ValorY) VALUES ('BoletaImpar', 103, 3);

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <functional>
 
 #include "formkit/Controls.h"
@@ -14,8 +15,10 @@
 #include "ostrabe/Frm_NotaCreditoBorra.h"
 #include "ostrabe/Frm_NotaCreditoGuardar.h"
 #include "ostrabe/Mod_Main.h"
+#include "ostrabe/PrinterDetails.h"
 #include "ostrabe/Version.h"
 #include "paths/Paths.h"
+#include "ui/FlexGrid.h"
 #include "ui/Twips.h"
 #include "ui/VbKeys.h"
 #include "vb/VbError.h"
@@ -23,6 +26,10 @@
 namespace ostrabe {
 
 namespace {
+
+// Where the design below puts the key and the state.
+constexpr int kColumnaClave = 0;
+constexpr int kColumnaEstado = 3;
 
 forms::RecordListDesign listDesign() {
     return {
@@ -98,6 +105,11 @@ Frm_NotaCreditoListado::Frm_NotaCreditoListado() : forms::RecordList(listDesign(
     Img_Close = esquina(Fram_WinSizes, "Img_Close", 690);
     new Clic(Img_Min, [this] { showMinimized(); });
     new Clic(Img_Close, [this] { Unload(); });
+    Cmb_Test = new QPushButton(QStringLiteral("Test"), this);
+    Cmb_Test->setObjectName(QStringLiteral("Cmb_Test"));
+    Cmb_Test->setEnabled(false);
+    Cmb_Test->hide();
+    connect(Cmb_Test, &QPushButton::clicked, this, [] { GetPrinterDetails(); });
 }
 
 void Frm_NotaCreditoListado::Form_KeyDown(int& keyCode, int shift) {
@@ -130,6 +142,21 @@ void Frm_NotaCreditoListado::ArmarReporte() {
             return;
         DataReport2(rs);
     });
+}
+
+bool Frm_NotaCreditoListado::chooseSlip(const QString& key) {
+    ui::FlexGrid* grid = Msfg_ListadoPrl;
+    for (int row = 1; row < grid->Rows(); ++row) {
+        if (grid->TextMatrix(row, kColumnaClave) != key)
+            continue;
+        grid->setRow(row);
+        grid->setCol(0);
+        grid->setRowSel(row);
+        grid->setColSel(0);
+        grid->setColSel(kColumnaEstado);
+        return true;
+    }
+    return false;
 }
 
 bool Frm_NotaCreditoListado::refill() {

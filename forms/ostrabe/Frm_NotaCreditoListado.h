@@ -4,6 +4,7 @@
 
 class QFrame;
 class QLabel;
+class QPushButton;
 
 namespace ostrabe {
 
@@ -19,11 +20,16 @@ public:
     bool refill() override;
     // F12: every slip printed as the list report.
     void ArmarReporte();
+    // Makes the slip with `key` the chosen one, its cells up to the state selected; false
+    // when the list does not show it.
+    bool chooseSlip(const QString& key);
 
     QFrame* Fram_WinSizes;
     QLabel* Img_Min;
     QLabel* Img_Rest;
     QLabel* Img_Close;
+    // Never shown nor enabled: its click asks the print system for the current printer.
+    QPushButton* Cmb_Test;
 
 protected:
     void Form_KeyDown(int& keyCode, int shift) override;

@@ -223,7 +223,12 @@ bool PrepararTablas() {
     QStringList all;
     for (const char* table : {"NotaCredito", "Aduanas", "FormConfig"}) {
         const QString name = QString::fromLatin1(table);
-        if (forms::tablaExiste(db, name))
+        const bool exists = forms::tablaExiste(db, name);
+        // An on-screen layout made before it came with its default places has none to
+        // calibrate: it gets them. One that holds any place is the clerk's and stays.
+        const bool onlyRows = exists && name == QLatin1String("FormConfig") &&
+                              consulta(QStringLiteral("SELECT Campo FROM FormConfig")).isNothing();
+        if (exists && !onlyRows)
             continue;
         try {
             if (all.isEmpty()) {
@@ -232,9 +237,11 @@ bool PrepararTablas() {
                 all = db::scriptStatements(QString::fromUtf8(file.readAll()));
             }
             for (const QString& sql : sentenciasDe(all, name))
-                ejecutar(sql);
+                if (!onlyRows ||
+                    !sql.trimmed().startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive))
+                    ejecutar(sql);
         } catch (const vb::Error& e) {
-            // Another station may have created it meanwhile.
+            // Another station may have created it, or given it its rows, meanwhile.
             if (!forms::tablaExiste(db, name)) {
                 forms::mostrarError(e.description(), QStringLiteral(" Mod_Main [PrepararTablas] "));
                 return false;
@@ -307,13 +314,13 @@ std::optional<QList<std::pair<QString, QString>>> filaMostrada() {
     return row;
 }
 
-bool existe(const QString& IdOperacion) {
+}  // namespace
+
+bool slipExists(const QString& IdOperacion) {
     return !consulta(QStringLiteral("SELECT IdOperacion FROM NotaCredito WHERE IdOperacion = ?"),
                      {IdOperacion})
                 .isNothing();
 }
-
-}  // namespace
 
 Guardado CargarDatosADb(const QString& IdOperacion) {
     Guardado outcome = Guardado::NoGuardado;
@@ -339,7 +346,7 @@ Guardado CargarDatosADb(const QString& IdOperacion) {
             }
         }
         if (sets.isEmpty()) {
-            outcome = existe(IdOperacion) ? Guardado::Hecho : Guardado::NoGuardado;
+            outcome = slipExists(IdOperacion) ? Guardado::Hecho : Guardado::NoGuardado;
             return;
         }
         const qint32 rows =
@@ -351,7 +358,7 @@ Guardado CargarDatosADb(const QString& IdOperacion) {
             for (const auto& [column, value] : *row)
                 m.cargado.insert(column, value);
             outcome = Guardado::Hecho;
-        } else if (known && existe(IdOperacion)) {
+        } else if (known && slipExists(IdOperacion)) {
             outcome = Guardado::OtraEstacion;
         }
     });

@@ -61,6 +61,8 @@ QString BlancoSiCero(const QString& text);
 std::optional<std::pair<QString, QString>> PartirLetras(const QString& words);
 
 bool CambiarDescr(const QString& NombreDescr, const QString& IdOperacion);
+// Whether a row of NotaCredito has the key (false with no database behind the component).
+bool slipExists(const QString& IdOperacion);
 bool BorrarRegistro(const QString& IdOperacion);
 // A new slip under the key of this second, or the next free one; its key, nothing when none
 // went in (a message first when the description is empty).

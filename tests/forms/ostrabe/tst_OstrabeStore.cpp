@@ -99,8 +99,28 @@ private Q_SLOTS:
         QCOMPARE(db().value<QString>(QStringLiteral("SELECT Aduana FROM Aduanas")),
                  QStringLiteral("EZEIZA (MIA)"));
         QCOMPARE(db().count(QStringLiteral("NotaCredito")), 0);
-        QCOMPARE(db().count(QStringLiteral("FormConfig")), 0);
+        // The on-screen layout starts with every field at its place on the blank slip.
+        QCOMPARE(db().count(QStringLiteral("FormConfig")), 33);
         QVERIFY(ostrabe::NuevoRegistro(QStringLiteral("Boleta")).has_value());
+    }
+
+    // An on-screen layout with no places (made before it came with them) gets the default
+    // places at the start; one with any place of the clerk's is left as it is.
+    void emptyLayoutGetsItsPlaces() {
+        start(u',');
+        db().exec(QStringLiteral("DELETE FROM FormConfig"));
+        fixture_->closeDatabases();
+        QVERIFY(ostrabe::PrepararTablas());
+        QCOMPARE(db().count(QStringLiteral("FormConfig")), 33);
+        QCOMPARE(db().value<double>(
+                     QStringLiteral("SELECT ValorX FROM FormConfig WHERE Campo = 'BoletaImpar'")),
+                 103.0);
+        db().exec(QStringLiteral("DELETE FROM FormConfig WHERE Campo <> 'BoletaImpar'"));
+        db().exec(QStringLiteral("UPDATE FormConfig SET ValorX = 12.5, ValorY = 7"));
+        fixture_->closeDatabases();
+        QVERIFY(ostrabe::PrepararTablas());
+        QCOMPARE(db().count(QStringLiteral("FormConfig")), 1);
+        QCOMPARE(db().value<double>(QStringLiteral("SELECT ValorX FROM FormConfig")), 12.5);
     }
 
     // Amounts as stored (the shortest text, the clerk's separator) and as shown again.
