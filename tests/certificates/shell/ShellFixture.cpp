@@ -85,7 +85,16 @@ QString ShellFixture::connectionString() const {
                : server_;
 }
 
+db::Connection& ShellFixture::serverConnection() const {
+    if (!serverConnection_) {
+        serverConnection_ = std::make_unique<db::Connection>();
+        serverConnection_->open(server_);
+    }
+    return *serverConnection_;
+}
+
 ShellFixture::~ShellFixture() {
+    serverConnection_.reset();
     stop();
     env_.reset();
 }
@@ -161,9 +170,7 @@ db::Params paramsOf(const QVariantList& values) {
 
 QVariant ShellFixture::scalar(const QString& sql, const QVariantList& params) const {
     if (!server_.isEmpty()) {
-        db::Connection c;
-        c.open(server_);
-        db::Recordset rs = c.openRecordset(sql, paramsOf(params));
+        db::Recordset rs = serverConnection().openRecordset(sql, paramsOf(params));
         return rs.eof() ? QVariant() : rs.value(0);
     }
     return withDatabase(databaseFile(), [&](QSqlDatabase& db) {
@@ -178,9 +185,7 @@ int ShellFixture::count(const QString& sql, const QVariantList& params) const {
 
 void ShellFixture::exec(const QString& sql, const QVariantList& params) const {
     if (!server_.isEmpty()) {
-        db::Connection c;
-        c.open(server_);
-        c.execute(sql, paramsOf(params));
+        serverConnection().execute(sql, paramsOf(params));
         return;
     }
     withDatabase(databaseFile(), [&](QSqlDatabase& db) {

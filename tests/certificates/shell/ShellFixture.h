@@ -10,6 +10,9 @@
 
 class MDI;
 class QWidget;
+namespace db {
+class Connection;
+}
 
 // A clerk's click into a box: at the centre of the box's visible part, delivered to whatever
 // the top-level window shows there (its childAt), so a frame or label covering the box takes
@@ -66,4 +69,8 @@ public:
 private:
     std::unique_ptr<TestEnv> env_;
     QString server_;  // the server database's connection string; empty: the file
+    // The test's own statements on the server share one connection: a new one per statement
+    // (a server process and a password exchange each) took most of a case's time.
+    mutable std::unique_ptr<db::Connection> serverConnection_;
+    db::Connection& serverConnection() const;
 };
