@@ -64,7 +64,7 @@ timed() {
 }
 
 timing_summary() {
-    printf '\n==> Stage times (%d parallel jobs)\n' "$(nproc)"
+    printf '\n==> Stage times (%d cores)\n' "$(nproc)"
     printf '    %s\n' "${TIMINGS[@]}"
 }
 
@@ -75,7 +75,9 @@ build_preset() {
     cd "$ROOT"
     # Explicit returns: called as a condition, a function runs without set -e.
     cmake --preset "$preset" >/dev/null || return 1
-    cmake --build --preset "$build" -j "$(nproc)" || return 1
+    # Two more compilers than cores, as ninja would choose: one waiting for the disk or a
+    # link no longer leaves a core idle.
+    cmake --build --preset "$build" -j "$(($(nproc) + 2))" || return 1
 }
 
 # A local print server with a PDF queue, for the printing tests. Leaves it alone when one runs.

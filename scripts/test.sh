@@ -88,8 +88,9 @@ fi
 # Two trees: the start command's (optimised; its tests run here) and the sanitizers'. Both
 # compile each library's files as one unit (their presets): the build is most of the run's time
 # on a small machine. Tests sharing a resource carry a RESOURCE_LOCK, so the
-# whole suite runs in parallel.
-jobs="$(nproc)"
+# whole suite runs in parallel: two more tests at once than the machine has cores, since about
+# half of a test's time is spent waiting (lock and answer timeouts, servers, second processes).
+jobs="$(($(nproc) + 2))"
 # The names of the tests that failed, kept for the summary at the end: a long run's log is often
 # seen only by its end.
 FAILED_TESTS=()
