@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "ui/Twips.h"
 
@@ -44,11 +45,13 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
     header()->setSortIndicatorShown(false);
     connect(header(), &QHeaderView::sectionClicked, this, [this](int column) {
         Q_EMIT ColumnClick(column);
-        if (sortOnHeaderClick_) {
+        if (headerSort_ == HeaderSort::Toggle) {
             const Qt::SortOrder order = (column == sortColumn_ && sortOrder_ == Qt::AscendingOrder)
                                             ? Qt::DescendingOrder
                                             : Qt::AscendingOrder;
             sortBy(column, order);
+        } else if (headerSort_ == HeaderSort::AlwaysAscending) {
+            sortBy(column, Qt::AscendingOrder);
         }
     });
     connect(this, &QTreeWidget::itemClicked, this,
@@ -119,18 +122,72 @@ int ListView::addColumn(const QString& caption, int widthTwips, Qt::Alignment al
     headerItem()->setText(column, caption);
     headerItem()->setTextAlignment(column, alignment | Qt::AlignVCenter);
     alignments_.append(alignment);
+    if (view_ == lvwIcon) {
+        reportHidden_.append(true);
+        reportWidths_.append(0);
+        setColumnHidden(column, true);
+    }
     setColumnWidthTwips(column, widthTwips);
     return column;
 }
 
 int ListView::columnWidthTwips(int column) const {
+    if (view_ == lvwIcon && column >= 0 && column < reportWidths_.size()) {
+        return reportHidden_.at(column) ? 0 : pxToTwips(reportWidths_.at(column));
+    }
     return isColumnHidden(column) ? 0 : pxToTwips(columnWidth(column));
 }
 
 void ListView::setColumnWidthTwips(int column, int twips) {
+    // In the icon view the width waits for the report view, where columns are seen.
+    if (view_ == lvwIcon && column >= 0 && column < reportWidths_.size()) {
+        reportHidden_[column] = twips <= 0;
+        if (twips > 0) {
+            reportWidths_[column] = twipsToPx(twips);
+        }
+        return;
+    }
     setColumnHidden(column, twips <= 0);
     if (twips > 0) {
         setColumnWidth(column, twipsToPx(twips));
+    }
+}
+
+void ListView::setView(View view) {
+    if (view == view_) {
+        return;
+    }
+    if (view == lvwIcon) {
+        reportHidden_.clear();
+        reportWidths_.clear();
+        for (int c = 0; c < columnCount(); ++c) {
+            reportHidden_.append(isColumnHidden(c));
+            reportWidths_.append(columnWidth(c));
+        }
+        reportIconSize_ = iconSize();
+    }
+    view_ = view;
+    applyView();
+}
+
+void ListView::applyView() {
+    const bool icons = view_ == lvwIcon;
+    setHeaderHidden(icons);
+    for (int c = 0; c < columnCount(); ++c) {
+        const bool hiddenInReport = c < reportHidden_.size() && reportHidden_.at(c);
+        setColumnHidden(c, icons ? c > 0 : hiddenInReport);
+        if (!icons && !hiddenInReport && c < reportWidths_.size()) {
+            setColumnWidth(c, reportWidths_.at(c));
+        }
+    }
+    if (icons) {
+        const int large = style()->pixelMetric(QStyle::PM_IconViewIconSize, nullptr, this);
+        setIconSize(QSize(large, large));
+    } else {
+        setIconSize(reportIconSize_);
+    }
+    if (QTreeWidgetItem* current = currentItem()) {
+        scrollToItem(current);
     }
 }
 
