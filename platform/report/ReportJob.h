@@ -72,7 +72,8 @@ public:
     int rightMargin() const { return right_; }
     int bottomMargin() const { return bottom_; }
 
-    // 1: the printer. Every destination prints on the printer: there is no preview window.
+    // 1: the printer. Every destination prints on the printer: a preview is a window of its
+    // own (ReportPreview) that the caller shows.
     void setDestination(int destination) { destination_ = destination; }
     int destination() const { return destination_; }
 

@@ -50,13 +50,20 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
                                             ? Qt::DescendingOrder
                                             : Qt::AscendingOrder;
             sortBy(column, order);
+            keepSorted_ = true;
         } else if (headerSort_ == HeaderSort::AlwaysAscending) {
             sortBy(column, Qt::AscendingOrder);
+            keepSorted_ = true;
         }
     });
     connect(this, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { Q_EMIT ItemClick(item); });
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { Q_EMIT DblClick(); });
+    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem*, int column) {
+        if (keepSorted_ && column == sortColumn_) {
+            sortItems(sortColumn_, sortOrder_);
+        }
+    });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { fetchWhenNearTheEnd(); });
     connect(this, &QTreeWidget::currentItemChanged, this, [this] { fetchWhenNearTheEnd(); });
@@ -97,6 +104,9 @@ bool ListView::fetchMoreRows() {
         items.append(item);
     }
     addTopLevelItems(items);
+    if (keepSorted_ && !items.isEmpty()) {
+        sortItems(sortColumn_, sortOrder_);
+    }
     return !rows.isEmpty();
 }
 
@@ -183,6 +193,10 @@ void ListView::applyView() {
     if (icons) {
         const int large = style()->pixelMetric(QStyle::PM_IconViewIconSize, nullptr, this);
         setIconSize(QSize(large, large));
+        // The texts alone share the list's width: none is cut at its report column's.
+        if (columnCount() > 0) {
+            setColumnWidth(0, qMax(columnWidth(0), viewport()->width()));
+        }
     } else {
         setIconSize(reportIconSize_);
     }
@@ -205,12 +219,32 @@ QTreeWidgetItem* ListView::addItem(const QString& text, int position, const QIco
     for (int i = 0; i < subItems.size(); ++i) {
         item->setText(i + 1, subItems.at(i));
     }
-    if (position < 0 || position >= topLevelItemCount()) {
+    if (position < 0 && keepSorted_) {
+        insertTopLevelItem(sortedPosition(item), item);
+    } else if (position < 0 || position >= topLevelItemCount()) {
         addTopLevelItem(item);
     } else {
         insertTopLevelItem(position, item);
     }
     return item;
+}
+
+int ListView::sortedPosition(const QTreeWidgetItem* item) const {
+    // After the rows it ties with, as an item added to a sorted list lands.
+    const QString key = item->text(sortColumn_);
+    int low = 0;
+    int high = topLevelItemCount();
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        const int order = key.compare(topLevelItem(mid)->text(sortColumn_), Qt::CaseInsensitive);
+        const bool before = sortOrder_ == Qt::AscendingOrder ? order < 0 : order > 0;
+        if (before) {
+            high = mid;
+        } else {
+            low = mid + 1;
+        }
+    }
+    return low;
 }
 
 QTreeWidgetItem* ListView::listItem(int number) const {

@@ -72,11 +72,12 @@ public:
     void setSortOnHeaderClick(bool sort) {
         headerSort_ = sort ? HeaderSort::Toggle : HeaderSort::None;
     }
+    // What a header click does. A list sorted by a header click stays sorted, as VB's sorted
+    // list does: a row added at the end (addItem without a position, or a page of the row
+    // source) takes its place in the order, and a row whose text in the sorting column
+    // changes moves to its new place; emptying the list does not end it.
     void setHeaderSort(HeaderSort sort) { headerSort_ = sort; }
     HeaderSort headerSort() const { return headerSort_; }
-    // The column and order of the last sort; column -1 before any.
-    int sortedColumn() const { return sortColumn_; }
-    Qt::SortOrder sortedOrder() const { return sortOrder_; }
 
     // The icon view shows the first column alone, without headers, each row with its picture
     // at the large size; the report view shows the columns again as they were (a column
@@ -93,12 +94,15 @@ Q_SIGNALS:
 private:
     void fetchWhenNearTheEnd();
     void applyView();
+    // Where an item goes among the rows of a list that stays sorted.
+    int sortedPosition(const QTreeWidgetItem* item) const;
 
     QList<Qt::Alignment> alignments_;
     RowSource rowSource_;
     int pageSize_ = 200;
     bool fetching_ = false;
     HeaderSort headerSort_ = HeaderSort::None;
+    bool keepSorted_ = false;
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     View view_ = lvwReport;

@@ -44,6 +44,7 @@ class ListViewTest : public QObject {
 private Q_SLOTS:
     void headerClicks_data();
     void headerClicks();
+    void sortedListStaysSorted();
     void iconViewAndBack();
     void widthsSetInTheIconViewWaitForTheReportView();
 };
@@ -90,6 +91,45 @@ void ListViewTest::headerClicks() {
     QVERIFY(!list.header()->isSortIndicatorShown());
 }
 
+// Once a header click sorted it, rows added or renamed take their places; before that, and
+// for a row added at a given position, the order is the caller's.
+void ListViewTest::sortedListStaysSorted() {
+    ui::ListView list;
+    fill(list);
+    list.setHeaderSort(ui::ListView::HeaderSort::AlwaysAscending);
+    list.resize(400, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.addItem(QStringLiteral("Zeta"));
+    QCOMPARE(names(list), (QStringList{"beta", "Alfa", "gamma", "Zeta"}));
+
+    clickHeader(list, 0);
+    QCOMPARE(names(list), (QStringList{"Alfa", "beta", "gamma", "Zeta"}));
+    QTreeWidgetItem* added = list.addItem(QStringLiteral("delta"));
+    QCOMPARE(names(list), (QStringList{"Alfa", "beta", "delta", "gamma", "Zeta"}));
+    list.addItem(QStringLiteral("BETA"));  // after the row it ties with
+    QCOMPARE(names(list), (QStringList{"Alfa", "beta", "BETA", "delta", "gamma", "Zeta"}));
+    list.addItem(QStringLiteral("omega"), 0);
+    QCOMPARE(list.listItem(1)->text(0), QStringLiteral("omega"));
+    delete list.takeTopLevelItem(0);
+
+    // A renamed row moves; a change in another column leaves the rows where they are.
+    list.setSelectedItem(added);
+    added->setText(0, QStringLiteral("Aaron"));
+    QCOMPARE(names(list), (QStringList{"Aaron", "Alfa", "beta", "BETA", "gamma", "Zeta"}));
+    QCOMPARE(list.selectedItem(), added);
+    list.listItem(6)->setText(1, QStringLiteral("00"));
+    QCOMPARE(list.listItem(6)->text(0), QStringLiteral("Zeta"));
+
+    // Sorted by the codes now; emptied and filled again, still in their order.
+    clickHeader(list, 1);
+    list.clearItems();
+    list.addItem(QStringLiteral("uno"), -1, QIcon(), {QStringLiteral("30")});
+    list.addItem(QStringLiteral("dos"), -1, QIcon(), {QStringLiteral("10")});
+    list.addItem(QStringLiteral("tres"), -1, QIcon(), {QStringLiteral("20")});
+    QCOMPARE(names(list), (QStringList{"dos", "tres", "uno"}));
+}
+
 void ListViewTest::iconViewAndBack() {
     ui::ListView list;
     fill(list);
@@ -98,6 +138,7 @@ void ListViewTest::iconViewAndBack() {
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     const QSize smallIcons = list.iconSize();
     const int cuitWidth = list.columnWidthTwips(1);
+    const int nameWidth = list.columnWidthTwips(0);
     list.setSelectedItem(list.listItem(3));
     QCOMPARE(list.view(), ui::ListView::lvwReport);
 
@@ -108,6 +149,7 @@ void ListViewTest::iconViewAndBack() {
     QVERIFY(list.isColumnHidden(1));
     QVERIFY(list.isColumnHidden(2));
     QVERIFY(list.iconSize().height() > smallIcons.height());
+    QVERIFY(list.columnWidth(0) >= list.viewport()->width());  // no name cut short
     // The widths are those the report view will show.
     QCOMPARE(list.columnWidthTwips(1), cuitWidth);
     QCOMPARE(list.columnWidthTwips(2), 0);
@@ -121,6 +163,7 @@ void ListViewTest::iconViewAndBack() {
     QVERIFY(!list.isColumnHidden(1));
     QVERIFY(list.isColumnHidden(2));  // hidden by its width, as before
     QCOMPARE(list.columnWidthTwips(1), cuitWidth);
+    QCOMPARE(list.columnWidthTwips(0), nameWidth);
     QCOMPARE(list.iconSize(), smallIcons);
     QCOMPARE(list.selectedItem(), list.listItem(3));
     // Sorting still works from the report view's headers.
