@@ -1356,6 +1356,19 @@ void TestTandrellComponent::clientListReport() {
         QVERIFY2(w.xMin >= 14 && w.yMax <= 297 - 14, qPrintable(w.text));
     }
     QCOMPARE(titles, 1);
+    // The column captions head every page, the title only the first.
+    QList<int> captionPages, titlePages;
+    for (const pdfprobe::Word& w : words) {
+        if (w.text == QStringLiteral("C.U.I.T"))
+            captionPages << w.page;
+        if (w.text == QStringLiteral("Listado"))
+            titlePages << w.page;
+    }
+    QList<int> everyPage;
+    for (int page = 1; page <= pages.size(); ++page)
+        everyPage << page;
+    QCOMPARE(captionPages, everyPage);
+    QCOMPARE(titlePages, QList<int>{1});
     for (int i = 1; i <= 60; ++i) {
         QVERIFY(all.contains(QStringLiteral("CLIENTE%1").arg(i, 2, 10, QChar(u'0'))));
         QVERIFY(all.contains(QStringLiteral("2000000%1").arg(i, 4, 10, QChar(u'0'))));
