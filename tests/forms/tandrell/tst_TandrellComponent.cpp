@@ -261,6 +261,7 @@ void TestTandrellComponent::searchBoxMovesTheSelection() {
 void TestTandrellComponent::headerSortsAscendingAndThePopupSwitchesTheView() {
     start();
     QList<QStringList> orders;
+    QString added;
     bool icons = false, details = false;
     showPicker([&](QWidget* w) {
         QTreeWidget* list = clientList(w);
@@ -276,6 +277,18 @@ void TestTandrellComponent::headerSortsAscendingAndThePopupSwitchesTheView() {
             QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, cuit);
             orders << column(1);
         }
+        // The list stays sorted: a client Insert adds lands among the CUITs, chosen.
+        onShown("FrmNewCliente", [&](QWidget* n) {
+            type(n, "TxtCuit", QStringLiteral("30000000001"));
+            type(n, "TxtNombre", QStringLiteral("NUEVO CLIENTE SA"));
+            type(n, "TxtDomicilio", QStringLiteral("Calle 1"));
+            type(n, "TxtIniactiv", QStringLiteral("5/3/2001"));
+            key(n, Qt::Key_F11);
+        });
+        focusOn(list);
+        key(w, Qt::Key_Insert);
+        orders << column(1);
+        added = selectedCuit(w);
         // The popup menu of the list: "Iconos", then "Detalles".
         auto* menu = child<QMenu>(w, "mnMenu");
         for (const char* choice : {"Iconos", "Detalles"}) {
@@ -295,6 +308,10 @@ void TestTandrellComponent::headerSortsAscendingAndThePopupSwitchesTheView() {
     sorted.sort();
     QCOMPARE(orders.value(0), sorted);
     QCOMPARE(orders.value(1), sorted);
+    sorted << QStringLiteral("30000000001");
+    sorted.sort();
+    QCOMPARE(orders.value(2), sorted);
+    QCOMPARE(added, QStringLiteral("30000000001"));
     QVERIFY(icons);
     QVERIFY(details);
 }
