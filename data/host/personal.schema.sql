@@ -37,15 +37,20 @@ CREATE TABLE vendedor (
     Domicilio TEXT
 );
 
--- A client's taxable base distributed over gross-income jurisdictions.
+-- A client's taxable base distributed over gross-income jurisdictions: one row a
+-- jurisdiction. The key holds even when two stations save at once; a database made before it
+-- keeps its plain index (the schema only makes new databases).
 CREATE TABLE DIB (
     CLICUI    TEXT COLLATE NOCASE NOT NULL,
     JRDNRO    TEXT COLLATE NOCASE NOT NULL,
     DIBVALOR  REAL,
     DIBEXENTO INTEGER
 );
-CREATE INDEX DIB_CLICUI ON DIB (CLICUI, JRDNRO);
+CREATE UNIQUE INDEX DIB_CLICUI_JRDNRO ON DIB (CLICUI, JRDNRO);
 
+-- A client's advantages: a relation is all four columns, held once. The key leads with the
+-- advantage, not the CUIT, so that a client's relations are still read through the CUIT's own
+-- index, in the order they were entered, as the clerk has always seen them listed.
 CREATE TABLE VentajasRel (
     cuit         TEXT COLLATE NOCASE NOT NULL,
     IdVentaja    TEXT COLLATE NOCASE,
@@ -53,3 +58,4 @@ CREATE TABLE VentajasRel (
     NCM          TEXT COLLATE NOCASE
 );
 CREATE INDEX VentajasRel_cuit ON VentajasRel (cuit);
+CREATE UNIQUE INDEX VentajasRel_relacion ON VentajasRel (IdVentaja, IdSubRegimen, NCM, cuit);

@@ -111,9 +111,7 @@ FrmABMClientes::FrmABMClientes() {
         if (Lst->itemCount() > 0)
             modify();
     });
-    // Every click on a header sorts ascending by that column, as text.
-    connect(Lst, &ui::ListView::ColumnClick, this,
-            [this](int column) { Lst->sortBy(column, Qt::AscendingOrder); });
+    Lst->setHeaderSort(ui::ListView::HeaderSort::AlwaysAscending);
 }
 
 FrmABMClientes::~FrmABMClientes() = default;
@@ -173,12 +171,7 @@ QTreeWidgetItem* FrmABMClientes::selected() const {
 }
 
 void FrmABMClientes::setIconView(bool icons) {
-    iconView_ = icons;
-    Lst->setHeaderHidden(icons);
-    // The two number columns stay hidden in either view.
-    for (int c = ColCuit; c < Lst->columnCount(); ++c)
-        Lst->setColumnHidden(c, icons || c >= ColRegalias);
-    Lst->setIconSize(icons ? QSize(32, 32) : QSize(16, 16));
+    Lst->setView(icons ? ui::ListView::lvwIcon : ui::ListView::lvwReport);
 }
 
 bool FrmABMClientes::eventFilter(QObject* watched, QEvent* event) {

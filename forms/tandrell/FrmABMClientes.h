@@ -42,7 +42,6 @@ public:
     ui::ListView* list() const { return Lst; }
     ui::StatusBar* statusBar() const { return SB; }
     QMenu* popupMenu() const { return mnMenu; }
-    bool iconView() const { return iconView_; }
 
 protected:
     void Form_Load() override;
@@ -69,7 +68,6 @@ private:
     QMenu* mnMenu;
     std::unique_ptr<clNuevo> nuevo_;
     std::unique_ptr<clModificar> modificar_;
-    bool iconView_ = false;
     bool clientGone_ = false;  // the last Eliminar found no client of its CUIT
 };
 

@@ -343,6 +343,18 @@ FrmModCliente::Outcome FrmModCliente::update(bool cuitChanged) {
         if (outcome == Outcome::Saved && cuitChanged) {
             execute(kPersonal, QStringLiteral("UPDATE DIB SET CLICUI = ? WHERE CLICUI = ?"),
                     {TxtCuit->text(), key_});
+            // A client deleted earlier leaves its advantages behind (the list's delete keeps
+            // them): one the new CUIT holds already stays there once, as its key wants.
+            execute(
+                kPersonal,
+                QStringLiteral(
+                    "DELETE FROM VentajasRel WHERE cuit = ? AND EXISTS (SELECT * FROM "
+                    "VentajasRel AS k WHERE k.cuit = ? AND (k.IdVentaja = "
+                    "VentajasRel.IdVentaja OR (k.IdVentaja IS NULL AND VentajasRel.IdVentaja "
+                    "IS NULL)) AND (k.IdSubRegimen = VentajasRel.IdSubRegimen OR "
+                    "(k.IdSubRegimen IS NULL AND VentajasRel.IdSubRegimen IS NULL)) AND "
+                    "(k.NCM = VentajasRel.NCM OR (k.NCM IS NULL AND VentajasRel.NCM IS NULL)))"),
+                {key_, TxtCuit->text()});
             execute(kPersonal, QStringLiteral("UPDATE VentajasRel SET cuit = ? WHERE cuit = ?"),
                     {TxtCuit->text(), key_});
         }

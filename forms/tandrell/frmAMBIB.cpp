@@ -181,17 +181,26 @@ bool frmAMBIB::f_Agregar() {
         bool there = false;
         // Tested and inserted in one transaction: a station adding the same jurisdiction
         // meanwhile waits for this one, then finds it there.
-        inTransaction(kPersonal, [&] {
-            there = alreadyThere(code, false);
-            if (there)
-                return;
-            added = execute(kPersonal,
+        try {
+            inTransaction(kPersonal, [&] {
+                there = alreadyThere(code, false);
+                if (there)
+                    return;
+                added =
+                    execute(kPersonal,
                             QStringLiteral("INSERT INTO DIB (CLICUI, DIBVALOR, JRDNRO, DIBEXENTO) "
                                            "VALUES (?, ?, ?, ?)"),
                             {state().cliente.cuit,
                              numeroEntidadParam(txtValor->text(), QStringLiteral("INTERNOS")), code,
                              chkExento->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
-        });
+            });
+        } catch (const vb::Error&) {
+            // A server does not make the other station wait for the test: its row of the
+            // same jurisdiction may go in between, and the key refuses this one.
+            if (!alreadyThere(code, false))
+                throw;
+            there = true;
+        }
         if (there)
             sayThere(code);
         state().gv_DIBGuardado = added > 0;
@@ -215,33 +224,42 @@ bool frmAMBIB::f_Modificar() {
         QString refused;
         // Compared and written in one transaction, so that no other station's save lands
         // between the two.
-        inTransaction(kPersonal, [&] {
-            const automation::Object now =
-                query(kPersonal,
-                      QStringLiteral(
-                          "SELECT DIBVALOR, DIBEXENTO FROM DIB WHERE CLICUI = ? AND JRDNRO = ?"),
-                      {state().cliente.cuit, ui::tag(this)});
-            if (now.isNothing()) {
-                refused = QStringLiteral("El registro fue eliminado en otro puesto; no se guarda.");
-                return;
-            }
-            const QVariant value = field(now, QStringLiteral("DIBVALOR"));
-            const QVariant exempt = field(now, QStringLiteral("DIBEXENTO"));
-            if (value.isNull() != storedValue_.isNull() ||
-                value.toString() != storedValue_.toString() ||
-                exempt.isNull() != storedExempt_.isNull() ||
-                exempt.toString() != storedExempt_.toString()) {
-                refused =
-                    QStringLiteral("El registro fue modificado en otro puesto; no se guarda.");
-                return;
-            }
-            changed = execute(
-                kPersonal,
-                QStringLiteral("UPDATE DIB SET DIBVALOR = ?, JRDNRO = ?, DIBEXENTO = ? WHERE "
-                               "JRDNRO = ? AND CLICUI = ?"),
-                {numeroEntidadParam(txtValor->text(), QStringLiteral("INTERNOS")), code,
-                 chkExento->isChecked() ? 1 : 0, ui::tag(this), state().cliente.cuit});
-        });
+        try {
+            inTransaction(kPersonal, [&] {
+                const automation::Object now = query(
+                    kPersonal,
+                    QStringLiteral(
+                        "SELECT DIBVALOR, DIBEXENTO FROM DIB WHERE CLICUI = ? AND JRDNRO = ?"),
+                    {state().cliente.cuit, ui::tag(this)});
+                if (now.isNothing()) {
+                    refused =
+                        QStringLiteral("El registro fue eliminado en otro puesto; no se guarda.");
+                    return;
+                }
+                const QVariant value = field(now, QStringLiteral("DIBVALOR"));
+                const QVariant exempt = field(now, QStringLiteral("DIBEXENTO"));
+                if (value.isNull() != storedValue_.isNull() ||
+                    value.toString() != storedValue_.toString() ||
+                    exempt.isNull() != storedExempt_.isNull() ||
+                    exempt.toString() != storedExempt_.toString()) {
+                    refused =
+                        QStringLiteral("El registro fue modificado en otro puesto; no se guarda.");
+                    return;
+                }
+                changed = execute(
+                    kPersonal,
+                    QStringLiteral("UPDATE DIB SET DIBVALOR = ?, JRDNRO = ?, DIBEXENTO = ? WHERE "
+                                   "JRDNRO = ? AND CLICUI = ?"),
+                    {numeroEntidadParam(txtValor->text(), QStringLiteral("INTERNOS")), code,
+                     chkExento->isChecked() ? 1 : 0, ui::tag(this), state().cliente.cuit});
+            });
+        } catch (const vb::Error&) {
+            // Another station's row of the new code went in after the test above: the key
+            // refuses the move onto it.
+            if (code == ui::tag(this) || !alreadyThere(code))
+                throw;
+            return false;
+        }
         if (!refused.isEmpty())
             ui::MsgBox(refused, ui::vbExclamation);
         state().gv_DIBGuardado = changed > 0;

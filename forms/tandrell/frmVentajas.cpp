@@ -108,21 +108,35 @@ bool frmVentajas::GrabarRelVentaja() {
         // Tested and inserted in one transaction: a station adding the same relation meanwhile
         // waits for this one, then finds it there. The list shows the NCM trimmed, so one that
         // differs only in blanks round it is the same relation to the clerk.
-        inTransaction(kPersonal, [&] {
+        try {
+            inTransaction(kPersonal, [&] {
+                there = !query(kPersonal,
+                               QStringLiteral("SELECT cuit FROM VentajasRel WHERE cuit = ? AND "
+                                              "COALESCE(IdVentaja, '') = ? AND "
+                                              "COALESCE(IdSubRegimen, '') = ? AND "
+                                              "TRIM(COALESCE(NCM, '')) = TRIM(?)"),
+                               relation)
+                             .isNothing();
+                if (!there)
+                    added =
+                        execute(kPersonal,
+                                QStringLiteral("INSERT INTO VentajasRel (IdVentaja, IdSubRegimen, "
+                                               "NCM, cuit) VALUES (?, ?, ?, ?)"),
+                                {txtIdVentaja->text(), txtIdSubRegimen->text(), txtNCM->text(),
+                                 ui::tag(this)});
+            });
+        } catch (const vb::Error&) {
+            // The key refuses a relation the test above let through: one stored by a station
+            // that did not wait for this one, or one written in other capitals, which the key
+            // holds for the same.
             there = !query(kPersonal,
                            QStringLiteral("SELECT cuit FROM VentajasRel WHERE cuit = ? AND "
-                                          "COALESCE(IdVentaja, '') = ? AND "
-                                          "COALESCE(IdSubRegimen, '') = ? AND "
-                                          "TRIM(COALESCE(NCM, '')) = TRIM(?)"),
+                                          "IdVentaja = ? AND IdSubRegimen = ? AND NCM = ?"),
                            relation)
                          .isNothing();
             if (!there)
-                added = execute(
-                    kPersonal,
-                    QStringLiteral("INSERT INTO VentajasRel (IdVentaja, IdSubRegimen, "
-                                   "NCM, cuit) VALUES (?, ?, ?, ?)"),
-                    {txtIdVentaja->text(), txtIdSubRegimen->text(), txtNCM->text(), ui::tag(this)});
-        });
+                throw;
+        }
         if (there) {
             ui::MsgBox(QStringLiteral("La relación Ventaja ") + txtIdVentaja->text() +
                            QStringLiteral(" - SubRegimen ") + txtIdSubRegimen->text() +

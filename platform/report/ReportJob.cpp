@@ -9,11 +9,13 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QSqlField>
 #include <QUuid>
 #include <QtMath>
 
 #include "paths/Paths.h"
 #include "printing/Printer.h"
+#include "printing/Recorder.h"
 #include "report/BoxText.h"
 #include "report/Formula.h"
 #include "report/ReportErrors.h"
@@ -301,7 +303,43 @@ printing::PrinterInfo ReportJob::chooseDevice() const {
     return fallback_->device();
 }
 
+QList<QList<QSqlRecord>> ReportJob::dataSourceEntries() const {
+    db::Recordset rows = dataSource_;  // a copy moves on its own
+    QList<QList<QSqlRecord>> entries;
+    if (rows.bof() && rows.eof())
+        return entries;
+    if (rows.kind() == db::Recordset::Kind::Static)
+        rows.moveFirst();
+    QSqlRecord shape;
+    for (const QString& name : rows.fieldNames())
+        shape.append(QSqlField(name));
+    for (; !rows.eof(); rows.moveNext()) {
+        QSqlRecord record = shape;
+        for (int i = 0; i < rows.fieldCount(); ++i)
+            record.setValue(i, rows.value(i));
+        entries.append({record});
+    }
+    return entries;
+}
+
 void ReportJob::printReport() {
+    run(chooseDevice());
+}
+
+printing::PrintedDocument ReportJob::layOut() {
+    const QString lastTemplate = lastTemplate_;
+    const QString lastDevice = lastDevice_;
+    const QString lastOutput = lastOutput_;
+    // The job goes to the recorder, never to the device: it only lends its sheet's size.
+    printing::Recorder recorder;
+    run(chooseDevice());
+    lastTemplate_ = lastTemplate;
+    lastDevice_ = lastDevice;
+    lastOutput_ = lastOutput;
+    return recorder.last();
+}
+
+void ReportJob::run(const printing::PrinterInfo& device) {
     const QString templatePath = resolveTemplate();
     const Template tpl = loadTemplate(templatePath);
     const QString where = QStringLiteral(" (report \"%1\")").arg(templatePath);
@@ -324,44 +362,52 @@ void ReportJob::printReport() {
     // The detail band's entries: one row each, or the rows of one group.
     QList<QList<QSqlRecord>> entries;
     try {
-        selection = parseSelection(selection_);
-        bool usesColumns = tpl.detail.has_value();
-        for (const TemplateItem& item : tpl.items) {
-            usesColumns = usesColumns || item.source == TemplateItem::Column;
-            for (const TemplateItem::Part& part : item.parts)
-                usesColumns = usesColumns || part.source == TemplateItem::Column;
-        }
-        if (usesColumns && !selection.table.isEmpty() && !selection.selectsNothing) {
-            const QSqlDatabase db = openDatabase();
-            const bool detailIsSelection =
-                tpl.detail && tpl.detail->table.compare(selection.table, Qt::CaseInsensitive) == 0;
-            const QList<QSqlRecord> rows =
-                fetchRows(db, selection.table, selection.conditions,
-                          detailIsSelection ? tpl.detail->order : QString());
-            if (!rows.isEmpty()) {
-                record = rows.first();
-                haveRecord = true;
+        if (hasDataSource()) {
+            if (tpl.detail)
+                entries = dataSourceEntries();
+            else
+                qCWarning(lcReport)
+                    << "The report has a data source but no detail band:" << templatePath;
+        } else {
+            selection = parseSelection(selection_);
+            bool usesColumns = tpl.detail.has_value();
+            for (const TemplateItem& item : tpl.items) {
+                usesColumns = usesColumns || item.source == TemplateItem::Column;
+                for (const TemplateItem::Part& part : item.parts)
+                    usesColumns = usesColumns || part.source == TemplateItem::Column;
             }
-            QList<QSqlRecord> listed;
-            if (detailIsSelection) {
-                listed = rows;
-            } else if (tpl.detail && haveRecord && !tpl.detail->link.isEmpty()) {
-                const int index = record.indexOf(tpl.detail->link);
-                if (index >= 0 && !record.isNull(index))
-                    listed = fetchRows(db, tpl.detail->table,
-                                       {Condition{tpl.detail->table, tpl.detail->link,
-                                                  QStringLiteral("="), record.value(index)}},
-                                       tpl.detail->order);
+            if (usesColumns && !selection.table.isEmpty() && !selection.selectsNothing) {
+                const QSqlDatabase db = openDatabase();
+                const bool detailIsSelection =
+                    tpl.detail &&
+                    tpl.detail->table.compare(selection.table, Qt::CaseInsensitive) == 0;
+                const QList<QSqlRecord> rows =
+                    fetchRows(db, selection.table, selection.conditions,
+                              detailIsSelection ? tpl.detail->order : QString());
+                if (!rows.isEmpty()) {
+                    record = rows.first();
+                    haveRecord = true;
+                }
+                QList<QSqlRecord> listed;
+                if (detailIsSelection) {
+                    listed = rows;
+                } else if (tpl.detail && haveRecord && !tpl.detail->link.isEmpty()) {
+                    const int index = record.indexOf(tpl.detail->link);
+                    if (index >= 0 && !record.isNull(index))
+                        listed = fetchRows(db, tpl.detail->table,
+                                           {Condition{tpl.detail->table, tpl.detail->link,
+                                                      QStringLiteral("="), record.value(index)}},
+                                           tpl.detail->order);
+                }
+                for (const QSqlRecord& row : std::as_const(listed))
+                    entries.append(tpl.detail->group.isEmpty() ? QList<QSqlRecord>{row}
+                                                               : groupRows(db, *tpl.detail, row));
             }
-            for (const QSqlRecord& row : std::as_const(listed))
-                entries.append(tpl.detail->group.isEmpty() ? QList<QSqlRecord>{row}
-                                                           : groupRows(db, *tpl.detail, row));
         }
     } catch (const vb::Error& e) {
         throw reportError(e.number(), e.description() + where);
     }
 
-    const printing::PrinterInfo device = chooseDevice();
     printing::Printer printer(device);
     printer.setDocumentName(QFileInfo(templatePath).completeBaseName());
     printer.setScaleMode(printing::Printer::Millimetres);
@@ -385,19 +431,30 @@ void ReportJob::printReport() {
         }
         return {};
     };
+    const auto draw = [&](const TemplateItem& item, QPointF at) {
+        QStringList lines{value(item.source, item.text, item.table)};
+        for (const TemplateItem::Part& part : item.parts)
+            lines.append(value(part.source, part.text, part.table));
+        while (lines.size() > 1 && lines.last().trimmed().isEmpty())
+            lines.removeLast();
+        drawItem(printer, item, lines.join(QLatin1Char('\n')), at);
+    };
     bool started = false;
+    // The band's top on the page being drawn: below the report header on the first.
+    double top = 0;
     const auto startPage = [&] {
+        const bool first = !started;
         if (started)
             printer.newPage();
         started = true;
-        for (const TemplateItem& item : tpl.items) {
-            QStringList lines{value(item.source, item.text, item.table)};
-            for (const TemplateItem::Part& part : item.parts)
-                lines.append(value(part.source, part.text, part.table));
-            while (lines.size() > 1 && lines.last().trimmed().isEmpty())
-                lines.removeLast();
-            drawItem(printer, item, lines.join(QLatin1Char('\n')), origin);
+        const double shift = first ? tpl.reportHeaderHeight : 0;
+        if (first) {
+            for (const TemplateItem& item : tpl.reportHeader)
+                draw(item, origin);
         }
+        for (const TemplateItem& item : tpl.items)
+            draw(item, origin + QPointF(0, shift));
+        top = (tpl.detail ? tpl.detail->top : 0) + shift;
     };
     try {
         startPage();
@@ -405,7 +462,7 @@ void ReportJob::printReport() {
             const DetailBand& band = *tpl.detail;
             const double bottom =
                 band.bottom > 0 ? band.bottom : band.top + band.rows * band.height;
-            double y = band.top;
+            double y = top;
             for (const QList<QSqlRecord>& entry : std::as_const(entries)) {
                 // Each column's value broken into lines of its width; the entry is as tall
                 // as its longest column, so no line reaches the next entry.
@@ -421,16 +478,16 @@ void ReportJob::printReport() {
                     pitch = qMax(pitch, printer.textHeight());
                     count = qMax(count, lines.last().size());
                 }
-                if (y > band.top && y + double(count) * pitch > bottom + 0.01) {
+                if (y > top && y + double(count) * pitch > bottom + 0.01) {
                     startPage();
-                    y = band.top;
+                    y = top;
                 }
                 int onPage = 0;
                 for (qsizetype i = 0; i < count; ++i, ++onPage) {
                     // An entry taller than the whole band goes on over the next pages.
                     if (onPage > 0 && y + (onPage + 1) * pitch > bottom + 0.01) {
                         startPage();
-                        y = band.top;
+                        y = top;
                         onPage = 0;
                     }
                     for (int c = 0; c < band.columns.size(); ++c) {

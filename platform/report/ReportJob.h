@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QMap>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 
 #include "PlatformExport.h"
+#include "db/Recordset.h"
+#include "printing/PrintedDocument.h"
 #include "printing/Printer.h"
 #include "printing/Printers.h"
 
@@ -18,7 +22,8 @@ namespace COMEX_PLATFORM_EXPORT report {
 //
 // Record source: setDatabase() names either an open QSqlDatabase connection (by connection
 // name) or a database file: an SQLite path, or a Jet-style connection string
-// "...;Data Source=<file>" whose file is opened as SQLite, read-only.
+// "...;Data Source=<file>" whose file is opened as SQLite, read-only. Or, as a designed report
+// bound to a recordset, setDataSource() hands the rows themselves: see there.
 class ReportJob {
 public:
     // A job that, when its printer names none, prints on the current printer of the program or
@@ -67,16 +72,30 @@ public:
     int rightMargin() const { return right_; }
     int bottomMargin() const { return bottom_; }
 
-    // 1: the printer. Every destination prints on the printer: there is no preview window.
+    // 1: the printer. Every destination prints on the printer: a preview is a window of its
+    // own (ReportPreview) that the caller shows.
     void setDestination(int destination) { destination_ = destination; }
     int destination() const { return destination_; }
 
     void setDatabase(const QString& connectionNameOrFile);
     QString database() const { return database_; }
 
+    // Rows held in memory as the report's data: the detail band lists every row, from the
+    // first, in the recordset's order (the band's order, link and group are not applied, and
+    // neither the selection nor the database is read); its columns name the fields, without
+    // regard to case, under the band's table name; a field the rows lack, or a Null, prints
+    // nothing. A closed recordset (db::Recordset()) takes the data source away again.
+    void setDataSource(const db::Recordset& rows) { dataSource_ = rows; }
+    bool hasDataSource() const { return dataSource_.isOpen(); }
+
     // Prints one job. Action = 1 does the same.
     void printReport();
     void setAction(int action);
+
+    // The sheets the job would print, laid out as printReport() lays them out but kept here
+    // instead of printed (for a preview): positions from the sheet's top-left corner, with
+    // the margins. Raises what printReport() raises; the last job's results stay as they were.
+    printing::PrintedDocument layOut();
 
     // The template file the last job used, the device it went to and, for a PDF, its file.
     QString lastTemplateFile() const { return lastTemplate_; }
@@ -84,6 +103,9 @@ public:
     QString lastOutputFile() const { return lastOutput_; }
 
 private:
+    void run(const printing::PrinterInfo& device);
+    QList<QList<QSqlRecord>> dataSourceEntries() const;
+
     const printing::Printer* fallback_;
     QString resolveTemplate() const;
     QSqlDatabase openDatabase();
@@ -102,6 +124,7 @@ private:
     int bottom_ = 0;
     int destination_ = 1;
     QString database_;
+    db::Recordset dataSource_;
     QString ownConnection_;
     QString lastTemplate_;
     QString lastDevice_;

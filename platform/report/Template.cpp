@@ -216,6 +216,8 @@ Template Template::parse(const QString& text, const QString& file) {
     bool defaultBold = false;
     bool defaultItalic = false;
     bool inDetail = false;
+    bool inHeader = false;
+    bool sawHeader = false;
     bool sawPage = false;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int n = 0; n < lines.size(); ++n) {
@@ -314,9 +316,28 @@ Template Template::parse(const QString& text, const QString& file) {
                 for (TemplateItem::Part& part : copy.parts)
                     part.text.replace(QLatin1Char('#'), QString::number(k));
                 copy.y = item.y + step * (k - 1);
-                result.items.append(copy);
+                (inHeader ? result.reportHeader : result.items).append(copy);
             }
+        } else if (keyword == QLatin1String("header")) {
+            if (inDetail || inHeader)
+                p.fail(QStringLiteral("header inside a %1")
+                           .arg(inDetail ? QStringLiteral("detail band")
+                                         : QStringLiteral("report header")));
+            if (sawHeader)
+                p.fail(QStringLiteral("a template has one report header"));
+            for (qsizetype i = 1; i < t.size(); ++i) {
+                if (t[i].key() != QLatin1String("height"))
+                    p.fail(
+                        QStringLiteral("unknown or invalid header setting \"%1\"").arg(t[i].text));
+                result.reportHeaderHeight = p.number(t[i].value(), QStringLiteral("height"));
+                if (result.reportHeaderHeight < 0)
+                    p.fail(QStringLiteral("height \"%1\" is below 0").arg(t[i].value()));
+            }
+            inHeader = true;
+            sawHeader = true;
         } else if (keyword == QLatin1String("detail")) {
+            if (inHeader)
+                p.fail(QStringLiteral("detail inside a report header"));
             if (inDetail || result.detail)
                 p.fail(QStringLiteral("a template has one detail band"));
             need(2);
@@ -360,15 +381,18 @@ Template Template::parse(const QString& text, const QString& file) {
             result.detail = band;
             inDetail = true;
         } else if (keyword == QLatin1String("end")) {
-            if (!inDetail)
-                p.fail(QStringLiteral("end without detail"));
+            if (!inDetail && !inHeader)
+                p.fail(QStringLiteral("end without detail or header"));
             inDetail = false;
+            inHeader = false;
         } else {
             p.fail(QStringLiteral("unknown keyword \"%1\"").arg(t.first().text));
         }
     }
     if (inDetail)
         LineParser(file, int(lines.size())).fail(QStringLiteral("detail band without end"));
+    if (inHeader)
+        LineParser(file, int(lines.size())).fail(QStringLiteral("report header without end"));
     if (!sawPage)
         LineParser(file, 1).fail(QStringLiteral("no page line: not a report template"));
     return result;
@@ -380,7 +404,7 @@ QStringList Template::formulaNames() const {
         if (source == TemplateItem::Formula && !names.contains(name))
             names.append(name);
     };
-    for (const TemplateItem& item : items) {
+    for (const TemplateItem& item : reportHeader + items) {
         add(item.source, item.text);
         for (const TemplateItem::Part& part : item.parts)
             add(part.source, part.text);

@@ -61,10 +61,15 @@ struct DetailBand {
 
 struct Template {
     QString file;
-    int paperSize = 9;    // Windows paper number
-    int orientation = 1;  // 1 portrait, 2 landscape
-    QList<TemplateItem> items;
+    int paperSize = 9;          // Windows paper number
+    int orientation = 1;        // 1 portrait, 2 landscape
+    QList<TemplateItem> items;  // printed on every page
     std::optional<DetailBand> detail;
+    // The report header ("header height=<mm>" ... "end"): printed once, on the first page at
+    // its own positions; there the page's items and the detail band's top are moved down by
+    // its height, so the page header follows it.
+    QList<TemplateItem> reportHeader;
+    double reportHeaderHeight = 0;
 
     // Reads a template; a missing file raises kTemplateNotFound, a malformed one
     // kTemplateInvalid naming the file and the line.

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "ui/Twips.h"
 
@@ -44,16 +45,25 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
     header()->setSortIndicatorShown(false);
     connect(header(), &QHeaderView::sectionClicked, this, [this](int column) {
         Q_EMIT ColumnClick(column);
-        if (sortOnHeaderClick_) {
+        if (headerSort_ == HeaderSort::Toggle) {
             const Qt::SortOrder order = (column == sortColumn_ && sortOrder_ == Qt::AscendingOrder)
                                             ? Qt::DescendingOrder
                                             : Qt::AscendingOrder;
             sortBy(column, order);
+            keepSorted_ = true;
+        } else if (headerSort_ == HeaderSort::AlwaysAscending) {
+            sortBy(column, Qt::AscendingOrder);
+            keepSorted_ = true;
         }
     });
     connect(this, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { Q_EMIT ItemClick(item); });
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { Q_EMIT DblClick(); });
+    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem*, int column) {
+        if (keepSorted_ && column == sortColumn_) {
+            sortItems(sortColumn_, sortOrder_);
+        }
+    });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { fetchWhenNearTheEnd(); });
     connect(this, &QTreeWidget::currentItemChanged, this, [this] { fetchWhenNearTheEnd(); });
@@ -94,6 +104,9 @@ bool ListView::fetchMoreRows() {
         items.append(item);
     }
     addTopLevelItems(items);
+    if (keepSorted_ && !items.isEmpty()) {
+        sortItems(sortColumn_, sortOrder_);
+    }
     return !rows.isEmpty();
 }
 
@@ -119,18 +132,76 @@ int ListView::addColumn(const QString& caption, int widthTwips, Qt::Alignment al
     headerItem()->setText(column, caption);
     headerItem()->setTextAlignment(column, alignment | Qt::AlignVCenter);
     alignments_.append(alignment);
+    if (view_ == lvwIcon) {
+        reportHidden_.append(true);
+        reportWidths_.append(0);
+        setColumnHidden(column, true);
+    }
     setColumnWidthTwips(column, widthTwips);
     return column;
 }
 
 int ListView::columnWidthTwips(int column) const {
+    if (view_ == lvwIcon && column >= 0 && column < reportWidths_.size()) {
+        return reportHidden_.at(column) ? 0 : pxToTwips(reportWidths_.at(column));
+    }
     return isColumnHidden(column) ? 0 : pxToTwips(columnWidth(column));
 }
 
 void ListView::setColumnWidthTwips(int column, int twips) {
+    // In the icon view the width waits for the report view, where columns are seen.
+    if (view_ == lvwIcon && column >= 0 && column < reportWidths_.size()) {
+        reportHidden_[column] = twips <= 0;
+        if (twips > 0) {
+            reportWidths_[column] = twipsToPx(twips);
+        }
+        return;
+    }
     setColumnHidden(column, twips <= 0);
     if (twips > 0) {
         setColumnWidth(column, twipsToPx(twips));
+    }
+}
+
+void ListView::setView(View view) {
+    if (view == view_) {
+        return;
+    }
+    if (view == lvwIcon) {
+        reportHidden_.clear();
+        reportWidths_.clear();
+        for (int c = 0; c < columnCount(); ++c) {
+            reportHidden_.append(isColumnHidden(c));
+            reportWidths_.append(columnWidth(c));
+        }
+        reportIconSize_ = iconSize();
+    }
+    view_ = view;
+    applyView();
+}
+
+void ListView::applyView() {
+    const bool icons = view_ == lvwIcon;
+    setHeaderHidden(icons);
+    for (int c = 0; c < columnCount(); ++c) {
+        const bool hiddenInReport = c < reportHidden_.size() && reportHidden_.at(c);
+        setColumnHidden(c, icons ? c > 0 : hiddenInReport);
+        if (!icons && !hiddenInReport && c < reportWidths_.size()) {
+            setColumnWidth(c, reportWidths_.at(c));
+        }
+    }
+    if (icons) {
+        const int large = style()->pixelMetric(QStyle::PM_IconViewIconSize, nullptr, this);
+        setIconSize(QSize(large, large));
+        // The texts alone share the list's width: none is cut at its report column's.
+        if (columnCount() > 0) {
+            setColumnWidth(0, qMax(columnWidth(0), viewport()->width()));
+        }
+    } else {
+        setIconSize(reportIconSize_);
+    }
+    if (QTreeWidgetItem* current = currentItem()) {
+        scrollToItem(current);
     }
 }
 
@@ -148,12 +219,32 @@ QTreeWidgetItem* ListView::addItem(const QString& text, int position, const QIco
     for (int i = 0; i < subItems.size(); ++i) {
         item->setText(i + 1, subItems.at(i));
     }
-    if (position < 0 || position >= topLevelItemCount()) {
+    if (position < 0 && keepSorted_) {
+        insertTopLevelItem(sortedPosition(item), item);
+    } else if (position < 0 || position >= topLevelItemCount()) {
         addTopLevelItem(item);
     } else {
         insertTopLevelItem(position, item);
     }
     return item;
+}
+
+int ListView::sortedPosition(const QTreeWidgetItem* item) const {
+    // After the rows it ties with, as an item added to a sorted list lands.
+    const QString key = item->text(sortColumn_);
+    int low = 0;
+    int high = topLevelItemCount();
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        const int order = key.compare(topLevelItem(mid)->text(sortColumn_), Qt::CaseInsensitive);
+        const bool before = sortOrder_ == Qt::AscendingOrder ? order < 0 : order > 0;
+        if (before) {
+            high = mid;
+        } else {
+            low = mid + 1;
+        }
+    }
+    return low;
 }
 
 QTreeWidgetItem* ListView::listItem(int number) const {

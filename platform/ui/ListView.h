@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QSize>
 #include <QTreeWidget>
 #include <functional>
 
@@ -11,10 +12,21 @@ namespace COMEX_PLATFORM_EXPORT ui {
 // The report-style list of the windows: column headers with widths in twips (0 hides a
 // column, as the lists that keep a code in a hidden column need) and alignments; items with
 // their sub-items in the following columns, an optional picture and colour; a case-insensitive
-// prefix search; sorting by a column (case-insensitive text order), on header clicks when asked.
+// prefix search; sorting by a column (case-insensitive text order), on header clicks when asked;
+// the report view or the icon view (View).
 class ListView : public QTreeWidget {
     Q_OBJECT
 public:
+    // What a header click does to the order of the rows.
+    enum class HeaderSort {
+        None,             // nothing: the window handles ColumnClick itself
+        Toggle,           // ascending, then descending on a second click of the same column
+        AlwaysAscending,  // ascending on every click: there is no descending order
+    };
+    // The views a window offers: the rows with every column under their headers, or the rows
+    // as their large pictures and texts alone.
+    enum View { lvwIcon = 0, lvwReport = 3 };
+
     explicit ListView(QWidget* parent = nullptr);
 
     // ColumnHeaders.Add: appends a column; returns its 0-based index.
@@ -57,7 +69,22 @@ public:
 
     void sortBy(int column, Qt::SortOrder order = Qt::AscendingOrder);
     // A click on a header sorts by that column, reversing the order on a second click.
-    void setSortOnHeaderClick(bool sort) { sortOnHeaderClick_ = sort; }
+    void setSortOnHeaderClick(bool sort) {
+        headerSort_ = sort ? HeaderSort::Toggle : HeaderSort::None;
+    }
+    // What a header click does. A list sorted by a header click stays sorted, as VB's sorted
+    // list does: a row added at the end (addItem without a position, or a page of the row
+    // source) takes its place in the order, and a row whose text in the sorting column
+    // changes moves to its new place; emptying the list does not end it.
+    void setHeaderSort(HeaderSort sort) { headerSort_ = sort; }
+    HeaderSort headerSort() const { return headerSort_; }
+
+    // The icon view shows the first column alone, without headers, each row with its picture
+    // at the large size; the report view shows the columns again as they were (a column
+    // hidden by its width stays hidden). Switching keeps the rows, their order and the
+    // selection; a column width set meanwhile applies in the report view.
+    void setView(View view);
+    View view() const { return view_; }
 
 Q_SIGNALS:
     void ColumnClick(int column);
@@ -66,14 +93,23 @@ Q_SIGNALS:
 
 private:
     void fetchWhenNearTheEnd();
+    void applyView();
+    // Where an item goes among the rows of a list that stays sorted.
+    int sortedPosition(const QTreeWidgetItem* item) const;
 
     QList<Qt::Alignment> alignments_;
     RowSource rowSource_;
     int pageSize_ = 200;
     bool fetching_ = false;
-    bool sortOnHeaderClick_ = false;
+    HeaderSort headerSort_ = HeaderSort::None;
+    bool keepSorted_ = false;
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    View view_ = lvwReport;
+    // The report view as the icon view found it, to put back.
+    QList<bool> reportHidden_;
+    QList<int> reportWidths_;  // pixels
+    QSize reportIconSize_;
 };
 
 }  // namespace ui

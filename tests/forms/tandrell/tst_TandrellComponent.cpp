@@ -21,6 +21,7 @@
 #include "TandrellDriver.h"
 #include "TestHelpers.h"
 #include "automation/Value.h"
+#include "first_run/FirstRun.h"
 #include "ui/DialogScript.h"
 #include "ui/MsgBox.h"
 #include "vb/VbError.h"
@@ -159,6 +160,8 @@ private Q_SLOTS:
     void jurisdictionChangedMeanwhile_data();
     void jurisdictionChangedMeanwhile();
     void advantages();
+    void keysRefuseDuplicates();
+    void olderDatabaseKeepsItsIndexes();
     void failureLabels();
     void unknownClientOpensNothing();
     void failureBoxes_data();
@@ -258,6 +261,7 @@ void TestTandrellComponent::searchBoxMovesTheSelection() {
 void TestTandrellComponent::headerSortsAscendingAndThePopupSwitchesTheView() {
     start();
     QList<QStringList> orders;
+    QString added;
     bool icons = false, details = false;
     showPicker([&](QWidget* w) {
         QTreeWidget* list = clientList(w);
@@ -273,6 +277,18 @@ void TestTandrellComponent::headerSortsAscendingAndThePopupSwitchesTheView() {
             QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, cuit);
             orders << column(1);
         }
+        // The list stays sorted: a client Insert adds lands among the CUITs, chosen.
+        onShown("FrmNewCliente", [&](QWidget* n) {
+            type(n, "TxtCuit", QStringLiteral("30000000001"));
+            type(n, "TxtNombre", QStringLiteral("NUEVO CLIENTE SA"));
+            type(n, "TxtDomicilio", QStringLiteral("Calle 1"));
+            type(n, "TxtIniactiv", QStringLiteral("5/3/2001"));
+            key(n, Qt::Key_F11);
+        });
+        focusOn(list);
+        key(w, Qt::Key_Insert);
+        orders << column(1);
+        added = selectedCuit(w);
         // The popup menu of the list: "Iconos", then "Detalles".
         auto* menu = child<QMenu>(w, "mnMenu");
         for (const char* choice : {"Iconos", "Detalles"}) {
@@ -292,6 +308,10 @@ void TestTandrellComponent::headerSortsAscendingAndThePopupSwitchesTheView() {
     sorted.sort();
     QCOMPARE(orders.value(0), sorted);
     QCOMPARE(orders.value(1), sorted);
+    sorted << QStringLiteral("30000000001");
+    sorted.sort();
+    QCOMPARE(orders.value(2), sorted);
+    QCOMPARE(added, QStringLiteral("30000000001"));
     QVERIFY(icons);
     QVERIFY(details);
 }
@@ -612,6 +632,11 @@ void TestTandrellComponent::modifyWindowChangedCuitMovesTheRows() {
     exec(QStringLiteral("INSERT INTO VentajasRel (cuit, IdVentaja, IdSubRegimen, NCM) VALUES (?, "
                         "'BK', '', '')"),
          {kCuit});
+    // A client of the new CUIT, deleted long ago, left the same advantage behind: it is held
+    // once after the move.
+    exec(QStringLiteral("INSERT INTO VentajasRel (cuit, IdVentaja, IdSubRegimen, NCM) VALUES (?, "
+                        "'BK', '', '')"),
+         {QStringLiteral("30000000001")});
     const int dib =
         value(QStringLiteral("SELECT COUNT(*) FROM DIB WHERE CLICUI = ?"), {kCuit}).toInt();
     const int ventajas =
@@ -1129,6 +1154,82 @@ void TestTandrellComponent::advantages() {
     QCOMPARE(lapiStored, 1);
 }
 
+// A database the first run made holds a jurisdiction once a client and a relation once; when
+// the key refuses a row the dialog's test let through (here an advantage in other capitals),
+// the clerk reads the system's duplicate answer, not the engine's words.
+void TestTandrellComponent::keysRefuseDuplicates() {
+    start();
+    const QString holder = QStringLiteral("30518190934");  // BK01 / IC04 / 9026.20.90.000
+    QVERIFY(!db().exec(QStringLiteral("INSERT INTO DIB (CLICUI, JRDNRO, DIBVALOR, DIBEXENTO) "
+                                      "VALUES ('30526018156', '901', 0.1, 0)"))
+                 .isActive());
+    QVERIFY(!db().exec(QStringLiteral("INSERT INTO VentajasRel (cuit, IdVentaja, IdSubRegimen, "
+                                      "NCM) VALUES (?, 'bk01', 'IC04', '9026.20.90.000')"),
+                       {holder})
+                 .isActive());
+    // A different NCM is another relation.
+    QVERIFY(db().exec(QStringLiteral("INSERT INTO VentajasRel (cuit, IdVentaja, IdSubRegimen, "
+                                     "NCM) VALUES (?, 'BK01', 'IC04', '9026.20.90.001')"),
+                      {holder})
+                .isActive());
+
+    ui::DialogScript script;
+    script.answer(ui::vbOK);
+    bool dialogOpen = false;
+    hostModify(holder, [&](QWidget* w) {
+        onShown("frmVentajas", [&](QWidget* d) {
+            type(d, "txtIdVentaja", QStringLiteral("bk01"));
+            type(d, "txtIdSubRegimen", QStringLiteral("ic04"));
+            type(d, "txtNCM", QStringLiteral("9026.20.90.000"));
+            key(d, Qt::Key_F11);
+            dialogOpen = d->isVisible();
+            key(d, Qt::Key_Escape);
+        });
+        QTest::mouseClick(child<QPushButton>(w, "cmdVentajasAdd"), Qt::LeftButton);
+        key(w, Qt::Key_Escape);
+    });
+    QVERIFY(dialogOpen);
+    QCOMPARE(script.shown().size(), 1);
+    QCOMPARE(script.shown().first().prompt,
+             QStringLiteral(
+                 "La relación Ventaja bk01 - SubRegimen ic04 - NCM 9026.20.90.000 ya existe."));
+    QCOMPARE(
+        value(QStringLiteral("SELECT COUNT(*) FROM VentajasRel WHERE cuit = ?"), {holder}).toInt(),
+        2);
+}
+
+// A personal database made before the keys is left as it is by every later start: its
+// duplicate rows stay, and it gets no key.
+void TestTandrellComponent::olderDatabaseKeepsItsIndexes() {
+    start();
+    for (const char* statement : {"DROP INDEX DIB_CLICUI_JRDNRO", "DROP INDEX VentajasRel_relacion",
+                                  "CREATE INDEX DIB_CLICUI ON DIB (CLICUI, JRDNRO)",
+                                  "INSERT INTO DIB (CLICUI, JRDNRO, DIBVALOR, DIBEXENTO) "
+                                  "VALUES ('30526018156', '901', 0.1, 0)"})
+        QVERIFY2(db().exec(QString::fromLatin1(statement)).isActive(), statement);
+    const auto indexes = [this] {
+        QStringList names;
+        QSqlQuery q = db().exec(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name"));
+        while (q.next())
+            names << q.value(0).toString();
+        return names;
+    };
+    const QStringList before = indexes();
+    // A database the start finds missing is made again: the start ran on this tree.
+    const QString internos = f_->env().path(QStringLiteral("Corvane/DB/internos.mdb"));
+    QVERIFY(QFile::remove(internos));
+    const QStringList problems = first_run::prepare().problems;
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    QVERIFY(QFileInfo::exists(internos));
+    QCOMPARE(indexes(), before);
+    QVERIFY(!before.contains(QStringLiteral("DIB_CLICUI_JRDNRO")));
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM DIB WHERE CLICUI = '30526018156' AND "
+                                  "JRDNRO = '901'"))
+                 .toInt(),
+             2);
+}
+
 void TestTandrellComponent::failureLabels() {
     start();
     // The manager serves no client table: step 150 fails, reported as 11111.
@@ -1272,6 +1373,19 @@ void TestTandrellComponent::clientListReport() {
         QVERIFY2(w.xMin >= 14 && w.yMax <= 297 - 14, qPrintable(w.text));
     }
     QCOMPARE(titles, 1);
+    // The column captions head every page, the title only the first.
+    QList<int> captionPages, titlePages;
+    for (const pdfprobe::Word& w : words) {
+        if (w.text == QStringLiteral("C.U.I.T"))
+            captionPages << w.page;
+        if (w.text == QStringLiteral("Listado"))
+            titlePages << w.page;
+    }
+    QList<int> everyPage;
+    for (int page = 1; page <= pages.size(); ++page)
+        everyPage << page;
+    QCOMPARE(captionPages, everyPage);
+    QCOMPARE(titlePages, QList<int>{1});
     for (int i = 1; i <= 60; ++i) {
         QVERIFY(all.contains(QStringLiteral("CLIENTE%1").arg(i, 2, 10, QChar(u'0'))));
         QVERIFY(all.contains(QStringLiteral("2000000%1").arg(i, 4, 10, QChar(u'0'))));

@@ -8,12 +8,14 @@
 
 #include "TestEnv.h"
 #include "TestHelpers.h"
+#include "db/Recordset.h"
 #include "printing/Backend.h"
 #include "printing/Printer.h"
 #include "printing/Recorder.h"
 #include "report/Formula.h"
 #include "report/ReportErrors.h"
 #include "report/ReportJob.h"
+#include "report/Template.h"
 
 using namespace report;
 using printing::PrintedItem;
@@ -110,6 +112,9 @@ private Q_SLOTS:
     void detailBandOverTheSelectedRows();
     void detailBandPagesWhenRowsOverflow();
     void groupedBandPrintsEachItemWhole();
+    void dataSourceRowsInTheirOrder();
+    void reportHeaderOnceAbovePageHeader();
+    void layOutKeepsTheSheetsFromThePrinter();
     void printerChoice();
     void copies();
     void missingOrBrokenTemplate();
@@ -458,6 +463,99 @@ void ReportJobTest::groupedBandPrintsEachItemWhole() {
     QCOMPARE(second->rect.top(), first->rect.bottom());
     QVERIFY(findText(pages[0], QStringLiteral("Segundo"))->rect.top() >= second->rect.bottom());
     QCOMPARE(findText(pages[1], QStringLiteral("Tercero"))->rect.top(), 50.0);
+}
+
+// A recordset handed over as the data: its rows in its own order (the band's order is not
+// applied), its fields by name whatever their letter case, a Null or a missing field as
+// nothing; no selection or database is read.
+void ReportJobTest::dataSourceRowsInTheirOrder() {
+    const QString path = writeTemplate(QStringLiteral("L.RPT"),
+                                       "page A4\n"
+                                       "detail clientes top=30 height=5 bottom=280 order=nombre\n"
+                                       "  column 10 {clientes.NOMBRE}\n"
+                                       "  column 80 {clientes.cuit}\n"
+                                       "  column 120 {clientes.Falta}\n"
+                                       "end\n");
+    db::Recordset rows(db::Recordset::Kind::Static, {"Nombre", "Cuit"},
+                       {QVariant("zeta"), QVariant("30"), QVariant("Alfa"), QVariant(),
+                        QVariant("medio"), QVariant(qlonglong(20))});
+    // The caller read it to its end: the report still starts from the first row.
+    while (!rows.eof())
+        rows.moveNext();
+    Recorder recorder;
+    ReportJob job;
+    job.setReportFileName(path);
+    job.setSelectionFormula(QStringLiteral("{CERTIFICADOS.NRO_CERTIFICADO} = '1/125'"));
+    job.setDatabase(env_->path(QStringLiteral("no/such.db")));
+    job.setDataSource(rows);
+    QVERIFY(job.hasDataSource());
+    job.printReport();
+    const PrintedPage& page = recorder.last().pages.first();
+    QCOMPARE(Recorder::texts(page), (QStringList{"zeta", "30", "Alfa", "medio", "20"}));
+    QCOMPARE(findText(page, QStringLiteral("zeta"))->rect.y(), 30.0);
+    QCOMPARE(findText(page, QStringLiteral("Alfa"))->rect.y(), 35.0);
+    QCOMPARE(findText(page, QStringLiteral("20"))->rect.x(), 80.0);
+
+    // Taken away, the job reads its selection again (and its database is missing).
+    job.setDataSource(db::Recordset());
+    QVERIFY(!job.hasDataSource());
+    QCOMPARE(errorOf([&] { job.printReport(); }), long(kDatabaseFailed));
+}
+
+// The report header prints once, on the first page, and pushes that page's captions and rows
+// down by its height; later pages start at the template's own positions.
+void ReportJobTest::reportHeaderOnceAbovePageHeader() {
+    const QString path = writeTemplate(QStringLiteral("H.RPT"),
+                                       "page A4\n"
+                                       "header height=10\n"
+                                       "  text 15 15 \"TITULO\" size=14\n"
+                                       "end\n"
+                                       "text 15 15 \"Nombre\"\n"
+                                       "detail clientes top=21 height=100 bottom=230\n"
+                                       "  column 15 {clientes.nombre}\n"
+                                       "end\n");
+    std::vector<QVariant> names;
+    for (const char* name : {"uno", "dos", "tres", "cuatro"})
+        names.emplace_back(QString::fromLatin1(name));
+    Recorder recorder;
+    ReportJob job;
+    job.setReportFileName(path);
+    job.setDataSource(db::Recordset(db::Recordset::Kind::Static, {"nombre"}, names));
+    job.printReport();
+    const QList<PrintedPage>& pages = recorder.last().pages;
+    // 100 mm an entry: two on the first page (from 31), two on the second (from 21).
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(Recorder::texts(pages[0]), (QStringList{"TITULO", "Nombre", "uno", "dos"}));
+    QCOMPARE(Recorder::texts(pages[1]), (QStringList{"Nombre", "tres", "cuatro"}));
+    QCOMPARE(findText(pages[0], QStringLiteral("TITULO"))->rect.y(), 15.0);
+    QCOMPARE(findText(pages[0], QStringLiteral("Nombre"))->rect.y(), 25.0);
+    QCOMPARE(findText(pages[0], QStringLiteral("uno"))->rect.y(), 31.0);
+    QCOMPARE(findText(pages[1], QStringLiteral("Nombre"))->rect.y(), 15.0);
+    QCOMPARE(findText(pages[1], QStringLiteral("tres"))->rect.y(), 21.0);
+    QCOMPARE(Template::load(path).formulaNames(), QStringList());
+}
+
+// The sheets of a preview: what printReport would print, but kept, and the last job's file
+// left as it was.
+void ReportJobTest::layOutKeepsTheSheetsFromThePrinter() {
+    const QString path = writeTemplate(QStringLiteral("P.RPT"),
+                                       "page A4\n"
+                                       "text 10 10 \"HOJA\"\n"
+                                       "field 10 20 @VALOR\n");
+    ReportJob job;
+    job.setReportFileName(path);
+    job.setFormula(0, QStringLiteral("VALOR = 'uno'"));
+    job.setLeftMargin(1440);
+    job.printReport();
+    const QString printed = job.lastOutputFile();
+    QVERIFY(QFileInfo(printed).isFile());
+    const printing::PrintedDocument sheets = job.layOut();
+    QCOMPARE(sheets.pages.size(), 1);
+    QCOMPARE(Recorder::texts(sheets.pages.first()), (QStringList{"HOJA", "uno"}));
+    QVERIFY(qAbs(Recorder::find(sheets.pages.first(), QStringLiteral("HOJA"))->rect.x() - 35.4) <
+            1e-9);
+    QCOMPARE(job.lastOutputFile(), printed);
+    QCOMPARE(QDir(env_->pdfDir()).entryList(QDir::Files).size(), 1);
 }
 
 void ReportJobTest::printerChoice() {

@@ -247,6 +247,14 @@ void ReportParsingTest::invalidTemplate_data() {
     QTest::newRow("column of another table") << "page A4\ndetail T top=5\ncolumn 1 {U.C}\nend" << 3;
     QTest::newRow("band without top") << "page A4\ndetail T rows=3\nend" << 2;
     QTest::newRow("repeat without a step") << "page A4\nfield 1 2 @A repeat=3" << 2;
+    QTest::newRow("header without end") << "page A4\nheader height=5\ntext 1 2 \"T\"" << 3;
+    QTest::newRow("second header") << "page A4\nheader\nend\nheader\nend" << 4;
+    QTest::newRow("column in a header") << "page A4\nheader\ncolumn 1 {T.C}\nend" << 3;
+    QTest::newRow("detail in a header") << "page A4\nheader\ndetail T top=5\nend" << 3;
+    QTest::newRow("header in a band") << "page A4\ndetail T top=5\nheader\nend" << 3;
+    QTest::newRow("header height below 0") << "page A4\nheader height=-2\nend" << 2;
+    QTest::newRow("unknown header setting") << "page A4\nheader rows=2\nend" << 2;
+    QTest::newRow("end without a section") << "page A4\nend" << 2;
     QTest::newRow("binary file") << QString::fromLatin1("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1\x00\x00")
                                  << 1;
 }
@@ -276,6 +284,7 @@ void ReportParsingTest::defaultTemplates_data() {
                                        << (QStringList(common) << "PaisDeclaracion"
                                                                << "FechaDeclaracion");
     QTest::newRow("chamber of commerce") << "CERTIFICADOCOMERCIO.RPT" << common;
+    QTest::newRow("client list") << "Dr_ListadoClientes.RPT" << QStringList();
 }
 
 void ReportParsingTest::defaultTemplates() {
