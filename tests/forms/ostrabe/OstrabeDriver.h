@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "ComponentFixture.h"
+#include "OstrabeManager.h"
 #include "PireldaDriver.h"
 #include "paths/Paths.h"
 #include "printing/Printers.h"
@@ -19,11 +20,8 @@ using pireldadriver::child;
 class Slip {
 public:
     explicit Slip(ComponentFixture& fixture) : fixture_(fixture) {
-        manager_ = fixture_.create(QStringLiteral("Grendwall.GVMMain"));
-        manager_.let(QStringLiteral("setParametersPath"),
-                     paths::join(paths::programsFolder(),
-                                 QStringLiteral("Veltrosa/GrendwallConfigForms.ini")));
-        ready_ = manager_.call(QStringLiteral("LoadParameters")).toBool();
+        manager_ = startManager(fixture_);
+        ready_ = !manager_.isNothing();
     }
     ~Slip() { manager_.reset(); }
     bool ready() const { return ready_; }

@@ -13,6 +13,7 @@
 
 #include "ComponentFixture.h"
 #include "LayoutCheck.h"
+#include "OstrabeManager.h"
 #include "PdfProbe.h"
 #include "PireldaDriver.h"
 #include "TestHelpers.h"
@@ -125,11 +126,8 @@ private Q_SLOTS:
     void init() {
         fixture_ = std::make_unique<ComponentFixture>(u',');
         QVERIFY2(fixture_->ready(), qPrintable(fixture_->problems().join(u'\n')));
-        manager_ = fixture_->create(QStringLiteral("Grendwall.GVMMain"));
-        manager_.let(QStringLiteral("setParametersPath"),
-                     paths::join(paths::programsFolder(),
-                                 QStringLiteral("Veltrosa/GrendwallConfigForms.ini")));
-        QVERIFY(manager_.call(QStringLiteral("LoadParameters")).toBool());
+        manager_ = ostrabedriver::startManager(*fixture_);
+        QVERIFY(!manager_.isNothing());
         slips_ = std::make_unique<ostrabe::Cls_Main>();
         slips_->setCorvaneConn(
             manager_.call(QStringLiteral("getDataConnectionByEntity"), {QStringLiteral("BOLDEP")})

@@ -7,6 +7,7 @@
 #include <QtTest/QTest>
 
 #include "ComponentFixture.h"
+#include "OstrabeManager.h"
 #include "PireldaDriver.h"
 #include "ostrabe/Cls_Main.h"
 #include "ostrabe/Mod_Main.h"
@@ -44,11 +45,8 @@ private:
         manager_.reset();
         fixture_ = std::make_unique<ComponentFixture>(separator);
         QVERIFY2(fixture_->ready(), qPrintable(fixture_->problems().join(u'\n')));
-        manager_ = fixture_->create(QStringLiteral("Grendwall.GVMMain"));
-        manager_.let(QStringLiteral("setParametersPath"),
-                     paths::join(paths::programsFolder(),
-                                 QStringLiteral("Veltrosa/GrendwallConfigForms.ini")));
-        QVERIFY(manager_.call(QStringLiteral("LoadParameters")).toBool());
+        manager_ = ostrabedriver::startManager(*fixture_);
+        QVERIFY(!manager_.isNothing());
         slips_ = std::make_unique<ostrabe::Cls_Main>();
         slips_->setCorvaneConn(boldep());
         ostrabe::module().gNoImprimirCero = false;
