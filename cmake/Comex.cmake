@@ -386,3 +386,30 @@ function(comex_component_version library json)
                                COMEX_COMPONENT_VERSION_REVISION=${revision})
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${json}")
 endfunction()
+
+# ----------------------------------------------------------------------------------------------
+# How quickly a program starts: the dynamic loader's share.
+#
+# At start the loader looks up every symbol that a library imports (thousands, in Qt's libraries
+# alone) in the program's libraries in the order the program names them, and a lookup passes by
+# every library named before the one that defines the symbol. Programs name Qt's libraries, the
+# C++ runtime and the C library first, where nearly every lookup ends, and the suite's own
+# libraries after them (each named only when the program uses it).
+#
+# In the suite's shared libraries and plugins a call from one function to another of the same
+# library binds within the library (-Bsymbolic-functions), not through the loader: nothing is
+# meant to replace those functions from outside.
+#
+# The sanitizer builds keep the usual order: their runtime must come first.
+if(NOT COMEX_SANITIZE)
+    set(comex_is_library
+        "$<OR:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>,$<STREQUAL:$<TARGET_PROPERTY:TYPE>,MODULE_LIBRARY>>")
+    add_link_options("$<${comex_is_library}:LINKER:-Bsymbolic-functions>")
+    set(comex_first_libraries
+        "$<TARGET_FILE:Qt6::Widgets>" "$<TARGET_FILE:Qt6::Gui>" "$<TARGET_FILE:Qt6::Core>"
+        -lstdc++ -lm -lc)
+    add_link_options(
+        "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:LINKER:--push-state,--as-needed;${comex_first_libraries};LINKER:--pop-state>")
+    unset(comex_is_library)
+    unset(comex_first_libraries)
+endif()

@@ -15,10 +15,13 @@
 #include <functional>
 #include <stdexcept>
 
+#include "aladi/RegistroEditores.h"
 #include "automation/Registry.h"
 #include "db/Connection.h"
+#include "first_run/FirstRun.h"
 #include "harness/Bench.h"
 #include "mercosur/RegistroEditores.h"
+#include "sgp/RegistroEditores.h"
 #include "shell/ErrorBox.h"
 #include "shell/FirstRun.h"
 #include "shell/ModIni.h"
@@ -47,15 +50,24 @@ inline void useScratchTree(const QTemporaryDir& dir) {
     qputenv("ODBCINI", (odbc + QStringLiteral("/odbc.ini")).toUtf8());
 }
 
-// What the program's main does before its event loop.
+// What the program's main does before its event loop (the print settings' paper sections,
+// which it adds once its menu shows, are afterPaint's).
 inline bool startProgram() {
     QCoreApplication::setApplicationName(shell::programTitle());
     ui::setAppTitle(shell::programTitle());
     ui::installSpanishTranslations();
     mercosur::registrarEditores();
+    aladi::registrarEditores();
+    sgp::registrarEditores();
+    first_run::prepareFiles();
     shell::PrepararInstalacion();
     automation::registerInstalledComponents();
     return ModIni::Main();
+}
+
+// What the program's main does once its menu shows.
+inline void afterPaint() {
+    first_run::preparePrinters();
 }
 
 // Runs the event loop until `done` holds; a minute without it is a failure, not a figure.

@@ -436,6 +436,7 @@ int main(int argc, char** argv) {
     try {
         if (!bench::startProgram())
             fail(QStringLiteral("the program did not start"));
+        bench::afterPaint();
         bench::seedCertificate();
         const QString file = ModIni::gConexion.filePath();
         const QString rawFile = dir.filePath(QStringLiteral("raw.mdb"));

@@ -58,15 +58,18 @@ int runMode(const QString& mode) {
     if (!bench::startProgram())
         return 2;
     if (mode == QLatin1String("--seed")) {
+        bench::afterPaint();
         bench::seedCertificate();
         return 0;
     }
     painted.wait();
     if (mode == QLatin1String("--program")) {
         bench::endCount("figure", kStart);
+        bench::afterPaint();
         return 0;
     }
     if (mode == QLatin1String("--certificate")) {
+        bench::afterPaint();
         openCertificateOnScreen();
         std::printf("PEAK %.1f\n", bench::peakMb());
         return 0;

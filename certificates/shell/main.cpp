@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QTextStream>
+#include <QTimer>
 
 #include "aladi/RegistroEditores.h"
 #include "automation/Registry.h"
@@ -28,8 +29,10 @@ int main(int argc, char* argv[]) {
     sgp::registrarEditores();
 
     // The suite's first start (host stand-in, launcher, forms' databases, print settings),
-    // whichever program a new user opens first; the program's own files follow.
-    const first_run::Report suite = first_run::prepare();
+    // whichever program a new user opens first; the program's own files follow. The print
+    // settings' paper sections wait for the menu: the clerk need not wait while the printing
+    // system lists its printers.
+    const first_run::Report suite = first_run::prepareFiles();
     if (!suite.ok()) {
         QTextStream(stderr) << "Certificados: " << suite.problems.join(u'\n') << '\n';
     }
@@ -47,6 +50,14 @@ int main(int argc, char* argv[]) {
         ui::MsgBox(QStringLiteral("Error %1: %2").arg(e.number()).arg(e.description()),
                    ui::vbCritical);
         return 1;
+    }
+    if (!suite.treeUnwritable) {
+        QTimer::singleShot(0, [] {
+            const first_run::Report papers = first_run::preparePrinters();
+            if (!papers.ok()) {
+                QTextStream(stderr) << "Certificados: " << papers.problems.join(u'\n') << '\n';
+            }
+        });
     }
     const int rc = app.exec();
     ModIni::Reiniciar();

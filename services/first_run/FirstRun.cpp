@@ -287,7 +287,7 @@ const QList<Entry>& entries() {
     return table;
 }
 
-Report prepare() {
+Report prepareFiles() {
     Report report;
     if (!paths::ensureDataTree()) {
         report.treeUnwritable = true;
@@ -302,9 +302,21 @@ Report prepare() {
     report.problems << host::prepare().problems;
     for (const Entry& entry : entries())
         place(entry, report.problems);
+    return report;
+}
+
+Report preparePrinters() {
+    Report report;
     for (const QString& file : quillan2::papers::addEveryPrinter())
         report.problems << QStringLiteral("No se pudo escribir la configuración de impresoras %1")
                                .arg(native(file));
+    return report;
+}
+
+Report prepare() {
+    Report report = prepareFiles();
+    if (!report.treeUnwritable)
+        report.problems << preparePrinters().problems;
     return report;
 }
 

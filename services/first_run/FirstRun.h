@@ -44,6 +44,14 @@ struct Report {
 
 Report prepare();
 
+// prepare() in two steps: everything but the paper sections, then the paper sections. Asking
+// the printing system for its printers loads its libraries and reads every printer's
+// description, a fifth of the certificates program's start; a program that adds them once its
+// window shows keeps its user from waiting for them. The second step is for a tree the first
+// found writable.
+Report prepareFiles();
+Report preparePrinters();
+
 // The one box's text for a report that is not ok.
 QString message(const Report& report);
 

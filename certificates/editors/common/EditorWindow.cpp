@@ -29,6 +29,7 @@
 #include "ui/Fonts.h"
 #include "ui/MsgBox.h"
 #include "ui/MultiLineBox.h"
+#include "ui/StandardIcon.h"
 #include "ui/TabStrip.h"
 #include "ui/Tag.h"
 #include "ui/Twips.h"
@@ -61,7 +62,7 @@ EditorWindow::EditorWindow(const QString& name) : nombre_(name) {
 
     auto* image5 = new QLabel(this);
     image5->setObjectName(QStringLiteral("Image5"));
-    image5->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(40, 40));
+    image5->setPixmap(ui::standardIcon(this, QStyle::SP_FileDialogDetailedView).pixmap(40, 40));
     ui::setGeometryTwips(image5, 195, 45, 720, 720);
 
     auto* descripcion = new QLabel(QStringLiteral(" Descripción"), this);

@@ -169,6 +169,13 @@ QList<QPair<QPointer<QWidget>, QString>> ValoresCargados::tecleados(
 HeaderSave saveHeaderRows(db::Connection& connection, const QString& certificate,
                           const QList<StoredRow>& rows, VersionCertificado& version,
                           ValoresCargados& loaded) {
+    // A save that writes nothing (every change of page makes one) takes no write lock: it
+    // neither waits for another station's save nor has the database write and drop a journal.
+    // A certificate deleted or changed meanwhile is not stored as it is here, and takes the
+    // path below.
+    if (!connection.inTransaction() && alreadyStored(connection, certificate, rows)) {
+        return HeaderSave::Unchanged;
+    }
     Transaccion work(connection);
     // The version row taken first: a second station's save of this certificate waits here.
     const bool current = version.vigente(connection);

@@ -15,6 +15,7 @@
 #include "ui/MsgBox.h"
 #include "ui/MultiLineBox.h"
 #include "ui/SendKeys.h"
+#include "ui/StandardIcon.h"
 #include "ui/Tag.h"
 #include "ui/VbKeys.h"
 #include "vb/Conversions.h"
@@ -108,7 +109,7 @@ void ItemsPanel::limpiarDescripcion(ui::MultiLineBox* box) {
 
 void ItemsPanel::mostrarUnidades(const QList<Unidad>& unidades) {
     unidades_ = unidades;
-    const QIcon picture = editor_->style()->standardIcon(QStyle::SP_ArrowRight);
+    const QIcon picture = ui::standardIcon(editor_, QStyle::SP_ArrowRight);
     cmbUnidades->clear();
     for (const Unidad& unidad : unidades_) {
         cmbUnidades->addItemWithTag(unidad.nombre, QString(), picture);
@@ -157,7 +158,7 @@ void ItemsPanel::CargaGrillaDetalle() {
     } else {
         nPaginas = rows.last().pagina.toInt();
         lblPag->setText(QStringLiteral(" Pág.  ") + QString::number(nPaginas));
-        const QIcon picture = editor_->style()->standardIcon(QStyle::SP_FileIcon);
+        const QIcon picture = ui::standardIcon(editor_, QStyle::SP_FileIcon);
         lvDetalles->setUpdatesEnabled(false);
         for (const ItemRows::Row& row : rows) {
             lvDetalles->addItem(texto(row.nroOrden), -1, picture,

@@ -16,6 +16,7 @@
 #include "ui/ListView.h"
 #include "ui/MsgBox.h"
 #include "ui/MultiLineBox.h"
+#include "ui/StandardIcon.h"
 #include "ui/Tag.h"
 #include "ui/Twips.h"
 #include "ui/VbKeys.h"
@@ -29,7 +30,7 @@ namespace {
 enum Columna { Marca = 0, Orden = 1, Descripcion = 2, Ingreso = 3 };
 
 QIcon rowPicture(const QWidget* owner) {
-    return owner->style()->standardIcon(QStyle::SP_FileIcon);
+    return ui::standardIcon(owner, QStyle::SP_FileIcon);
 }
 
 NormRows normas(EditorWindow* window) {

@@ -26,6 +26,7 @@
 #include "ui/MsgBox.h"
 #include "ui/MultiLineBox.h"
 #include "ui/SendKeys.h"
+#include "ui/StandardIcon.h"
 #include "ui/TabStrip.h"
 #include "ui/Tag.h"
 #include "ui/Twips.h"
@@ -438,7 +439,7 @@ void EditorMercosur::crearControlImpresion(QWidget* page, int bandTop, int image
     band->setIndent(ui::twipsToPx(1100));
     auto* image4 = new QLabel(page);
     image4->setObjectName(QStringLiteral("Image4"));
-    image4->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(48, 48));
+    image4->setPixmap(ui::standardIcon(this, QStyle::SP_DialogSaveButton).pixmap(48, 48));
     image4->move(ui::twipsToPx(imageLeft), ui::twipsToPx(imageTop));
     Check1 = new QCheckBox(QStringLiteral("Imprimir Certificado"), page);
     Check1->setObjectName(QStringLiteral("Check1"));

@@ -16,6 +16,7 @@
 #include "ui/Fonts.h"
 #include "ui/MultiLineBox.h"
 #include "ui/SendKeys.h"
+#include "ui/StandardIcon.h"
 #include "ui/Twips.h"
 #include "ui/VbKeys.h"
 
@@ -62,7 +63,7 @@ Certificado_Extrazona::Certificado_Extrazona()
     marco->setFrameShape(QFrame::Box);
     ui::setGeometryTwips(marco, 10200, 4680, 1935, 2205);
     auto* impresora = new QLabel(marco);
-    impresora->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(32, 32));
+    impresora->setPixmap(ui::standardIcon(this, QStyle::SP_DialogSaveButton).pixmap(32, 32));
     impresora->move(ui::twipsToPx(720), ui::twipsToPx(150));
     QLabel* imprimir = rotulo(marco, QStringLiteral("Imprimir Certificado"), 60, 840, 1815, 270);
     imprimir->setAlignment(Qt::AlignCenter);

@@ -9,6 +9,7 @@
 #include "shell/EditorRegistry.h"
 #include "shell/ModIni.h"
 #include "ui/Fonts.h"
+#include "ui/StandardIcon.h"
 #include "ui/Twips.h"
 #include "vb/Dates.h"
 
@@ -51,7 +52,7 @@ void EditorFormulario::crearPaginaReportes(QWidget* page, const QString& segundo
     band->setFont(ui::vbFont(QStringLiteral("Tahoma"), 15.75));
     ui::setGeometryTwips(band, 330, 1200, 11475, 480);
     auto* picture = new QLabel(page);
-    picture->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(48, 48));
+    picture->setPixmap(ui::standardIcon(this, QStyle::SP_DialogSaveButton).pixmap(48, 48));
     picture->move(ui::twipsToPx(510), ui::twipsToPx(2400));
     Check1 = new QCheckBox(QStringLiteral("Imprimir Certificado"), page);
     Check1->setObjectName(QStringLiteral("Check1"));

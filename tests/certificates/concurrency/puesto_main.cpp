@@ -13,6 +13,8 @@
 //                                                  bursts, until the stop file exists
 //   puesto inbox <db> <count>                      writes inbox certificates, one at a time
 //   puesto hold <db>                               locks the database until stdin closes
+//   puesto reserve <db>                            takes the write lock, as a save in progress
+//                                                  does, until stdin closes (others may read)
 //   puesto session <db>                            has the database open as the program has it
 //                                                  (its mark beside the file) until stdin
 //                                                  closes, then ends normally
@@ -173,6 +175,13 @@ int run(const QStringList& a) {
                 t.commit();
                 say(QStringLiteral("ok %1").arg(i));
             }
+        } else if (command == QLatin1String("reserve")) {
+            c.execute(QStringLiteral("BEGIN IMMEDIATE"));
+            say(QStringLiteral("reserved"));
+            std::string line;
+            while (std::getline(std::cin, line)) {
+            }
+            c.execute(QStringLiteral("ROLLBACK"));
         } else if (command == QLatin1String("hold")) {
             c.execute(QStringLiteral("BEGIN EXCLUSIVE"));
             say(QStringLiteral("held"));

@@ -14,6 +14,7 @@
 #include "ui/ListView.h"
 #include "ui/MsgBox.h"
 #include "ui/MultiLineBox.h"
+#include "ui/TabStrip.h"
 
 using mercosur::Certificados;
 
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void modificationAfterAnotherStationReloads();
     void saveAfterAnotherStationDeletedDoesNotBringItBack();
     void certificateThatCouldNotBeLoadedIsNotSaved();
+    void unchangedSaveDoesNotWaitForAnotherStation();
     void openingChangesNothingStored();
     void boxesKeepWhatTheyAreGiven_data();
     void boxesKeepWhatTheyAreGiven();
@@ -146,6 +148,30 @@ void TestEditorStations::certificateThatCouldNotBeLoadedIsNotSaved() {
     holder.closeInput();
     QCOMPARE(holder.finish(), 0);
     QCOMPARE(everything(f), before);
+}
+
+void TestEditorStations::unchangedSaveDoesNotWaitForAnotherStation() {
+    MercosurFixture f;
+    seed(f);
+    ui::DialogScript script;
+    Certificados& w = f.abrir<Certificados>(1, kNro, true);
+    // Saved as the editor writes it (the seed leaves boxes' columns empty, which a first save
+    // writes as the boxes' texts).
+    QVERIFY(w.Ok_Click());
+    const QStringList before = everything(f);
+    // The other station is in the middle of a save: it has the database's write lock.
+    OtherProgram saving(kPuesto, {QStringLiteral("reserve"), f.db().file()});
+    QVERIFY(saving.waitForLine(QStringLiteral("reserved")));
+    // The clerk moves to the goods page without having changed anything: its save finds
+    // nothing to write, at once and without a message.
+    QTest::keyClick(&w, Qt::Key_2, Qt::AltModifier);
+    QTRY_COMPARE(w.TabCarga->Tab(), 1);
+    QVERIFY(w.Ok_Click());
+    QVERIFY(script.shown().isEmpty());
+    saving.closeInput();
+    QCOMPARE(saving.finish(), 0);
+    QCOMPARE(everything(f), before);
+    w.Unload();
 }
 
 void TestEditorStations::openingChangesNothingStored() {

@@ -132,6 +132,22 @@ private Q_SLOTS:
             QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
     }
 
+    // The two steps of a program that shows its window before the paper sections: the first
+    // writes none, the second writes one for every printer.
+    void paperSectionsAreTheSecondStep() {
+        const first_run::Report files = first_run::prepareFiles();
+        QVERIFY2(files.ok(), qPrintable(files.problems.join(u'\n')));
+        QVERIFY(QFileInfo::exists(env_->path(QStringLiteral("Corvane/DB/planillas.mdb"))));
+        const QString cfg = quillan2::papers::settingsFile();
+        const QList<printing::PrinterInfo> printers = printing::Printers();
+        for (const printing::PrinterInfo& p : printers)
+            QCOMPARE(ini::readString(cfg, p.deviceName, QStringLiteral("A4")), QString());
+        QVERIFY(first_run::preparePrinters().ok());
+        for (const printing::PrinterInfo& p : printers)
+            QCOMPARE(ini::readString(cfg, p.deviceName, QStringLiteral("A4")),
+                     QStringLiteral("A4 #9#"));
+    }
+
     // A data folder that cannot be written: one problem, naming the folder to mend, and
     // nothing else tried.
     void unwritableFolderIsNamedOnce() {
