@@ -2,6 +2,7 @@
 // its library on the BOLDEP connection the data-access manager lends, the slip made with the
 // list's Insert, the dialog shown over the list as the component's code shows it.
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -184,9 +185,11 @@ private Q_SLOTS:
         withSlip([&](QWidget*, const QString& slipKey) {
             bool opened = false;
             dialog([&](QWidget* window) {
+                // Unloaded before the entry window shows: it may be deleted by then.
+                const QPointer<QWidget> modDescr(window);
                 onShown("Frm_NotaCredito", [&](QWidget* entry) {
                     opened = true;
-                    QVERIFY(!window->isVisible());
+                    QVERIFY(!modDescr || !modDescr->isVisible());
                     QCOMPARE(child<QLineEdit>(entry, "txt_IdOperacion")->text(), slipKey);
                     QCOMPARE(child<QLineEdit>(entry, "txt_Descripcion")->text(), kNombre);
                     QCOMPARE(child<QLineEdit>(entry, "txt_Estado")->text(),
