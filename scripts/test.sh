@@ -117,7 +117,9 @@ else
     status=1
 fi
 if timed "Build: sanitizers (build/asan)" build_preset asan; then
-    timed "Tests: sanitizers" run_ctest asan || status=1
+    # As many as cores here: a sanitized test keeps its core busy (CPU about twice the wall
+    # time on two cores), so more at once would only crowd them.
+    jobs="$(nproc)" timed "Tests: sanitizers" run_ctest asan || status=1
 else
     status=1
 fi
