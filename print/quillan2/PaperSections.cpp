@@ -57,6 +57,10 @@ bool addPrinterSection(const QString& device) {
 QStringList addEveryPrinter() {
     const QList<printing::PrinterInfo> printers = printing::Printers();
     for (const printing::PrinterInfo& info : printers) {
+        // A queue removed while the list was being read comes without a name: it has no
+        // section to add, and is no failure to write one.
+        if (info.deviceName.trimmed().isEmpty())
+            continue;
         if (!addPrinterSection(info.deviceName))
             return {settingsFile()};
     }
