@@ -172,7 +172,8 @@ void ImportarCertificados() {
     db::Recordset cabeceras;
     QList<QVariant> leidas;
     {
-        db::Transaction lectura(gConexion);
+        // Only read: a station starting while another saves does not wait for it.
+        db::Transaction lectura(gConexion, db::Connection::Access::Read);
         cabeceras = gConexion.openRecordset(gSQL);
         for (db::Recordset keys =
                  gConexion.openRecordset(QStringLiteral("SELECT INGRESO FROM AUX_DENOMINACION"));

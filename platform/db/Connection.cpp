@@ -4,20 +4,21 @@
 #include <sql.h>
 #include <sqlite3.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QHash>
 #include <QMutex>
 #include <QSet>
 #include <QSqlDriver>
-#include <QThread>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <QThread>
 #include <QTime>
+#include <algorithm>
 #include <atomic>
 #include <unordered_map>
 
@@ -90,10 +91,29 @@ QString uniqueName(const void* owner) {
 enum class FileKind { Empty, Sqlite, Access, Other };
 
 FileKind fileKind(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    // Read through SQLite, never through a descriptor of our own: closing any descriptor of the
+    // file drops every lock this process holds on it, also those of another connection in the
+    // middle of a transaction, and the next program to open the file would then take that
+    // transaction's journal for a crashed one's and roll it back. SQLite keeps its descriptor
+    // open for as long as one of its connections holds a lock.
+    sqlite3* probe = nullptr;
+    const int opened =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &probe, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_file* file = nullptr;
+    QByteArray head;
+    bool read =
+        opened == SQLITE_OK &&
+        sqlite3_file_control(probe, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK &&
+        file && file->pMethods;
+    sqlite3_int64 size = 0;
+    read = read && file->pMethods->xFileSize(file, &size) == SQLITE_OK;
+    if (read && size > 0) {
+        head.resize(int(std::min<sqlite3_int64>(size, 32)));
+        read = file->pMethods->xRead(file, head.data(), int(head.size()), 0) == SQLITE_OK;
+    }
+    sqlite3_close(probe);
+    if (!read)
         return FileKind::Other;
-    const QByteArray head = f.read(32);
     if (head.isEmpty())
         return FileKind::Empty;
     if (head.startsWith(QByteArray("SQLite format 3\0", 16)))
@@ -922,7 +942,7 @@ Recordset Connection::sqliteRecordset(const QString& sql, const Params& params,
     return Recordset(kind, std::move(names), std::move(values));
 }
 
-void Connection::beginTransaction() {
+void Connection::beginTransaction(Access access) {
     if (!isOpen())
         throw connectionClosed(kTransaction);
     if (inTransaction_)
@@ -931,7 +951,8 @@ void Connection::beginTransaction() {
     QSqlDatabase db = database();
     if (backend_ == Backend::Sqlite) {
         QSqlQuery q(db);
-        if (!q.exec(readOnly_ ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE")))
+        const bool reading = readOnly_ || access == Access::Read;
+        if (!q.exec(reading ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE")))
             fail(kTransaction, driverMessage(q.lastError()));
     } else {
         reconnectIfLost(kTransaction);
@@ -1032,8 +1053,9 @@ void Connection::rollbackTransaction() {
     }
 }
 
-Transaction::Transaction(Connection& connection) : connection_(connection) {
-    connection_.beginTransaction();
+Transaction::Transaction(Connection& connection, Connection::Access access)
+    : connection_(connection) {
+    connection_.beginTransaction(access);
 }
 
 Transaction::~Transaction() {

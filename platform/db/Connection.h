@@ -84,8 +84,11 @@ public:
     QVariant lastInsertId();
 
     // One level of transaction, as Jet's BeginTrans/CommitTrans/Rollback. On SQLite the write
-    // lock is taken at the start, so two programs never deadlock half-way.
-    void beginTransaction();
+    // lock is taken at the start, so two programs never deadlock half-way; `Access::Read`
+    // (statements that only read, seeing one state of the file) leaves it for the writers, so
+    // a reader never waits for another program's save.
+    enum class Access { Write, Read };
+    void beginTransaction(Access access = Access::Write);
     void commitTransaction();
     void rollbackTransaction();
     bool inTransaction() const { return inTransaction_; }
@@ -147,7 +150,8 @@ private:
 // Rolls its transaction back when it goes out of scope without commit().
 class Transaction {
 public:
-    explicit Transaction(Connection& connection);
+    explicit Transaction(Connection& connection,
+                         Connection::Access access = Connection::Access::Write);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

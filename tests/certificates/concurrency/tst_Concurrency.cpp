@@ -65,6 +65,7 @@ private Q_SLOTS:
     void staleWriteWritesNothing_data();
     void staleWriteWritesNothing();
     void inboxImportKeepsRowsWrittenMeanwhile();
+    void emptyInboxDoesNotWaitForAnotherStation();
     void compactionLosesNoCommittedRow();
 };
 
@@ -201,6 +202,25 @@ void TestConcurrency::inboxImportKeepsRowsWrittenMeanwhile() {
                       "GROUP BY c.NRO_CERTIFICADO HAVING COUNT(*) = 2)"),
              n);
     QCOMPARE(integrity(db), QStringLiteral("ok"));
+}
+
+// Every start looks into the inbox: with nothing there, a station starting while another is
+// in the middle of a save neither waits for it nor fails with "database is locked".
+void TestConcurrency::emptyInboxDoesNotWaitForAnotherStation() {
+    EditorDatabase db;
+    db.connectProgram();
+    seedCertificate(db);
+    const QStringList before = snapshot(db);
+    OtherProgram saving(kPuesto, {QStringLiteral("reserve"), db.file()});
+    QVERIFY(saving.waitForLine(QStringLiteral("reserved")));
+    try {
+        ModIni::ImportarCertificados();
+    } catch (const vb::Error& e) {
+        QFAIL(qPrintable(e.description()));
+    }
+    saving.closeInput();
+    QCOMPARE(saving.finish(), 0);
+    QCOMPARE(snapshot(db), before);
 }
 
 void TestConcurrency::compactionLosesNoCommittedRow() {

@@ -144,6 +144,11 @@ void TestReadOnlyDatabase::lockedByAnotherStationIsNotReadOnly() {
     starting.open(f.connectionString());
     QVERIFY(!starting.refusesWrites());
     starting.close();
+    // The whole start-up (the inbox looked into included) reaches the menu without a message
+    // and without waiting for the other station's commit.
+    QStringList said;
+    QCOMPARE(OtherProgram::run(kArranque, {}, &said), 0);
+    QCOMPARE(said, QStringList{QStringLiteral("menu 9")});
 
     other.execute(QStringLiteral("COMMIT"));
     other.close();
