@@ -307,6 +307,8 @@ Report prepareFiles() {
 
 Report preparePrinters() {
     Report report;
+    if (QFileInfo::exists(quillan2::papers::settingsFile()))
+        return report;
     for (const QString& file : quillan2::papers::addEveryPrinter())
         report.problems << QStringLiteral("No se pudo escribir la configuración de impresoras %1")
                                .arg(native(file));

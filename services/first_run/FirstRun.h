@@ -48,7 +48,9 @@ Report prepare();
 // the printing system for its printers loads its libraries and reads every printer's
 // description, a fifth of the certificates program's start; a program that adds them once its
 // window shows keeps its user from waiting for them. The second step is for a tree the first
-// found writable.
+// found writable, and asks only while the print settings file does not exist yet: after the
+// first start, a printer added later gets its section the first time it is chosen (the print
+// library adds it then), so no later start loads the printing system for it.
 Report prepareFiles();
 Report preparePrinters();
 

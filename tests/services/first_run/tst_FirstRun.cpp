@@ -148,6 +148,16 @@ private Q_SLOTS:
                      QStringLiteral("A4 #9#"));
     }
 
+    // After the first start the paper sections are the print library's (a printer added later
+    // gets one when first chosen): a later start leaves the settings file as it finds it.
+    void laterStartLeavesThePrintSettingsAlone() {
+        QVERIFY(first_run::prepare().ok());
+        const QByteArray kept = "[Oficina 2]\r\nA4=Mia #9#\r\n";
+        TestEnv::writeFile(quillan2::papers::settingsFile(), kept);
+        QVERIFY(first_run::preparePrinters().ok());
+        QCOMPARE(TestEnv::readFile(quillan2::papers::settingsFile()), kept);
+    }
+
     // A data folder that cannot be written: one problem, naming the folder to mend, and
     // nothing else tried.
     void unwritableFolderIsNamedOnce() {
