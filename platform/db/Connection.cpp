@@ -25,6 +25,7 @@
 #include "db/ConnectionString.h"
 #include "db/DbErrors.h"
 #include "db/DbLog.h"
+#include "db/FileHead.h"
 #include "db/JetSql.h"
 #include "db/Maintenance.h"
 #include "db/SqliteFunctions.h"
@@ -91,29 +92,10 @@ QString uniqueName(const void* owner) {
 enum class FileKind { Empty, Sqlite, Access, Other };
 
 FileKind fileKind(const QString& path) {
-    // Read through SQLite, never through a descriptor of our own: closing any descriptor of the
-    // file drops every lock this process holds on it, also those of another connection in the
-    // middle of a transaction, and the next program to open the file would then take that
-    // transaction's journal for a crashed one's and roll it back. SQLite keeps its descriptor
-    // open for as long as one of its connections holds a lock.
-    sqlite3* probe = nullptr;
-    const int opened =
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &probe, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_file* file = nullptr;
-    QByteArray head;
-    bool read =
-        opened == SQLITE_OK &&
-        sqlite3_file_control(probe, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK &&
-        file && file->pMethods;
-    sqlite3_int64 size = 0;
-    read = read && file->pMethods->xFileSize(file, &size) == SQLITE_OK;
-    if (read && size > 0) {
-        head.resize(int(std::min<sqlite3_int64>(size, 32)));
-        read = file->pMethods->xRead(file, head.data(), int(head.size()), 0) == SQLITE_OK;
-    }
-    sqlite3_close(probe);
+    const std::optional<QByteArray> read = fileHead(path, 32);
     if (!read)
         return FileKind::Other;
+    const QByteArray& head = *read;
     if (head.isEmpty())
         return FileKind::Empty;
     if (head.startsWith(QByteArray("SQLite format 3\0", 16)))

@@ -19,6 +19,7 @@
 
 #include "db/Connection.h"
 #include "db/DbErrors.h"
+#include "db/FileHead.h"
 #include "paths/Paths.h"
 
 namespace db {
@@ -126,16 +127,13 @@ bool heldOpen(const QString& path, bool othersOnly = false) {
 }
 
 bool isSqliteFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = f.read(16);
-    return head.isEmpty() || head == QByteArray("SQLite format 3\0", 16);
+    const std::optional<QByteArray> head = fileHead(path, 16);
+    return head && (head->isEmpty() || *head == QByteArray("SQLite format 3\0", 16));
 }
 
-// The original database held from the copy until it is written back: a connection in exclusive locking
-// mode that has read the file keeps its shared lock until it closes, so no other program can
-// commit a write meanwhile (its commit waits, then fails with "database is locked" and rolls
+// The original database held from the copy until it is written back: a connection in exclusive
+// locking mode that has read the file keeps its shared lock until it closes, so no other program
+// can commit a write meanwhile (its commit waits, then fails with "database is locked" and rolls
 // back); what the copy holds is then all that was ever committed.
 class HeldDatabase {
 public:

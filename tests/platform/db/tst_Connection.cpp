@@ -9,6 +9,10 @@
 #include <atomic>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "TestEnv.h"
 #include "db/Connection.h"
 #include "db/DbErrors.h"
@@ -24,6 +28,27 @@ QByteArray bytes(const char (&text)[N]) {
 
 QString jet(const QString& file, const QString& extra = QString()) {
     return "Provider=Microsoft.Jet.OLEDB.4.0;" + extra + "Data Source=" + file;
+}
+
+// Whether another process finds SQLite's write lock on `file` (the byte after the pending
+// byte at 1 GiB, as SQLite's file format lays down). Asked from a child process, as a process
+// never sees its own locks.
+bool writeLockedForOthers(const QString& file) {
+    const QByteArray name = QFile::encodeName(file);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(name.constData(), O_RDONLY);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = 0x40000001;
+        lock.l_len = 1;
+        const bool held = fd >= 0 && ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+        ::_exit(held ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
 }
 }  // namespace
 
@@ -56,6 +81,7 @@ private Q_SLOTS:
     void keptStatementFollowsSchemaChanges_data();
     void keptStatementFollowsSchemaChanges();
     void readLeavesNoLockBehind();
+    void openingAgainKeepsATransactionsLock();
 
 private:
     void makeTable();
@@ -490,6 +516,23 @@ void TestConnection::readLeavesNoLockBehind() {
         QVERIFY(q.exec("COMMIT"));
     }
     QSqlDatabase::removeDatabase("writer");
+}
+
+// Opening the file again in the same program, while a transaction is in progress on it, leaves
+// that transaction's lock in place: another program starting then would take its journal for
+// a crashed one's and roll it back, and the commit here would fail.
+void TestConnection::openingAgainKeepsATransactionsLock() {
+    makeTable();
+    con_->beginTransaction();
+    con_->execute("UPDATE T SET QTY = 7 WHERE ID = 1");
+    QVERIFY(writeLockedForOthers(file_));
+    {
+        Connection again;
+        again.open(jet(file_));
+    }
+    QVERIFY(writeLockedForOthers(file_));
+    con_->commitTransaction();
+    QCOMPARE(con_->openRecordset("SELECT QTY FROM T WHERE ID = 1").value(0).toInt(), 7);
 }
 
 QTEST_GUILESS_MAIN(TestConnection)
