@@ -148,32 +148,71 @@ constexpr TablaDeItems kTablasDeItems[] = {{"DETALLE_DENOMINACION", 1},
                                            {"FORMULARIOA_DETALLE_E", 2},
                                            {"FORMULARIOB_DETALLE", 2}};
 
+bool repiteNumeros(db::Connection& connection, const QString& table) {
+    return connection
+               .openRecordset(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM %1 WHERE "
+                                             "NRO_ORDEN IS NOT NULL GROUP BY NRO_CERTIFICADO, "
+                                             "NRO_ORDEN HAVING COUNT(*) > 1)")
+                                  .arg(table))
+               .value(0)
+               .toInt() > 0;
+}
+
+QString indiceDe(const QString& table) {
+    return QStringLiteral("UX_%1_ITEM").arg(table);
+}
+
 // The unique index of a goods table's item numbers. Nothing is renumbered behind the user's
 // back: a table that already repeats a number keeps working without it (false), and the index
 // is tried again at the next start.
 bool indiceDeItems(db::Connection& connection, const QString& table) {
-    const bool repetidos =
-        connection
-            .openRecordset(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM %1 WHERE NRO_ORDEN "
-                                          "IS NOT NULL GROUP BY NRO_CERTIFICADO, NRO_ORDEN "
-                                          "HAVING COUNT(*) > 1)")
-                               .arg(table))
-            .value(0)
-            .toInt() > 0;
-    if (repetidos) {
+    if (repiteNumeros(connection, table)) {
         return false;
     }
-    connection.execute(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS UX_%1_ITEM ON %1 "
+    connection.execute(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS %1 ON %2 "
                                       "(NRO_CERTIFICADO, NRO_ORDEN) WHERE NRO_ORDEN IS NOT NULL")
-                           .arg(table));
+                           .arg(indiceDe(table), table));
     return true;
+}
+
+// Whether upgrading from version `found` would write anything. A database whose goods table
+// repeats an item number stays below the last version and is looked at again at every start;
+// only reading, so that such a start neither waits for another station's save nor fails when
+// that save takes long.
+bool hayQueEscribir(db::Connection& connection, int found) {
+    if (!tieneTabla(connection, QStringLiteral("CERTIFICADOS_VERSION"))) {
+        return true;
+    }
+    int alcanzada = kVersionEsquema;
+    for (const TablaDeItems& t : kTablasDeItems) {
+        const QString table = QString::fromLatin1(t.tabla);
+        const bool indexed =
+            connection
+                .openRecordset(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = "
+                                              "'index' AND name = ?"),
+                               {indiceDe(table)})
+                .value(0)
+                .toInt() > 0;
+        if (indexed) {
+            continue;
+        }
+        if (!repiteNumeros(connection, table)) {
+            return true;
+        }
+        alcanzada = std::min(alcanzada, t.version - 1);
+    }
+    return alcanzada > found;
 }
 
 }  // namespace
 
 int ActualizarEsquema(db::Connection& connection) {
-    if (versionEsquema(connection) >= kVersionEsquema) {
+    const int leida = versionEsquema(connection);
+    if (leida >= kVersionEsquema) {
         return kVersionEsquema;
+    }
+    if (!hayQueEscribir(connection, leida)) {
+        return leida;
     }
     db::Transaction work(connection);
     const int found = versionEsquema(connection);

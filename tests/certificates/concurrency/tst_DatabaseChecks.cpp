@@ -125,8 +125,17 @@ void TestDatabaseChecks::upgradeRenumbersNothing() {
             vb::Error, c.execute(QStringLiteral("INSERT INTO DETALLE_DENOMINACION "
                                                 "(NRO_CERTIFICADO, NRO_ORDEN) VALUES ('1/1', 2)")));
     }
-    // A second start finds nothing more to do.
-    shell::ActualizarEsquema(c);
+    // A second start finds nothing more to do: it neither waits for another station's save
+    // nor fails when that save takes long.
+    OtherProgram saving(kPuesto, {QStringLiteral("reserve"), db.file()});
+    QVERIFY(saving.waitForLine(QStringLiteral("reserved")));
+    try {
+        shell::ActualizarEsquema(c);
+    } catch (const vb::Error& e) {
+        QFAIL(qPrintable(e.description()));
+    }
+    saving.closeInput();
+    QCOMPARE(saving.finish(), 0);
     QCOMPARE(stored(db), before);
     QCOMPARE(db.rows("PRAGMA integrity_check"), QStringList{"ok"});
 }
