@@ -305,11 +305,22 @@ void FlexGrid::setTopRow(int row) {
 }
 
 // In a grid that chooses whole rows, moving along the row shows nothing: Home and End go to the
-// first and last row a clerk can choose, as in any list.
+// first and last row a clerk can choose, as in any list. The keys never make a fixed cell the
+// current one: Left in the first column that can be chosen stays there (in a list whose first
+// column is a narrow fixed one, the row would otherwise lose its highlight and Enter act on the
+// fixed cell's empty text).
 QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     const bool rows = selectionBehavior() == QAbstractItemView::SelectRows;
-    if (!rows || (action != MoveHome && action != MoveEnd) || rowCount() <= fixedRows_)
-        return QTableWidget::moveCursor(action, modifiers);
+    if (!rows || (action != MoveHome && action != MoveEnd) || rowCount() <= fixedRows_) {
+        const QModelIndex next = QTableWidget::moveCursor(action, modifiers);
+        if (!next.isValid() || (next.row() >= fixedRows_ && next.column() >= fixedCols_))
+            return next;
+        const int row = qMax(next.row(), fixedRows_);
+        const int col = qMax(next.column(), fixedCols_);
+        if (row >= rowCount() || col >= columnCount())
+            return currentIndex();
+        return model()->index(row, col, rootIndex());
+    }
     const int step = action == MoveHome ? 1 : -1;
     int row = action == MoveHome ? fixedRows_ : rowCount() - 1;
     while (row >= fixedRows_ && row < rowCount() && isRowHidden(row))

@@ -286,6 +286,41 @@ private Q_SLOTS:
         QCOMPARE(grid.Row(), afterHome);
     }
 
+    // The keys stop at the first row and column that can be chosen: a fixed cell never becomes
+    // the current one (the launcher's forms list has a narrow fixed first column, and Enter
+    // there acted on its empty text).
+    void flexGridKeysNeverChooseAFixedCell_data() {
+        QTest::addColumn<bool>("byRow");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::newRow("list, Left") << true << int(Qt::Key_Left) << 3 << 1;
+        QTest::newRow("list, Up from the first row") << true << int(Qt::Key_Up) << 2 << 1;
+        QTest::newRow("list, Page Up") << true << int(Qt::Key_PageUp) << 2 << 1;
+        QTest::newRow("cells, Left") << false << int(Qt::Key_Left) << 3 << 1;
+        QTest::newRow("cells, Home") << false << int(Qt::Key_Home) << 3 << 1;
+        QTest::newRow("cells, Up from the first row") << false << int(Qt::Key_Up) << 2 << 1;
+    }
+    void flexGridKeysNeverChooseAFixedCell() {
+        QFETCH(bool, byRow);
+        QFETCH(int, key);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        ui::FlexGrid grid;
+        grid.setCols(3);
+        grid.setRows(6);
+        grid.setFixedRows(2);  // two title rows: the second is drawn as a row
+        grid.setFixedCols(1);
+        grid.setSelectionByRow(byRow);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        grid.setRow(key == Qt::Key_Up ? 2 : 3);
+        grid.setCol(1);
+        QTest::keyClick(&grid, Qt::Key(key));
+        QCOMPARE(grid.Row(), row);
+        QCOMPARE(grid.Col(), col);
+    }
+
     // A cell is grey while it is fixed and white again when it is not, unless its colour was
     // set for the cell itself.
     void flexGridTitleColourFollowsFixedRowsAndCols_data() {
