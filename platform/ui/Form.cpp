@@ -79,13 +79,20 @@ void Form::setGeometryTwips(int left, int top, int width, int height) {
     startUpPosition_ = Manual;
     if (subWindow_) {
         subWindow_->setGeometry(designGeometry_);
+    } else if (isWindow()) {
+        // A window's Left and Top place its frame, title bar included: placing the inside there
+        // put the title bar of a window at 0, 0 above the screen.
+        resize(designGeometry_.size());
+        move(designGeometry_.topLeft());
     } else {
         setGeometry(designGeometry_);
     }
 }
 
 QRect Form::geometryTwips() const {
-    const QRect r = subWindow_ ? subWindow_->geometry() : geometry();
+    const QRect r = subWindow_   ? subWindow_->geometry()
+                    : isWindow() ? QRect(pos(), size())
+                                 : geometry();
     return QRect(pxToTwips(r.x()), pxToTwips(r.y()), pxToTwips(r.width()), pxToTwips(r.height()));
 }
 
