@@ -81,9 +81,10 @@ void frmSEL::lpNuevo() {
     const QString archivo = carpetaDatos() + nombre + QStringLiteral(".dat");
     bool existe = false;
     try {
-        // Another station creating the same name at once must find this one's file, never
-        // empty it; the lock goes before any box is shown.
-        const ini::FileLock cerrojo(archivo);
+        // Another station creating the same name at once, in any capitals, must find this
+        // one's file, never empty it; the lock goes before any box is shown.
+        const ini::FileLock cerrojo(carpetaDatos() + nombre.toCaseFolded() +
+                                    QStringLiteral(".dat"));
         existe = m.sistema.call(QStringLiteral("ExisteArchivo"), {archivo}).toBool();
         if (!existe) {
             if (!cerrojo.locked())

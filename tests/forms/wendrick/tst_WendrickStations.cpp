@@ -187,15 +187,15 @@ private Q_SLOTS:
         QCOMPARE(QDir(carpetaDatos()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
-    // Two pickers creating the same names at once: each name is created by one of them, the
-    // other told it exists; the file one created is never made again under it.
+    // Two pickers creating the same names at once, one in capitals: each name is created by
+    // one of them, the other told it exists; the file one created is never made again.
     void twoStationsCreateOneName() {
         mostrar([](QWidget* w) { key(w, Qt::Key_Escape); });  // the folder "out" made
         constexpr int kNames = 20;
-        const QStringList args = {QStringLiteral("senasa-new"), kSalida, QString::number(kNames),
-                                  QStringLiteral("Nuevo")};
-        OtherProgram one(kStation, args);
-        OtherProgram two(kStation, args);
+        OtherProgram one(kStation, {QStringLiteral("senasa-new"), kSalida, QString::number(kNames),
+                                    QStringLiteral("Nuevo")});
+        OtherProgram two(kStation, {QStringLiteral("senasa-new"), kSalida, QString::number(kNames),
+                                    QStringLiteral("NUEVO")});
         QVERIFY(one.waitForLine(QStringLiteral("ready")));
         QVERIFY(two.waitForLine(QStringLiteral("ready")));
         one.closeInput();
@@ -204,10 +204,16 @@ private Q_SLOTS:
         QVERIFY2(two.finish(60000) == 0, qPrintable(two.errors() + two.lines().join(u'|')));
         const QStringList said = one.lines().mid(1) + two.lines().mid(1);
         QCOMPARE(said.size(), 2 * kNames);
+        QStringList folded;
+        for (const QString& line : said)
+            folded << line.toCaseFolded();
         for (int i = 1; i <= kNames; ++i) {
             const QString name = QStringLiteral("Nuevo") + QString::number(i);
-            QVERIFY2(said.count(name + QStringLiteral(" (created)")) == 1 &&
-                         said.count(name + QStringLiteral(" Este nombre ya existe")) == 1,
+            const auto times = [&](const QString& what) {
+                return folded.count((name + u' ' + what).toCaseFolded());
+            };
+            QVERIFY2(times(QStringLiteral("(created)")) == 1 &&
+                         times(QStringLiteral("Este nombre ya existe")) == 1,
                      qPrintable(said.join(u'|')));
         }
         QCOMPARE(QDir(carpetaDatos()).entryList(QDir::Files | QDir::Hidden).size(), kNames);
