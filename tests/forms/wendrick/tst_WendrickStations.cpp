@@ -116,19 +116,28 @@ private Q_SLOTS:
 
     // Both stations have the data set open; the other one saves first. A box only the other
     // changed keeps its text after this station's save; a box both changed is refused at this
-    // save, which keeps the clerk's text on screen and the other station's in the file.
+    // save, which keeps the clerk's text on screen and the other station's in the file, unless
+    // both typed the same text.
     void twoStationsSaveOneDataSet_data() {
         QTest::addColumn<QString>("theirBox");
+        QTest::addColumn<QString>("theirText");
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<QString>("stored1a");
         QTest::addColumn<QString>("stored2a");
-        QTest::newRow("other boxes") << "DSPNombre" << QString() << "Maderera del Sur SA"
+        QTest::newRow("other boxes") << "DSPNombre"
+                                     << "Su texto" << QString() << "Maderera del Sur SA"
                                      << "Su texto";
-        QTest::newRow("same box") << "IMPNombre" << kChangedElsewhere << "Su texto"
+        QTest::newRow("same box") << "IMPNombre"
+                                  << "Su texto" << kChangedElsewhere << "Su texto"
                                   << "Despachante original";
+        QTest::newRow("same box, same text")
+            << "IMPNombre"
+            << "Maderera del Sur SA" << QString() << "Maderera del Sur SA"
+            << "Despachante original";
     }
     void twoStationsSaveOneDataSet() {
         QFETCH(QString, theirBox);
+        QFETCH(QString, theirText);
         QFETCH(QString, prompt);
         QFETCH(QString, stored1a);
         QFETCH(QString, stored2a);
@@ -138,14 +147,14 @@ private Q_SLOTS:
             script.answer(ui::vbOK);
         QStringList theirs;
         QString shown;
-        mostrar([](QWidget* w) { elegir(w, kDataSet); },
-                [&](QWidget* m) {
-                    theirs = run({QStringLiteral("senasa"), kSalida, kDataSet, theirBox,
-                                  QStringLiteral("Su texto")});
-                    escribir(m, "IMPNombre", QStringLiteral("Maderera del Sur SA"));
-                    key(m, Qt::Key_F11);
-                    shown = child<QLineEdit>(m, "IMPNombre")->text();
-                });
+        mostrar(
+            [](QWidget* w) { elegir(w, kDataSet); },
+            [&](QWidget* m) {
+                theirs = run({QStringLiteral("senasa"), kSalida, kDataSet, theirBox, theirText});
+                escribir(m, "IMPNombre", QStringLiteral("Maderera del Sur SA"));
+                key(m, Qt::Key_F11);
+                shown = child<QLineEdit>(m, "IMPNombre")->text();
+            });
         QCOMPARE(theirs, QStringList{kNoMessage});
         QCOMPARE(script.shown().size(), prompt.isEmpty() ? 0 : 1);
         if (!prompt.isEmpty()) {
