@@ -10,6 +10,8 @@
 
 #include "formkit/ClCntrl.h"
 #include "formkit/Controls.h"
+#include "formkit/RecordFields.h"
+#include "ini/Ini.h"
 #include "ui/Cursor.h"
 #include "ui/Fonts.h"
 #include "ui/MsgBox.h"
@@ -290,8 +292,18 @@ void frmMain::Form_Activate() {
         Unload();
 }
 
+QString frmMain::valorMostrado(const Clave& c) const {
+    QWidget* control = findChild<QWidget*>(QString::fromLatin1(c.field));
+    if (auto* box = qobject_cast<QLineEdit*>(control))
+        return box->text();
+    if (auto* check = qobject_cast<QCheckBox*>(control))
+        return check->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+    return OptRes_Si->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+}
+
 void frmMain::lpMostrar(const QString& archivo) {
     Declaraciones& m = module();
+    QStringList leidos;
     try {
         m.archivoActual = archivo;
         for (const Clave& c : claves()) {
@@ -310,13 +322,72 @@ void frmMain::lpMostrar(const QString& archivo) {
                 OptRes_Si->setChecked(false);
                 OptRes_Si->setAutoExclusive(true);
             }
+            leidos << valor;
         }
     } catch (const vb::Error& e) {
         ui::MsgBox(QString::number(e.number()) + QStringLiteral(" / ") + e.description() +
                        vb::vbCrLf + vb::vbCrLf + QStringLiteral("Seccion [Wendrick.lpMostrar]"),
                    ui::vbCritical);
     }
+    // Boxes a failed load left as they were count as holding what the file holds: the next
+    // save writes them only when the clerk types over them.
+    cargados_.clear();
+    for (const Clave& c : claves()) {
+        const QString mostrado = valorMostrado(c);
+        cargados_.append(
+            {cargados_.size() < leidos.size() ? leidos.at(cargados_.size()) : mostrado, mostrado});
+    }
+    cargadoDe_ = archivo;
     ui::setScreenMousePointer(ui::vbDefault);
+}
+
+frmMain::Guardado frmMain::guardarCambios(const QString& archivo) {
+    const QList<Clave>& lista = claves();
+    // Check and writes under one lock of the file, so that another station's save never lands
+    // between them.
+    const ini::FileLock cerrojo(archivo);
+    if (!cerrojo.locked())
+        throw vb::Error(vb::kPathFileAccessError,
+                        vb::standardDescription(vb::kPathFileAccessError));
+    // A data set not loaded here has no known stored values: every key is written.
+    const bool conocido = cargadoDe_ == archivo && cargados_.size() == lista.size();
+    if (conocido && !module().sistema.call(QStringLiteral("ExisteArchivo"), {archivo}).toBool())
+        return Guardado::Eliminado;
+    QStringList presentes;
+    for (const QString& k : ini::readKeys(archivo, QStringLiteral("DATOS")))
+        presentes << k.toLower();
+    QList<qsizetype> escribir;
+    for (qsizetype i = 0; i < lista.size(); ++i) {
+        const QString clave = QString::fromLatin1(lista.at(i).key);
+        const QString valor = valorMostrado(lista.at(i));
+        const bool cambiado = !conocido || valor != cargados_.at(i).mostrado;
+        // A key the file lacks (a new data set) is written as the box shows it, so that a saved
+        // data set holds its 44 keys; that overwrites no one's value.
+        if (!cambiado && presentes.contains(clave.toLower()))
+            continue;
+        if (conocido && cambiado) {
+            // Another station that stored the same text changed nothing this save would lose.
+            const QString ahora = LeerINI(QStringLiteral("DATOS"), clave, archivo);
+            if (ahora != cargados_.at(i).guardado && ahora != valor)
+                return Guardado::OtraEstacion;
+        }
+        escribir << i;
+    }
+    for (const qsizetype i : std::as_const(escribir)) {
+        const QString valor = valorMostrado(lista.at(i));
+        GuardarINI(QStringLiteral("DATOS"), QString::fromLatin1(lista.at(i).key), valor, archivo);
+        if (conocido)
+            cargados_[i] = {valor, valor};
+    }
+    if (!conocido) {
+        cargados_.clear();
+        for (const Clave& c : lista) {
+            const QString valor = valorMostrado(c);
+            cargados_.append({valor, valor});
+        }
+        cargadoDe_ = archivo;
+    }
+    return Guardado::Hecho;
 }
 
 void frmMain::lpGuadar(const QString& archivo) {
@@ -325,17 +396,14 @@ void frmMain::lpGuadar(const QString& archivo) {
         ui::setScreenMousePointer(ui::vbHourglass);
         vb::DoEvents();
         m.archivoActual = archivo;
-        for (const Clave& c : claves()) {
-            QWidget* control = findChild<QWidget*>(QString::fromLatin1(c.field));
-            QString valor;
-            if (auto* box = qobject_cast<QLineEdit*>(control))
-                valor = box->text();
-            else if (auto* check = qobject_cast<QCheckBox*>(control))
-                valor = check->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
-            else
-                valor = OptRes_Si->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
-            GuardarINI(QStringLiteral("DATOS"), QString::fromLatin1(c.key), valor, m.archivoActual);
-        }
+        const Guardado resultado = guardarCambios(archivo);
+        ui::setScreenMousePointer(ui::vbDefault);
+        // What the clerk typed stays on screen either way, to be compared or kept elsewhere.
+        if (resultado == Guardado::OtraEstacion)
+            forms::warnChangedElsewhere();
+        else if (resultado == Guardado::Eliminado)
+            ui::MsgBox(QStringLiteral("El registro fue eliminado en otro puesto; no se guarda."),
+                       ui::vbExclamation);
     } catch (const vb::Error& e) {
         ui::MsgBox(QString::number(e.number()) + QStringLiteral(" / ") + e.description() +
                        vb::vbCrLf + vb::vbCrLf + QStringLiteral("Seccion [Wendrick.lpGuardar]"),

@@ -3,6 +3,7 @@
 #include <QList>
 
 #include "ui/Form.h"
+#include "wendrick/Declaraciones.h"
 
 class QCheckBox;
 class QComboBox;
@@ -43,7 +44,9 @@ public:
 
     // Loads the data set of `archivo` into the window.
     void lpMostrar(const QString& archivo);
-    // Writes the window's 44 keys into `archivo`.
+    // Writes into `archivo` the keys whose boxes the clerk changed since the data set was loaded
+    // or last saved (and those the file lacks), and only while another station has changed
+    // none of them meanwhile; otherwise writes nothing and says so, keeping the typing.
     void lpGuadar(const QString& archivo);
     void lpImprimir();
 
@@ -54,6 +57,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    enum class Guardado {
+        Hecho,         // the changes are stored (or there were none)
+        OtraEstacion,  // another station changed one of the same keys: nothing written
+        Eliminado,     // the data set was deleted meanwhile: nothing written
+    };
+    Guardado guardarCambios(const QString& archivo);
+    // What the box of `c` gives the data set as it shows now.
+    QString valorMostrado(const Clave& c) const;
+
+    // For each key, in the table's order: what the data set held when it was loaded (or last
+    // saved) here, and what its box showed right after.
+    struct Cargado {
+        QString guardado;
+        QString mostrado;
+    };
+    QList<Cargado> cargados_;
+    QString cargadoDe_;  // the data set they belong to
     QList<forms::ClCntrl*> helpers_;
 };
 

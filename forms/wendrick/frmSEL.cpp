@@ -6,6 +6,7 @@
 
 #include "automation/Value.h"
 #include "formkit/Normalizar.h"
+#include "ini/Ini.h"
 #include "paths/Paths.h"
 #include "ui/Fonts.h"
 #include "ui/MsgBox.h"
@@ -78,17 +79,28 @@ void frmSEL::lpNuevo() {
         return;
     Declaraciones& m = module();
     const QString archivo = carpetaDatos() + nombre + QStringLiteral(".dat");
-    if (m.sistema.call(QStringLiteral("ExisteArchivo"), {archivo}).toBool()) {
-        ui::MsgBox(QStringLiteral("Este nombre ya existe"), ui::vbCritical);
-        return;
-    }
+    bool existe = false;
     try {
-        m.manejo.let(QStringLiteral("Ubicacion_Archivo"), archivo);
-        m.manejo.call(QStringLiteral("Crear_Archivo"));
-        m.manejo.call(QStringLiteral("Cerrar_Archivo"));
+        // Another station creating the same name at once, in any capitals, must find this
+        // one's file, never empty it; the lock goes before any box is shown.
+        const ini::FileLock cerrojo(carpetaDatos() + nombre.toCaseFolded() +
+                                    QStringLiteral(".dat"));
+        existe = m.sistema.call(QStringLiteral("ExisteArchivo"), {archivo}).toBool();
+        if (!existe) {
+            if (!cerrojo.locked())
+                throw vb::Error(vb::kPathFileAccessError,
+                                vb::standardDescription(vb::kPathFileAccessError));
+            m.manejo.let(QStringLiteral("Ubicacion_Archivo"), archivo);
+            m.manejo.call(QStringLiteral("Crear_Archivo"));
+            m.manejo.call(QStringLiteral("Cerrar_Archivo"));
+        }
     } catch (const vb::Error& e) {
         ui::MsgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
                    ui::vbCritical);
+        return;
+    }
+    if (existe) {
+        ui::MsgBox(QStringLiteral("Este nombre ya existe"), ui::vbCritical);
         return;
     }
     List1->addItem(nombre);
@@ -102,8 +114,17 @@ void frmSEL::lpBorrar() {
         Declaraciones& m = module();
         const QString archivo =
             carpetaDatos() + List1->currentItem()->text() + QStringLiteral(".dat");
-        m.sistema.call(QStringLiteral("EliminarArchivo"), {archivo, true});
-        if (!m.sistema.call(QStringLiteral("ExisteArchivo"), {archivo}).toBool())
+        bool borrado = false;
+        {
+            // Not between another station's check of the data set and its writes.
+            const ini::FileLock cerrojo(archivo);
+            if (!cerrojo.locked())
+                throw vb::Error(vb::kPathFileAccessError,
+                                vb::standardDescription(vb::kPathFileAccessError));
+            m.sistema.call(QStringLiteral("EliminarArchivo"), {archivo, true});
+            borrado = !m.sistema.call(QStringLiteral("ExisteArchivo"), {archivo}).toBool();
+        }
+        if (borrado)
             delete List1->takeItem(List1->currentRow());
         else
             ui::MsgBox(QStringLiteral("No se puede eliminar el item seleccionado"),

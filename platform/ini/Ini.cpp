@@ -129,19 +129,16 @@ QString lockPathFor(const QString& path) {
     return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".lck");
 }
 
-// Reads the file afresh, lets `change` edit it, and writes it back when it changed.
-// `change` returns whether it changed anything.
-template <typename Change>
-bool modify(const QString& file, bool createWhenMissing, Change change) {
-    const QString path = localPath(file);
-    if (path.isEmpty())
-        return false;
-    Stamp stamp;
-    if (!createWhenMissing && stampOf(path, &stamp) == State::Missing)
-        return true;  // nothing to remove, and nothing is created (not even a lock)
-    // Holders keep the lock for milliseconds, so it is asked for often (QLockFile's own wait
-    // backs off to seconds, and a busy file would starve a waiter).
-    QLockFile lock(lockPathFor(path));
+// The lock files this thread holds through FileLock, each with how many of them hold it: a
+// write under one of them must not wait for a lock its own caller keeps.
+QHash<QString, int>& locksHeldHere() {
+    thread_local QHash<QString, int> held;
+    return held;
+}
+
+// Holders keep the lock for milliseconds, so it is asked for often (QLockFile's own wait backs
+// off to seconds, and a busy file would starve a waiter).
+bool takeWritersLock(QLockFile& lock, const QString& path) {
     const QDeadlineTimer deadline(kLockWaitMs);
     while (!lock.tryLock(0)) {
         // Writing without the lock could lose another program's keys; refuse instead. (A
@@ -155,6 +152,23 @@ bool modify(const QString& file, bool createWhenMissing, Change change) {
         }
         QThread::msleep(2);
     }
+    return true;
+}
+
+// Reads the file afresh, lets `change` edit it, and writes it back when it changed.
+// `change` returns whether it changed anything.
+template <typename Change>
+bool modify(const QString& file, bool createWhenMissing, Change change) {
+    const QString path = localPath(file);
+    if (path.isEmpty())
+        return false;
+    Stamp stamp;
+    if (!createWhenMissing && stampOf(path, &stamp) == State::Missing)
+        return true;  // nothing to remove, and nothing is created (not even a lock)
+    const QString lockPath = lockPathFor(path);
+    QLockFile lock(lockPath);
+    if (!locksHeldHere().contains(lockPath) && !takeWritersLock(lock, path))
+        return false;
     const State state = stampOf(path, &stamp);
     if (state == State::Unreadable)
         return false;
@@ -199,6 +213,33 @@ QString cut(QString text, int bufferSize) {
 }
 
 }  // namespace
+
+FileLock::FileLock(const QString& file) {
+    const QString path = localPath(file);
+    if (path.isEmpty())
+        return;
+    lockPath_ = lockPathFor(path);
+    int& holders = locksHeldHere()[lockPath_];
+    if (holders == 0) {
+        lock_ = std::make_unique<QLockFile>(lockPath_);
+        if (!takeWritersLock(*lock_, path)) {
+            lock_.reset();
+            locksHeldHere().remove(lockPath_);
+            return;
+        }
+    }
+    ++holders;
+    locked_ = true;
+}
+
+FileLock::~FileLock() {
+    if (!locked_)
+        return;
+    auto it = locksHeldHere().find(lockPath_);
+    if (it != locksHeldHere().end() && --*it == 0)
+        locksHeldHere().erase(it);
+    lock_.reset();  // unlocks
+}
 
 QString localPath(const QString& file) {
     if (file.isEmpty())

@@ -2,8 +2,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "PlatformExport.h"
+
+class QLockFile;
 
 // INI files with the semantics of the Windows private-profile functions. Every INI reader
 // and writer of the suite goes through here, so all of them see the same values.
@@ -74,5 +77,26 @@ QStringList readKeys(const QString& file, const QString& section);
 
 // The file on disk that the functions above use for `file`.
 QString localPath(const QString& file);
+
+// The writers' lock of `file` held for as long as this object lives, so that a caller can read
+// the file and write several keys with no other writer in between (a save that checks what
+// the file holds before it writes). While this thread holds it, the functions above write the
+// file without waiting for it; other threads and programs wait for it as for any write, and a
+// holder that crashed is passed over the same way. locked() is false, after the writes' wait,
+// when another writer kept it, and at once when its folder is missing or cannot be written.
+class FileLock {
+public:
+    explicit FileLock(const QString& file);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    bool locked() const { return locked_; }
+
+private:
+    QString lockPath_;
+    std::unique_ptr<QLockFile> lock_;
+    bool locked_ = false;
+};
 
 }  // namespace ini

@@ -27,8 +27,16 @@
 //   forms_station new-slip <db> <count> <name>
 // It writes "ready", waits for its standard input to close (so that two stations start
 // together), then writes the key of each record it created.
+// Or it shows the SENASA declaration as the launcher does (output folder given) and, in its
+// picker, opens a data set, types over one box of the declaration and presses F11; deletes a
+// data set with Delete; or, once its input closes, creates data sets <prefix>1..<count> with
+// Insert, writing each name and the box it got ("(created)" when none):
+//   forms_station senasa <folder> <data set> <box> <text>
+//   forms_station senasa-delete <folder> <data set>
+//   forms_station senasa-new <folder> <count> <prefix>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -254,8 +262,114 @@ int calibration(const QStringList& a) {
     return 0;
 }
 
+QWidget* visibleWindow(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// The picker's list moved to the data set `name` with the arrow keys; false when not listed.
+bool pickDataSet(QWidget* picker, const QString& name) {
+    auto* list = picker->findChild<QListWidget*>(QStringLiteral("List1"));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->currentItem() && list->currentItem()->text() == name)
+            return true;
+        QTest::keyClick(list, Qt::Key_Down);
+    }
+    return false;
+}
+
+// The picker and the declaration are modal: the clerk's keys come from a look on each turn of
+// the event loop. Every box is answered with OK, an input box with `typed`.
+int senasa(const QStringList& a) {
+    const QString mode = a.value(0);
+    automation::Object aplicacion = automation::CreateObject(QStringLiteral("Wendrick.Aplicacion"));
+    aplicacion.let(QStringLiteral("Ubicación"), a.value(1));
+    ui::DialogScript script;
+    QString typed;
+    for (int i = 0; i < 256; ++i)
+        script.answerWith([&typed](const ui::ShownDialog& box) {
+            return box.kind == ui::ShownDialog::Input ? QVariant(typed) : QVariant(int(ui::vbOK));
+        });
+    // The prompt of the last message box the last keys raised, if any.
+    qsizetype seen = 0;
+    auto answer = [&] {
+        QString said = QStringLiteral("(no message)");
+        for (; seen < script.shown().size(); ++seen)
+            if (script.shown().at(seen).kind == ui::ShownDialog::Message)
+                said = script.shown().at(seen).prompt;
+        return said;
+    };
+    bool picked = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, qApp, [&] {
+        QWidget* picker = visibleWindow("frmSEL");
+        if (!picked) {
+            if (!picker)
+                return;
+            picked = true;
+            if (mode != QLatin1String("senasa"))
+                look.stop();  // the declaration closes by itself once the picker has gone
+            if (mode == QLatin1String("senasa-new")) {
+                say(QStringLiteral("ready"));
+                std::string ignored;
+                while (std::getline(std::cin, ignored)) {
+                }
+                for (int i = 1; i <= a.value(2).toInt(); ++i) {
+                    typed = a.value(3) + QString::number(i);
+                    QTest::keyClick(picker, Qt::Key_Insert);
+                    const QString said = answer();
+                    say(typed + u' ' +
+                        (said == QLatin1String("(no message)") ? QStringLiteral("(created)")
+                                                               : said));
+                }
+                QTest::keyClick(picker, Qt::Key_Escape);
+                return;
+            }
+            if (!pickDataSet(picker, a.value(2))) {
+                look.stop();
+                say(QStringLiteral("(not listed)"));
+                QTest::keyClick(picker, Qt::Key_Escape);
+                return;
+            }
+            // A window of a second program is not the active one: keys go to the list itself.
+            QWidget* list = picker->findChild<QListWidget*>(QStringLiteral("List1"));
+            if (mode == QLatin1String("senasa-delete")) {
+                QTest::keyClick(list, Qt::Key_Delete);
+                say(answer());
+                QTest::keyClick(list, Qt::Key_Escape);
+            } else {
+                QTest::keyClick(list, Qt::Key_Return);
+            }
+            return;
+        }
+        QWidget* declaracion = visibleWindow("frmMain");
+        if (picker || !declaracion)
+            return;
+        look.stop();
+        QWidget* box = declaracion->findChild<QWidget*>(a.value(3));
+        if (!box)
+            qFatal("no box %s", qPrintable(a.value(3)));
+        box->setFocus();
+        typeOver(declaracion, a.value(3), a.value(4));
+        QTest::keyClick(box, Qt::Key_F11);
+        say(answer());
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    look.start(0);
+    aplicacion.call(QStringLiteral("Mostrar"));
+    look.stop();
+    aplicacion.reset();
+    return 0;
+}
+
 int run(const QStringList& a) {
     const QString component = a.value(0);
+    if (component.startsWith(QLatin1String("senasa")))
+        return senasa(a);
     if (component == QLatin1String("impo") || component == QLatin1String("expo") ||
         component == QLatin1String("hval") || component == QLatin1String("hvalexp"))
         return valueSheet(a);

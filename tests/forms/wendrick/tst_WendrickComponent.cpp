@@ -162,7 +162,7 @@ private Q_SLOTS:
     }
 
     // Every field typed is written under its key in the table's order; a tick only for "S",
-    // a small "s" loading cleared and saved back as "N"; a new (empty) data set loads blank.
+    // a small "s" loading cleared; a new (empty) data set loads blank.
     void idaYVuelta() {
         ui::DialogScript script;
         script.type(QStringLiteral("Uno"));
@@ -208,18 +208,33 @@ private Q_SLOTS:
         QCOMPARE(keys.at(20), QStringLiteral("4pallet"));
         QCOMPARE(keys.last(), QStringLiteral("Aclar"));
 
+        // A key the clerk did not change stays as stored: F11 over untouched boxes writes
+        // nothing, and a later save writes only the box typed over.
         QVERIFY(ini::writeString(file, QStringLiteral("DATOS"), QStringLiteral("4caja"),
                                  QStringLiteral("s")));
+        QFile stored(file);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        const QByteArray before = stored.readAll();
+        stored.close();
+        QByteArray untouched;
         mostrar([](QWidget* w) { elegir(w, QStringLiteral("Uno")); },
-                [](QWidget* m) {
+                [&](QWidget* m) {
                     QCOMPARE(child<QLineEdit>(m, "IMPNombre")->text(),
                              QStringLiteral("Maderera del Sur SA"));
                     QVERIFY(!child<QCheckBox>(m, "EMBcboCaja")->isChecked());
                     QVERIFY(child<QRadioButton>(m, "OptRes_Si")->isChecked());
                     key(m, Qt::Key_F11);
+                    QVERIFY(stored.open(QIODevice::ReadOnly));
+                    untouched = stored.readAll();
+                    stored.close();
+                    escribir(m, "IMPNombre", QStringLiteral("Maderera del Norte SA"));
+                    key(m, Qt::Key_F11);
                 });
+        QCOMPARE(untouched, before);
         QCOMPARE(ini::readString(file, QStringLiteral("DATOS"), QStringLiteral("4caja")),
-                 QStringLiteral("N"));
+                 QStringLiteral("s"));
+        QCOMPARE(ini::readString(file, QStringLiteral("DATOS"), QStringLiteral("1a")),
+                 QStringLiteral("Maderera del Norte SA"));
     }
 
     // Esc in the picker at start closes the component without showing the declaration; Esc in

@@ -593,6 +593,44 @@ private Q_SLOTS:
                  QStringLiteral("2"));
     }
 
+    // A value read and the writes that depend on it, all under one FileLock, never interleave
+    // with another holder's: no count is lost, the writes under the lock do not wait for it,
+    // and a lock in a missing folder is not had.
+    void readAndWritesUnderOneLock() {
+        TestEnv env;
+        const QString path = fixture(env, "[S]\r\nn=0\r\n");
+        constexpr int kThreads = 4;
+        constexpr int kRounds = 25;
+        std::atomic<int> failures = 0;
+        std::vector<std::thread> holders;
+        for (int t = 0; t < kThreads; ++t) {
+            holders.emplace_back([&, t] {
+                for (int i = 0; i < kRounds; ++i) {
+                    const ini::FileLock lock(path);
+                    const int n =
+                        ini::readString(path, QStringLiteral("S"), QStringLiteral("n")).toInt();
+                    if (!lock.locked() ||
+                        !ini::writeString(path, QStringLiteral("S"), QStringLiteral("n"),
+                                          QString::number(n + 1)) ||
+                        !ini::writeString(path, QStringLiteral("T%1").arg(t),
+                                          QStringLiteral("k%1").arg(i), QString::number(n)))
+                        ++failures;
+                }
+            });
+        }
+        for (std::thread& t : holders)
+            t.join();
+        QCOMPARE(failures.load(), 0);
+        QCOMPARE(ini::readString(path, QStringLiteral("S"), QStringLiteral("n")),
+                 QString::number(kThreads * kRounds));
+        for (int t = 0; t < kThreads; ++t)
+            QCOMPARE(ini::readKeys(path, QStringLiteral("T%1").arg(t)).size(), kRounds);
+        QCOMPARE(QDir(QFileInfo(path).absolutePath())
+                     .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("test.ini")});
+        QVERIFY(!ini::FileLock(env.path(QStringLiteral("missing/x.ini"))).locked());
+    }
+
     void manyReadsOfOneFileAreFast() {
         TestEnv env;
         QByteArray content;
