@@ -82,6 +82,11 @@ LoadedValues::Outcome LoadedValues::saveRow(const automation::Object& db, const 
 
 LoadedValues::Outcome LoadedValues::saveIni(const QString& file, const QString& section,
                                             const QList<QPair<QString, QString>>& now) {
+    // The check and the writes under one lock of the file: another station's save never lands
+    // between them.
+    const ini::FileLock lock(file);
+    if (!lock.locked())
+        throw vb::Error(75, QStringLiteral("No se pudo escribir el archivo ") + file);
     QStringList present;
     for (const QString& k : ini::readKeys(file, section))
         present << k.toLower();
