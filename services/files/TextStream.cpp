@@ -32,7 +32,34 @@ constexpr long kDeviceIoError = 57;
 
 TextStream::TextStream(const QString& path, int mode) : file_(path), mode_(mode) {}
 
-TextStream::~TextStream() = default;
+TextStream::~TextStream() {
+    try {
+        close();
+    } catch (const vb::Error&) {
+        // A stream nobody closed: what it wrote could not replace the file, which stays.
+    }
+}
+
+void TextStream::openReplacing(const QString& path) {
+    // A file the user may not write stays refused, as writing it in place would be.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isWritable())
+        raiseOpenFailure(path);
+    replacing_ = std::make_unique<QSaveFile>(path);
+    // A folder that takes no new file (only the existing one may be written) is written in
+    // place, as before.
+    replacing_->setDirectWriteFallback(true);
+    if (!replacing_->open(QIODevice::WriteOnly)) {
+        replacing_.reset();
+        raiseOpenFailure(path);
+    }
+}
+
+QIODevice& TextStream::output() {
+    if (replacing_)
+        return *replacing_;
+    return file_;
+}
 
 std::unique_ptr<TextStream> TextStream::open(const QString& path, int mode,
                                              encoding::Encoding encoding) {
@@ -64,9 +91,11 @@ std::unique_ptr<TextStream> TextStream::open(const QString& path, int mode,
         if (encoding::decode(bytes).encoding == encoding::Encoding::Utf8)
             stream->encoding_ = encoding::Encoding::Utf8;
     }
-    const QIODevice::OpenMode how = mode == Writing ? QIODevice::WriteOnly | QIODevice::Truncate
-                                                    : QIODevice::WriteOnly | QIODevice::Append;
-    if (!stream->file_.open(how))
+    if (mode == Writing) {
+        stream->openReplacing(path);
+        return stream;
+    }
+    if (!stream->file_.open(QIODevice::WriteOnly | QIODevice::Append))
         raiseOpenFailure(path);
     return stream;
 }
@@ -76,8 +105,7 @@ std::unique_ptr<TextStream> TextStream::create(const QString& path, encoding::En
     stream->encoding_ = encoding;
     if (path.isEmpty() || QFileInfo(path).isDir())
         raiseOpenFailure(path);
-    if (!stream->file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        raiseOpenFailure(path);
+    stream->openReplacing(path);
     return stream;
 }
 
@@ -121,11 +149,17 @@ QString TextStream::readAll() {
 void TextStream::write(const QString& text) {
     requireMode(false);
     const QByteArray bytes = encoding::encode(text, encoding_);
-    if (file_.write(bytes) != bytes.size())
+    if (output().write(bytes) != bytes.size())
         raise(kDeviceIoError, QStringLiteral("Device I/O error"));
 }
 
 void TextStream::close() {
+    if (replacing_) {
+        const std::unique_ptr<QSaveFile> done = std::move(replacing_);
+        if (!done->commit())
+            raise(kDeviceIoError, QStringLiteral("Device I/O error"));
+        return;
+    }
     if (file_.isOpen()) {
         file_.flush();
         file_.close();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFile>
+#include <QSaveFile>
 #include <QString>
 #include <memory>
 
@@ -25,6 +26,8 @@ public:
         const QString& path, int mode,
         encoding::Encoding encoding = encoding::Encoding::Windows1252);
     // Creates `path`, replacing an existing file, and opens it for writing in `encoding`.
+    // Writing (here and through open) goes to a new file that replaces the old one when the
+    // stream closes: until then, and when the program ends first, the old file stays whole.
     static std::unique_ptr<TextStream> create(
         const QString& path, encoding::Encoding encoding = encoding::Encoding::Windows1252);
 
@@ -45,7 +48,12 @@ private:
     TextStream(const QString& path, int mode);
     void requireMode(bool reading) const;
 
+    // Opens the writing stream that replaces the file when it closes.
+    void openReplacing(const QString& path);
+    QIODevice& output();
+
     QFile file_;
+    std::unique_ptr<QSaveFile> replacing_;  // a writing stream's new file
     int mode_;
     encoding::Encoding encoding_ = encoding::Encoding::Windows1252;
     QString text_;  // what a reading stream has left to give

@@ -31,17 +31,13 @@ auto raisingAsComponent(F&& f) {
 
 clManejo::clManejo(QObject* parent) : QObject(parent) {}
 
-clManejo::~clManejo() {
-    if (stream_)
-        stream_->close();
-}
+// A stream still open closes with its object (a write that cannot be finished leaves the
+// file as it was).
+clManejo::~clManejo() = default;
 
 void clManejo::Abrir_Archivo(int Modo) {
     // A new open releases the earlier stream first; a failure leaves nothing open.
-    if (stream_) {
-        stream_->close();
-        stream_.reset();
-    }
+    stream_.reset();
     try {
         stream_ = TextStream::open(paths::resolve(path_), Modo);
     } catch (const vb::Error& e) {
@@ -50,10 +46,7 @@ void clManejo::Abrir_Archivo(int Modo) {
 }
 
 QVariant clManejo::Crear_Archivo() {
-    if (stream_) {
-        stream_->close();
-        stream_.reset();
-    }
+    stream_.reset();
     try {
         stream_ = TextStream::create(paths::resolve(path_));
     } catch (const vb::Error& e) {
@@ -64,8 +57,10 @@ QVariant clManejo::Crear_Archivo() {
 
 void clManejo::Cerrar_Archivo() {
     if (stream_) {
-        stream_->close();
-        stream_.reset();
+        // Closing a writing stream puts what it wrote in place of the file: its failure is
+        // the caller's to hear.
+        const std::unique_ptr<TextStream> closing = std::move(stream_);
+        raisingAsComponent([&closing] { closing->close(); });
     }
 }
 

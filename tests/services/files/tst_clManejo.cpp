@@ -2,6 +2,9 @@
 #include <QFile>
 #include <QObject>
 #include <QtTest/QTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
 #include <functional>
 
 #include "TestEnv.h"
@@ -235,6 +238,8 @@ void TestClManejo::writerEncodings() {
     QCOMPARE(TestEnv::readFile(path), bytes);
 }
 
+// The new file takes the old one's place when it is closed: until then, and when the program
+// ends before (a crash, a power cut), the old document stays whole instead of emptied.
 void TestClManejo::crearArchivoReplacesTheFile() {
     TestEnv::writeFile(file("c.txt"), "viejo");
     clManejo f;
@@ -242,9 +247,22 @@ void TestClManejo::crearArchivoReplacesTheFile() {
     const QVariant result = f.Crear_Archivo();
     QVERIFY(!result.isValid());
     QVERIFY(f.Archivo_Estado());
-    QCOMPARE(TestEnv::readFile(file("c.txt")), QByteArray());
     f.Escribir(QStringLiteral("nuevo"));
+    QCOMPARE(TestEnv::readFile(file("c.txt")), QByteArray("viejo"));
     f.Cerrar_Archivo();
+    QCOMPARE(TestEnv::readFile(file("c.txt")), QByteArray("nuevo"));
+
+    const QByteArray name = QFile::encodeName(file("c.txt"));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        clManejo cut;
+        cut.setUbicacion_Archivo(QFile::decodeName(name));
+        cut.Abrir_Archivo(2);
+        cut.Escribir(QStringLiteral("a medias"));
+        ::_exit(0);  // ends as a crash would: no close
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
     QCOMPARE(TestEnv::readFile(file("c.txt")), QByteArray("nuevo"));
 }
 
