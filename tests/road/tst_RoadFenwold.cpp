@@ -140,8 +140,11 @@ private Q_SLOTS:
                     boxes << box.prompt;
                     return QVariant(ui::vbOK);
                 });
-            onShown("frmEXPO", [](QWidget* w) { key(w, Qt::Key_Escape); });
+            // The window may not open at all: its watcher must not wait for the next launch's.
+            const QPointer<QTimer> ifShown =
+                onShown("frmEXPO", [](QWidget* w) { key(w, Qt::Key_Escape); });
             launch(QStringLiteral("Exportacion Fenwold"));
+            delete ifShown;
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->isVisible() && w->objectName() == QLatin1String("frmEXPO"))
                     key(w, Qt::Key_Escape);
@@ -162,7 +165,7 @@ private Q_SLOTS:
         });
         launch(QStringLiteral("Exportacion Fenwold"));
         QCOMPARE(script.shown().size(), 0);
-        QVERIFY2(total != QStringLiteral("00.00"), qPrintable(total));
+        QVERIFY2(!total.isEmpty() && total != QStringLiteral("00.00"), qPrintable(total));
     }
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QApplication>
-#include <QPointer>
 #include <QComboBox>
+#include <QPointer>
 #include <QRadioButton>
 #include <QtTest/QTest>
 
@@ -19,8 +19,8 @@ T* child(QWidget* window, const char* name) {
     return found;
 }
 
-inline void onShown(const char* window, std::function<void(QWidget*)> steps) {
-    whenActive(window, std::move(steps));
+inline QPointer<QTimer> onShown(const char* window, std::function<void(QWidget*)> steps) {
+    return whenActive(window, std::move(steps));
 }
 
 inline void key(QWidget* window, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {

@@ -10,8 +10,10 @@
 #include "ui/SendKeys.h"
 
 // Runs `steps` on the top-level window named `objectName` as soon as it is shown (modal
-// windows included: the steps run inside its event loop). Once only.
-inline void whenShown(const QString& objectName, std::function<void(QWidget*)> steps) {
+// windows included: the steps run inside its event loop). Once only. The watcher returned goes
+// by itself once it ran; a caller whose window may never show deletes it (else it would act
+// on the next window of that name, and outlive the test).
+inline QPointer<QTimer> whenShown(const QString& objectName, std::function<void(QWidget*)> steps) {
     auto* timer = new QTimer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, objectName, steps] {
@@ -32,6 +34,7 @@ inline void whenShown(const QString& objectName, std::function<void(QWidget*)> s
         }
     });
     timer->start();
+    return timer;
 }
 
 // Keys a window sent itself without waiting (a Tab from its Activate, a Shift+Tab from its key
@@ -45,8 +48,8 @@ inline void waitForQueuedKeys() {
 // for itself typed: a window fills its boxes in its Activate, which runs once the switch is
 // finished. A window may also close itself meanwhile (one that refuses to open): then there is
 // nothing left to drive, and waiting on it would touch a deleted window.
-inline void whenActive(const char* window, std::function<void(QWidget*)> steps) {
-    whenShown(QString::fromLatin1(window), [steps](QWidget* w) {
+inline QPointer<QTimer> whenActive(const char* window, std::function<void(QWidget*)> steps) {
+    return whenShown(QString::fromLatin1(window), [steps](QWidget* w) {
         QApplication::setActiveWindow(w);
         const QPointer<QWidget> shown(w);
         (void)QTest::qWaitFor([&shown] { return !shown || shown->isActiveWindow(); });
