@@ -102,7 +102,19 @@ void Frm_Opciones::CargarDatos() {
         Txt_BloqTextY->setText(leerIni(QStringLiteral("CoordXY"), QStringLiteral("TextBloqY")));
         module().NombreImpresora = leerIni(QStringLiteral("Printer"), QStringLiteral("Name"));
         Cbx_Impresoras->setEditText(module().NombreImpresora);
+        cargados_.clear();
+        for (const Valor& v : valores())
+            cargados_.insert(v.section + QLatin1Char('/') + v.key, v.text);
     });
+}
+
+QList<Frm_Opciones::Valor> Frm_Opciones::valores() const {
+    return {{kTextBloqCfg, QStringLiteral("Columnas"), Txt_Columnas->text()},
+            {kTextBloqCfg, QStringLiteral("Lineas"), Txt_Filas->text()},
+            {QStringLiteral("Size"), QStringLiteral("TextBloq"), Txt_FontSize->text()},
+            {QStringLiteral("CoordXY"), QStringLiteral("TextBloqX"), Txt_BloqTextX->text()},
+            {QStringLiteral("CoordXY"), QStringLiteral("TextBloqY"), Txt_BloqTextY->text()},
+            {QStringLiteral("Printer"), QStringLiteral("Name"), Cbx_Impresoras->currentText()}};
 }
 
 QLineEdit* Frm_Opciones::cajaIncorrecta() {
@@ -132,12 +144,14 @@ void Frm_Opciones::GuardarDatos() {
     forms::trapErrors(QStringLiteral(" Frm_Opciones [GuardarDatos] "), [&] {
         ModuleState& m = module();
         m.NombreImpresora = Cbx_Impresoras->currentText();
-        guardarIni(kTextBloqCfg, QStringLiteral("Columnas"), Txt_Columnas->text());
-        guardarIni(kTextBloqCfg, QStringLiteral("Lineas"), Txt_Filas->text());
-        guardarIni(QStringLiteral("Size"), QStringLiteral("TextBloq"), Txt_FontSize->text());
-        guardarIni(QStringLiteral("CoordXY"), QStringLiteral("TextBloqX"), Txt_BloqTextX->text());
-        guardarIni(QStringLiteral("CoordXY"), QStringLiteral("TextBloqY"), Txt_BloqTextY->text());
-        guardarIni(QStringLiteral("Printer"), QStringLiteral("Name"), m.NombreImpresora);
+        for (const Valor& v : valores()) {
+            const QString at = v.section + QLatin1Char('/') + v.key;
+            const auto loaded = cargados_.constFind(at);
+            if (loaded != cargados_.cend() && *loaded == v.text)
+                continue;
+            guardarIni(v.section, v.key, v.text);
+            cargados_.insert(at, v.text);
+        }
         // A running width or page length that cannot lay out a page takes the saved one now;
         // a usable one keeps going until the next start.
         if (m.Columnas < 1)

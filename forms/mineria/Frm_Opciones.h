@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
+
 #include "ui/Form.h"
 
 class QComboBox;
@@ -31,6 +34,16 @@ public:
 protected:
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, int shift) override;
+
+private:
+    // Each setting the window keeps: its section, its key and the text the window shows for it.
+    struct Valor {
+        QString section, key, text;
+    };
+    QList<Valor> valores() const;
+    // What the window showed once loaded, by section and key: a save writes only what the
+    // clerk changed, so another station's change to another setting stays.
+    QHash<QString, QString> cargados_;
 };
 
 }  // namespace mineria

@@ -13,6 +13,7 @@
 
 #include "ComponentFixture.h"
 #include "LayoutCheck.h"
+#include "OtherProgram.h"
 #include "PdfProbe.h"
 #include "TestHelpers.h"
 #include "automation/CreateObject.h"
@@ -407,7 +408,17 @@ private Q_SLOTS:
                  QStringLiteral("80"));
         window.Txt_BloqTextX->setText(QStringLiteral("12.5"));
         window.Cbx_Impresoras->setEditText(QStringLiteral("Impresora de otra oficina"));
+        // Meanwhile another station saved a setting this window left alone: it stays.
+        QStringList said;
+        QCOMPARE(
+            OtherProgram::run(QStringLiteral(INI_WRITER),
+                              {QStringLiteral("set"), settingsFile(), QStringLiteral("CoordXY"),
+                               QStringLiteral("TextBloqY"), QStringLiteral("33.5")},
+                              &said),
+            0);
         key(window.Txt_BloqTextX, Qt::Key_Escape);
+        QCOMPARE(iniValue(QStringLiteral("CoordXY"), QStringLiteral("TextBloqY")),
+                 QStringLiteral("33.5"));
         QCOMPARE(iniValue(QStringLiteral("TextBloqCFG"), QStringLiteral("Columnas")),
                  QStringLiteral("90"));
         QCOMPARE(iniValue(QStringLiteral("TextBloqCFG"), QStringLiteral("Lineas")),

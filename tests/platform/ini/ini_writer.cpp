@@ -3,6 +3,7 @@
 //                                              of writes that failed
 //   ini_writer hold <file>                     holds the file's write lock, says "held", and
 //                                              keeps it until its input closes
+//   ini_writer set <file> <section> <key> <value>  writes one key, as another station's save
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLockFile>
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
         }
         return failed;
     }
+    if (args.size() == 6 && args[1] == u"set")
+        return ini::writeString(args[2], args[3], args[4], args[5]) ? 0 : 1;
     if (args.size() == 3 && args[1] == u"hold") {
         const QFileInfo file(ini::localPath(args[2]));
         QLockFile lock(file.absolutePath() + QStringLiteral("/.") + file.fileName() +
@@ -35,6 +38,9 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    std::fputs("usage: ini_writer write <file> <section> <count> | hold <file>\n", stderr);
+    std::fputs(
+        "usage: ini_writer write <file> <section> <count> | hold <file> | set <file> "
+        "<section> <key> <value>\n",
+        stderr);
     return 101;
 }
