@@ -251,6 +251,23 @@ private Q_SLOTS:
         QCOMPARE(db().count(QStringLiteral("NotaCredito")), 0);
     }
 
+    // The new-slip dialog shows the slip's own key legend, whole.
+    void newSlipDialogLegend() {
+        ui::DialogScript script;  // no box may show
+        run([&](QWidget* list) {
+            onShown("Frm_NotaCreditoGuardar", [&](QWidget* create) {
+                QCOMPARE(child<QLabel>(create, "lbl_Opciones")->text(),
+                         QStringLiteral("[ENTER] Aceptar / Guardar  -  [ESC]  Salir / Cancelar"));
+                QCOMPARE(LayoutCheck().problems(create), QStringList());
+                key(create, Qt::Key_Escape);
+            });
+            key(list, Qt::Key_Insert);
+            key(list, Qt::Key_Escape);
+        });
+        QCOMPARE(script.shown().size(), 0);
+        QCOMPARE(db().count(QStringLiteral("NotaCredito")), 0);
+    }
+
     // Enter in an empty amount leaves it empty and still sums; a cleared total has no words and
     // shows no box; Up goes back one box.
     void entryKeys() {
