@@ -1,5 +1,6 @@
 #include "shell/frmImpresora.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,6 +146,11 @@ frmImpresora::frmImpresora() {
     auto* horizontal = new QRadioButton(QStringLiteral("Horizontal"), this);
     for (QRadioButton* o : {vertical, horizontal}) {
         ui::setForeColor(o, ui::kWhite);
+        // The caption is white on the dark panel, but the mark of the chosen orientation is
+        // drawn in the text colour inside a white circle: it keeps the dark one, or it vanishes.
+        QPalette mark = o->palette();
+        mark.setColor(QPalette::Text, QApplication::palette(o).color(QPalette::Text));
+        o->setPalette(mark);
     }
     ui::setGeometryTwips(vertical, 5880, 2940, 1230, 225);
     ui::setGeometryTwips(horizontal, 5880, 3285, 1230, 225);

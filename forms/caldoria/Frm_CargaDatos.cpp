@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTimer>
+#include <utility>
 
 #include "caldoria/Controls.h"
 #include "caldoria/Frm_CaldoriaLista.h"
@@ -235,7 +237,11 @@ void Frm_CargaDatos::Form_Load() {
         setCaption(
             QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
         SSTab1->setTab(0);
-        ui::sendKeys(QStringLiteral("{TAB}"));
+        // The window is loaded with the list, before it is shown: a Tab sent now would move the
+        // list's focus instead. It waits for the window's first activation, and leaves the tab
+        // strip for the first box of the tab.
+        SSTab1->tabBar()->setFocus();
+        tabPendiente_ = true;
         cboPais->clear();
         cboPais->addItems({QStringLiteral("Chile"), QStringLiteral("Bolivia"),
                            QStringLiteral("Brasil,Paraguay, Uruguay")});
@@ -243,6 +249,12 @@ void Frm_CargaDatos::Form_Load() {
     } catch (const vb::Error& e) {
         mostrarError(e.description(), QStringLiteral(" Frm_CargaDatos [Form_Load] "));
     }
+}
+
+void Frm_CargaDatos::Form_Activate() {
+    if (!std::exchange(tabPendiente_, false))
+        return;
+    ui::sendKeys(QStringLiteral("{TAB}"));
 }
 
 bool Frm_CargaDatos::siguienteSolapa() {

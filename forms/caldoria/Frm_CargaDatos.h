@@ -49,6 +49,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
     void Form_KeyDown(int& keyCode, int shift) override;
     void Form_Unload(bool& cancel) override;
 
@@ -56,6 +57,7 @@ private:
     bool GuardarCambios();
     QList<forms::ClCntrl*> Cntrl;
     forms::RecordFields fields_;
+    bool tabPendiente_ = false;
 };
 
 }  // namespace caldoria

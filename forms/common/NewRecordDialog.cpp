@@ -19,8 +19,8 @@ NewRecordDialog::NewRecordDialog(NewRecordDialogDesign design) {
     setClientSizeTwips(design.width, design.height);
     bandaTitulo(this, design.width, design.title, QStringLiteral("Crear Nuevo..."));
     const QRect& keys = design.keyLine;
-    lineaTeclas(this, QStringLiteral("[Enter]  Aceptar/Guardar  -  [ESC]  Salir"), keys.x(),
-                keys.y(), keys.width(), 0x800000, keys.height(), design.keyLineName);
+    lineaTeclas(this, design.keyLineText, keys.x(), keys.y(), keys.width(), 0x800000, keys.height(),
+                design.keyLineName);
 }
 
 void NewRecordDialog::Form_KeyDown(int& keyCode, int shift) {

@@ -18,6 +18,8 @@ struct NewRecordDialogDesign {
     bool controlBox;
     QRect keyLine;
     const char* keyLineName;
+    // The key legend; the slip's dialog words its own.
+    QString keyLineText = QStringLiteral("[Enter]  Aceptar/Guardar  -  [ESC]  Salir");
 };
 
 // The dialog that creates a record from the component's list: Enter creates it, refills the

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabBar>
 
 #include "formkit/ClCntrl.h"
 #include "formkit/Controls.h"
@@ -230,6 +231,10 @@ void Frm_NotaCredito::Form_Load() {
                 Cntrl.last()->sLinkText(control);
         }
         SSTab1->setTab(0);
+        // The window opens with the tab strip focused, so the Tab of the first activation lands
+        // on the account number; left unfocused, the window would put the focus on the account
+        // number itself and that Tab would carry it on to the code.
+        SSTab1->tabBar()->setFocus();
     });
 }
 

@@ -21,7 +21,8 @@ forms::NewRecordDialogDesign newRecordDesign() {
             .height = 2520,
             .controlBox = true,
             .keyLine = QRect(75, 2160, 4380, 225),
-            .keyLineName = "lbl_Opciones"};
+            .keyLineName = "lbl_Opciones",
+            .keyLineText = QStringLiteral("[ENTER] Aceptar / Guardar  -  [ESC]  Salir / Cancelar")};
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyleOptionButton>
 #include <QtTest/QTest>
 
 #include "ShellFixture.h"
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void printDialogAcceptsAndReads();
     void everyPrintStartsFresh();
     void closingCountsAsCancel();
+    void chosenOrientationShows();
     void pageRange_data();
     void pageRange();
     void leavingAPageBoxChecksIt();
@@ -175,6 +177,27 @@ void TestDialogs::closingCountsAsCancel() {
     testing::onNextModal([](QWidget*) { impresora().close(); });
     QVERIFY(frmImpresora::Pedir(1).cancelado);
     QCOMPARE(script.shown().size(), 1);
+}
+
+// The clerk sees which orientation is chosen: the mark inside the chosen option's circle stands
+// out from the empty circle of the other.
+void TestDialogs::chosenOrientationShows() {
+    int centre[2] = {-1, -1};
+    testing::onNextModal([&centre](QWidget*) {
+        frmImpresora& d = impresora();
+        for (int i = 0; i < 2; ++i) {
+            QRadioButton* o = d.opt(i);
+            QStyleOptionButton look;
+            look.initFrom(o);
+            const QRect circle =
+                o->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &look, o);
+            centre[i] = qGray(o->grab().toImage().pixel(circle.center()));
+        }
+        d.Ok->click();
+    });
+    QVERIFY(!frmImpresora::Pedir(1).cancelado);
+    QVERIFY2(centre[1] - centre[0] > 100,
+             qPrintable(QStringLiteral("chosen %1, other %2").arg(centre[0]).arg(centre[1])));
 }
 
 void TestDialogs::pageRange_data() {

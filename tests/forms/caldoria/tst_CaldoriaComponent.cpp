@@ -563,6 +563,33 @@ private Q_SLOTS:
                  212.5);
     }
 
+    // The entry window opens with the focus in the first box of its first tab, the producer,
+    // whether the host opens an operation or the clerk opens a certificate from the list.
+    void entryOpensOnTheFirstBox_data() {
+        QTest::addColumn<bool>("fromList");
+        QTest::newRow("operation from the host") << false;
+        QTest::newRow("certificate from the list") << true;
+    }
+    void entryOpensOnTheFirstBox() {
+        QFETCH(bool, fromList);
+        if (fromList)
+            certificate(QStringLiteral("F-1"), 1);
+        QString reached;
+        onShown("Frm_CargaDatos", [&](QWidget* entry) {
+            reached =
+                QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            key(entry, Qt::Key_Escape);
+        });
+        if (fromList) {
+            start();
+            key(list(), Qt::Key_Return);
+        } else {
+            start(QStringLiteral("10002"));
+        }
+        closeList();
+        QCOMPARE(reached, QStringLiteral("Txt_ProdFinExp"));
+    }
+
     // Tab leaves a grid for the next control instead of walking its cells.
     void gridTakesNoTab() {
         certificate(QStringLiteral("K-1"), 2);

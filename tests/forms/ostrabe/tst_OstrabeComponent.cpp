@@ -251,6 +251,51 @@ private Q_SLOTS:
         QCOMPARE(db().count(QStringLiteral("NotaCredito")), 0);
     }
 
+    // The new-slip dialog shows the slip's own key legend, whole.
+    void newSlipDialogLegend() {
+        ui::DialogScript script;  // no box may show
+        run([&](QWidget* list) {
+            onShown("Frm_NotaCreditoGuardar", [&](QWidget* create) {
+                QCOMPARE(child<QLabel>(create, "lbl_Opciones")->text(),
+                         QStringLiteral("[ENTER] Aceptar / Guardar  -  [ESC]  Salir / Cancelar"));
+                QCOMPARE(LayoutCheck().problems(create), QStringList());
+                key(create, Qt::Key_Escape);
+            });
+            key(list, Qt::Key_Insert);
+            key(list, Qt::Key_Escape);
+        });
+        QCOMPARE(script.shown().size(), 0);
+        QCOMPARE(db().count(QStringLiteral("NotaCredito")), 0);
+    }
+
+    // The entry window opens on the account number, the first box, for a new slip as for one
+    // opened from the list.
+    void entryOpensOnTheAccountNumber() {
+        ui::DialogScript script;  // no box may show
+        QString first;
+        QString reopened;
+        run([&](QWidget* list) {
+            onShown("Frm_NotaCreditoGuardar", [&](QWidget* create) {
+                QTest::keyClicks(child<QLineEdit>(create, "txt_NombDescr"), QStringLiteral("k"));
+                onShown("Frm_NotaCredito", [&](QWidget* entry) {
+                    first = QApplication::focusWidget()->objectName();
+                    key(entry, Qt::Key_Escape);
+                });
+                key(create, Qt::Key_Return);
+            });
+            key(list, Qt::Key_Insert);
+            onShown("Frm_NotaCredito", [&](QWidget* entry) {
+                reopened = QApplication::focusWidget()->objectName();
+                key(entry, Qt::Key_Escape);
+            });
+            key(list, Qt::Key_Return);
+            key(list, Qt::Key_Escape);
+        });
+        QCOMPARE(first, QStringLiteral("txt_CuentaNro"));
+        QCOMPARE(reopened, QStringLiteral("txt_CuentaNro"));
+        QCOMPARE(script.shown().size(), 0);
+    }
+
     // Enter in an empty amount leaves it empty and still sums; a cleared total has no words and
     // shows no box; Up goes back one box.
     void entryKeys() {
