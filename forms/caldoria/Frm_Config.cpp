@@ -102,6 +102,13 @@ void Frm_Config::Form_Load() {
     CargaConfCalibradoGlobal(QStringLiteral("CEO1"));
     txtX->setText(QString::number(ConfCalibradoGlobal().XOffset));
     txtY->setText(QString::number(ConfCalibradoGlobal().YOffset));
+    recordarMostrados();
+}
+
+void Frm_Config::recordarMostrados() {
+    mostrados_.clear();
+    for (QLineEdit* box : {txtX, txtY, Txt_LineasXPag, Txt_AnchoDesc})
+        mostrados_.insert(box->objectName(), box->text());
 }
 
 void Frm_Config::lstCEO_Click() {
@@ -112,6 +119,7 @@ void Frm_Config::lstCEO_Click() {
     txtY->setText(QString::number(c.YOffset));
     Txt_AnchoDesc->setText(QString::number(c.AnchoDesc));
     Txt_LineasXPag->setText(QString::number(c.LineasxPag));
+    recordarMostrados();
 }
 
 void Frm_Config::GuardarOffSet() {
@@ -137,13 +145,27 @@ void Frm_Config::GuardarOffSet() {
         c.LineasxPag = vb::CLng(vb::CDbl(Txt_LineasXPag->text()));
         c.AnchoDesc = vb::CLng(vb::CDbl(Txt_AnchoDesc->text()));
         ConfCalibradoGlobal() = c;
-        const std::pair<const char*, qint32> keys[] = {{"XOffset", c.XOffset},
-                                                       {"YOffset", c.YOffset},
-                                                       {"LineasxPag", c.LineasxPag},
-                                                       {"AnchoDesc", c.AnchoDesc}};
-        for (const auto& [key, value] : keys)
-            ini().call(QStringLiteral("GuardarINI"), {section, QString::fromLatin1(key),
-                                                      QString::number(value), archivoCeoFrm()});
+        const struct {
+            const char* key;
+            qint32 value;
+            QLineEdit* box;
+        } keys[] = {{"XOffset", c.XOffset, txtX},
+                    {"YOffset", c.YOffset, txtY},
+                    {"LineasxPag", c.LineasxPag, Txt_LineasXPag},
+                    {"AnchoDesc", c.AnchoDesc, Txt_AnchoDesc}};
+        for (const auto& k : keys) {
+            const QString key = QString::fromLatin1(k.key);
+            const bool cambiado = k.box->text() != mostrados_.value(k.box->objectName());
+            const bool falta = ini()
+                                   .call(QStringLiteral("LeerINI"), {section, key, archivoCeoFrm()})
+                                   .toString()
+                                   .isEmpty();
+            if (!cambiado && !falta)
+                continue;
+            ini().call(QStringLiteral("GuardarINI"),
+                       {section, key, QString::number(k.value), archivoCeoFrm()});
+            mostrados_.insert(k.box->objectName(), k.box->text());
+        }
         ui::MsgBox(QStringLiteral("Datos guardados"), ui::vbInformation);
     } catch (const vb::Error& e) {
         ui::MsgBox(e.description() + QStringLiteral("\r\n\r\n") + QString::number(e.number()),

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHash>
+#include <QString>
+
 #include "ui/Form.h"
 
 class QLineEdit;
@@ -28,6 +31,12 @@ protected:
     void Form_KeyDown(int& keyCode, int shift) override;
 
 private:
+    // What the four boxes showed once the model's settings were loaded, by box: F11 writes
+    // only the settings the clerk changed (and those the file lacks), so another station's
+    // change to one left alone stays.
+    void recordarMostrados();
+    QHash<QString, QString> mostrados_;
+
     void lstCEO_Click();
     void Cmd_AdvCfg_Click();
     void Cmd_Templates_Click();

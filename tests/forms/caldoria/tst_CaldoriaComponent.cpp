@@ -944,6 +944,14 @@ private Q_SLOTS:
                 models->setCurrentRow(1);
                 typeInto(config, "txtX", QStringLiteral("4"));
                 typeInto(config, "Txt_LineasXPag", QStringLiteral("20"));
+                // Meanwhile another station saved the description width this clerk leaves
+                // alone: F11 keeps it.
+                QStringList said;
+                QCOMPARE(OtherProgram::run(QStringLiteral(INI_WRITER),
+                                           {QStringLiteral("set"), ceoFrm(), QStringLiteral("CEO2"),
+                                            QStringLiteral("AnchoDesc"), QStringLiteral("40")},
+                                           &said),
+                         0);
                 key(config, Qt::Key_F11);
                 onShown("Frm_ConfigProvisorio", [&](QWidget* editor) {
                     layoutFits(editor);
@@ -979,7 +987,10 @@ private Q_SLOTS:
         QCOMPARE(ini::readString(ceoFrm(), QStringLiteral("CEO2"), QStringLiteral("LineasxPag")),
                  QStringLiteral("20"));
         QCOMPARE(ini::readString(ceoFrm(), QStringLiteral("CEO2"), QStringLiteral("AnchoDesc")),
-                 QStringLiteral("32"));
+                 QStringLiteral("40"));
+        // A setting the file lacked is written as shown.
+        QCOMPARE(ini::readString(ceoFrm(), QStringLiteral("CEO2"), QStringLiteral("YOffset")),
+                 QStringLiteral("0"));
         QCOMPARE(
             value(QStringLiteral("SELECT ValorX FROM CeoConfig WHERE Campo = 'CEO2ProdFinExp'"))
                 .toDouble(),
