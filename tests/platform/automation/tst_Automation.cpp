@@ -1,8 +1,8 @@
 #include <QFile>
 #include <QProcess>
-#include <QThread>
 #include <QtTest/QTest>
 #include <atomic>
+#include <thread>
 
 #include "SampleComponents.h"
 #include "TestEnv.h"
@@ -383,21 +383,26 @@ private Q_SLOTS:
                     failed = true;
             }
         };
-        std::unique_ptr<QThread> a(QThread::create(registerMany, TOOLBOX_PLUGIN));
-        std::unique_ptr<QThread> b(QThread::create(registerMany, SECOND_PLUGIN));
-        a->start();
-        b->start();
+        // Threads joined, not only waited for: a joined thread has also let go of what Qt kept
+        // for it, which the leak check at the end would otherwise find still held now and then.
+        std::atomic<int> running = 2;
+        const auto side = [&](const char* path) {
+            registerMany(path);
+            --running;
+        };
+        std::thread a(side, TOOLBOX_PLUGIN);
+        std::thread b(side, SECOND_PLUGIN);
         // Each change is one whole file, so a reader never sees the registry shrink.
         qsizetype most = 0;
         int seenShrunk = 0;
-        while (!a->isFinished() || !b->isFinished()) {
+        while (running > 0) {
             const qsizetype count = automation::registeredProgIds().size();
             if (count < most)
                 ++seenShrunk;
             most = std::max(most, count);
         }
-        a->wait();
-        b->wait();
+        a.join();
+        b.join();
         QVERIFY(!failed);
         QCOMPARE(seenShrunk, 0);
         QStringList ids = automation::registeredProgIds();

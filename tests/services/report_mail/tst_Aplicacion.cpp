@@ -6,10 +6,10 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTextBrowser>
-#include <QThread>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <memory>
+#include <thread>
 
 #include "TestEnv.h"
 #include "TestHelpers.h"
@@ -213,10 +213,8 @@ private Q_SLOTS:
         set(second, &Aplicacion::Mail_Para, QStringLiteral("cliente@recibe.test"));
         set(second, &Aplicacion::Nombre_Para, QString());
         QString elsewhere = QStringLiteral("unset");
-        std::unique_ptr<QThread> thread(
-            QThread::create([&] { elsewhere = sorvenna::mailValues().mailPara; }));
-        thread->start();
-        thread->wait();
+        // Joined, so that the thread has let go of all it held before the leak check at the end.
+        std::thread([&] { elsewhere = sorvenna::mailValues().mailPara; }).join();
         QCOMPARE(elsewhere, QString());
         QCOMPARE(sorvenna::mailValues().mailPara, QStringLiteral("cliente@recibe.test"));
     }
